@@ -1,0 +1,87 @@
+# Build conventions shared by every folder of the suite.
+#
+#   SUITE_WINDOWS  the cross build: Windows libraries, programs and their tests
+#   SUITE_NATIVE   the host build of the code that needs no Windows API
+#   SUITE_FUZZ     the libFuzzer build (host clang)
+
+if(WIN32)
+  set(SUITE_WINDOWS ON)
+  set(SUITE_NATIVE OFF)
+else()
+  set(SUITE_WINDOWS OFF)
+  set(SUITE_NATIVE ON)
+endif()
+
+set(SUITE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+
+add_compile_options(-Wall -Wextra)
+
+if(SUITE_WINDOWS)
+  # SSE arithmetic so that the PE build rounds exactly like the native one;
+  # x87 excess precision can flip half-way cases.
+  add_compile_options(-msse2 -mfpmath=sse)
+  add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800 STRICT)
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  # Test executables run through the Wine runner, with this build tree's own
+  # prefix and display.
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${SUITE_ROOT}/tools/wine-run;--state;${CMAKE_BINARY_DIR}/wine)
+elseif(SUITE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -g -O1)
+  add_link_options(-fsanitize=address,undefined)
+else()
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# suite_test(<name> SOURCES ... [LIBS ...] [FRESH_PREFIX] [TIMEOUT s] [GUI])
+# A GoogleTest executable registered as one ctest test. In the cross build it
+# runs under Wine; FRESH_PREFIX gives it a Wine prefix of its own (for tests
+# that write the registry or the user's folders).
+function(suite_test name)
+  if(SUITE_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(T "FRESH_PREFIX" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_FRESH_PREFIX AND SUITE_WINDOWS)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "SUITE_WINE_FRESH=1")
+  endif()
+endfunction()
+
+# suite_fuzz(<name> SOURCES ... [LIBS ...] [SECONDS n])
+# A libFuzzer target, registered as a ctest test that fuzzes for a bounded time.
+function(suite_fuzz name)
+  if(NOT SUITE_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "SECONDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT F_SECONDS)
+    set(F_SECONDS 20)
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  if(EXISTS ${seeds})
+    add_test(NAME ${name} COMMAND ${name} -max_total_time=${F_SECONDS} -rss_limit_mb=2048 ${corpus} ${seeds})
+  else()
+    add_test(NAME ${name} COMMAND ${name} -max_total_time=${F_SECONDS} -rss_limit_mb=2048 ${corpus})
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# suite_program(<name> SOURCES ... LIBS ...)
+# The thin main of a deliverable: a windowed executable.
+function(suite_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} WIN32 ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+endfunction()
