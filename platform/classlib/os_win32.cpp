@@ -1,0 +1,123 @@
+// The OS layer over the Windows API: the user locale, CharUpperA and
+// CompareStringA, FormatMessageA.
+#include <vector>
+
+#include "classlib/WinApi.h"
+#include "classlib/os.h"
+
+namespace classlib::os {
+
+std::string AnsiUpper(std::string_view s) {
+  std::string r(s);
+  if (!r.empty()) CharUpperBuffA(r.data(), static_cast<DWORD>(r.size()));
+  return r;
+}
+
+std::string AnsiLower(std::string_view s) {
+  std::string r(s);
+  if (!r.empty()) CharLowerBuffA(r.data(), static_cast<DWORD>(r.size()));
+  return r;
+}
+
+int AnsiCompare(std::string_view a, std::string_view b, bool ignoreCase) {
+  const int r = CompareStringA(LOCALE_USER_DEFAULT, ignoreCase ? NORM_IGNORECASE : 0, a.data(),
+                               static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
+  return r - CSTR_EQUAL;
+}
+
+unsigned LastError() { return GetLastError(); }
+
+std::string ErrorMessage(unsigned code) {
+  char* buffer = nullptr;
+  const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                     FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ARGUMENT_ARRAY,
+                                 nullptr, code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+  std::string r;
+  if (n && buffer) r.assign(buffer, n);
+  if (buffer) LocalFree(buffer);
+  while (!r.empty() && (r.back() == '\r' || r.back() == '\n' || r.back() == ' ')) r.pop_back();
+  return r;
+}
+
+namespace {
+
+std::string LocaleString(LCTYPE type, const char* fallback) {
+  char buf[256];
+  const int n = GetLocaleInfoA(LOCALE_USER_DEFAULT, type, buf, sizeof buf);
+  return n > 1 ? std::string(buf, n - 1) : std::string(fallback);
+}
+
+char LocaleChar(LCTYPE type, char fallback) {
+  const std::string s = LocaleString(type, "");
+  return s.empty() ? fallback : s[0];
+}
+
+int LocaleInt(LCTYPE type, int fallback) {
+  const std::string s = LocaleString(type, "");
+  int v = 0;
+  return TryStrToInt(s, v) ? v : fallback;
+}
+
+// The locale writes its time formats in its own letters ("h:mm:ss tt", "HH:mm:ss");
+// in the class library's letters "tt" is the long time and AM/PM is "AMPM".
+std::string TimeFormatFromLocale(const std::string& locale) {
+  std::string r;
+  for (size_t i = 0; i < locale.size(); ++i) {
+    const char c = locale[i];
+    if (c == '\'') {
+      const size_t end = locale.find('\'', i + 1);
+      const size_t stop = end == std::string::npos ? locale.size() : end + 1;
+      r.append(locale, i, stop - i);
+      i = stop - 1;
+    } else if (c == 't') {
+      while (i + 1 < locale.size() && locale[i + 1] == 't') ++i;
+      r += "AMPM";
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+TFormatSettings LocaleSettings() {
+  TFormatSettings fs;
+  fs.CurrencyString = LocaleString(LOCALE_SCURRENCY, "$");
+  fs.CurrencyFormat = static_cast<std::uint8_t>(LocaleInt(LOCALE_ICURRENCY, 0));
+  fs.NegCurrFormat = static_cast<std::uint8_t>(LocaleInt(LOCALE_INEGCURR, 0));
+  fs.ThousandSeparator = LocaleChar(LOCALE_STHOUSAND, ',');
+  fs.DecimalSeparator = LocaleChar(LOCALE_SDECIMAL, '.');
+  fs.CurrencyDecimals = static_cast<std::uint8_t>(LocaleInt(LOCALE_ICURRDIGITS, 2));
+  fs.DateSeparator = LocaleChar(LOCALE_SDATE, '/');
+  fs.TimeSeparator = LocaleChar(LOCALE_STIME, ':');
+  fs.ListSeparator = LocaleChar(LOCALE_SLIST, ',');
+  fs.ShortDateFormat = LocaleString(LOCALE_SSHORTDATE, "M/d/yyyy");
+  fs.LongDateFormat = LocaleString(LOCALE_SLONGDATE, "dddd, MMMM d, yyyy");
+  fs.TimeAMString = LocaleString(LOCALE_S1159, "AM");
+  fs.TimePMString = LocaleString(LOCALE_S2359, "PM");
+  fs.LongTimeFormat = TimeFormatFromLocale(LocaleString(LOCALE_STIMEFORMAT, "h:mm:ss tt"));
+  // The short time is the long time without its seconds.
+  std::string shortTime = fs.LongTimeFormat;
+  for (const char* seconds : {":ss", ":s"}) {
+    const size_t at = shortTime.find(seconds);
+    if (at != std::string::npos) {
+      shortTime.erase(at, std::char_traits<char>::length(seconds));
+      break;
+    }
+  }
+  fs.ShortTimeFormat = shortTime;
+  for (int i = 0; i < 12; ++i) {
+    fs.ShortMonthNames[i] = LocaleString(LOCALE_SABBREVMONTHNAME1 + i, fs.ShortMonthNames[i].c_str());
+    fs.LongMonthNames[i] = LocaleString(LOCALE_SMONTHNAME1 + i, fs.LongMonthNames[i].c_str());
+  }
+  // The locale counts days from Monday (LOCALE_SDAYNAME1); the class library from Sunday.
+  for (int i = 0; i < 7; ++i) {
+    const int locale = (i + 6) % 7;
+    fs.ShortDayNames[i] = LocaleString(LOCALE_SABBREVDAYNAME1 + locale, fs.ShortDayNames[i].c_str());
+    fs.LongDayNames[i] = LocaleString(LOCALE_SDAYNAME1 + locale, fs.LongDayNames[i].c_str());
+  }
+  return fs;
+}
+
+}  // namespace classlib::os
