@@ -33,18 +33,28 @@ else()
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# suite_test(<name> SOURCES ... [LIBS ...] [FRESH_PREFIX] [TIMEOUT s] [GUI])
+# suite_test(<name> SOURCES ... [LIBS ...] [FRESH_PREFIX] [TIMEOUT s] [MODEM replies])
 # A GoogleTest executable registered as one ctest test. In the cross build it
 # runs under Wine; FRESH_PREFIX gives it a Wine prefix of its own (for tests
-# that write the registry or the user's folders).
+# that write the registry or the user's folders). MODEM (cross build only)
+# runs it through platform/testing/modemport.py: a fresh prefix whose COM
+# port leads to a fake modem answering from the replies file (relative to
+# the current source folder); platform/testing/fakemodem.h tells the test
+# which port it is.
 function(suite_test name)
   if(SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(T "FRESH_PREFIX" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "FRESH_PREFIX" "TIMEOUT;MODEM" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_MODEM AND SUITE_WINDOWS)
+    find_program(SUITE_PYTHON3 python3 REQUIRED)
+    add_test(NAME ${name} COMMAND ${SUITE_PYTHON3} ${SUITE_ROOT}/platform/testing/modemport.py
+      --replies ${CMAKE_CURRENT_SOURCE_DIR}/${T_MODEM} -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
