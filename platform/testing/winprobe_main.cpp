@@ -5,7 +5,8 @@
 // Prints every top-level window that matches (all given conditions hold),
 // with its controls and their items, in the record format of winprobe.h.
 // --wait keeps looking until a match appears. Exits 0 when something
-// matched, 1 when nothing did, 2 on a wrong command line.
+// matched, 1 when nothing did, 2 on a wrong command line. It sees the windows
+// of its own Wine prefix (server) only: run it with the target's.
 #include <fcntl.h>
 #include <io.h>
 

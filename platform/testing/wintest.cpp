@@ -123,10 +123,20 @@ std::vector<HWND> ChildWindows(HWND parent) {
 
 namespace {
 
+bool OfThisThread(HWND wnd) { return GetWindowThreadProcessId(wnd, nullptr) == GetCurrentThreadId(); }
+
 // Dispatches what the posted input produced when the window is this
 // thread's; another thread's window handles it in its own loop.
 void Deliver(HWND wnd) {
-  if (GetWindowThreadProcessId(wnd, nullptr) == GetCurrentThreadId()) PumpPending();
+  if (OfThisThread(wnd)) PumpPending();
+}
+
+// A window of another thread may answer with a modal loop of its own (a
+// message box, say): waiting for it there would keep this thread from
+// answering that box, so its messages are posted.
+void SendOrPost(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (OfThisThread(wnd)) SendMessageA(wnd, msg, wp, lp);
+  else PostMessageA(wnd, msg, wp, lp);
 }
 
 void PostMouse(HWND wnd, POINT p, bool twice) {
@@ -154,7 +164,7 @@ bool IsExtendedKey(UINT vk) {
 }  // namespace
 
 void Click(HWND button) {
-  SendMessageA(button, BM_CLICK, 0, 0);
+  SendOrPost(button, BM_CLICK, 0, 0);
   Deliver(button);
 }
 
@@ -197,8 +207,8 @@ void PressKey(HWND wnd, UINT vk, unsigned modifiers) {
 namespace {
 
 void NotifyParent(HWND control, WORD code) {
-  SendMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
-               reinterpret_cast<LPARAM>(control));
+  SendOrPost(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+             reinterpret_cast<LPARAM>(control));
 }
 
 bool SelectInListBox(HWND list, int index) {
@@ -288,11 +298,14 @@ std::vector<std::shared_ptr<DialogAnswer::State>> g_answers;
 std::set<HWND> g_answeredDialogs;
 
 BOOL CALLBACK CollectDialog(HWND wnd, LPARAM lp) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(wnd, &pid);
-  if (pid == GetCurrentProcessId() && IsWindowVisible(wnd) && WindowClass(wnd) == "#32770")
-    reinterpret_cast<std::vector<HWND>*>(lp)->push_back(wnd);
+  if (IsWindowVisible(wnd) && WindowClass(wnd) == "#32770") reinterpret_cast<std::vector<HWND>*>(lp)->push_back(wnd);
   return TRUE;
+}
+
+DWORD DialogPid(HWND dlg) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(dlg, &pid);
+  return pid;
 }
 
 void Answer(HWND dlg, DialogAnswer::State& s) {
@@ -309,11 +322,11 @@ void Answer(HWND dlg, DialogAnswer::State& s) {
     HWND button = GetDlgItem(dlg, s.spec.button);
     if (button && IsWindowEnabled(button) && IsWindowVisible(button)) {
       seen.pressed = s.spec.button;
-      SendMessageA(button, BM_CLICK, 0, 0);
+      SendOrPost(button, BM_CLICK, 0, 0);
     } else {
       // Pressing what isn't there would leave the test waiting on the dialog.
       seen.pressed = -1;
-      SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      SendOrPost(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }
   }
   std::lock_guard<std::mutex> lock(g_answersLock);
@@ -334,7 +347,8 @@ void AnswerDialogsOnScreen() {
       std::lock_guard<std::mutex> lock(g_answersLock);
       if (g_answeredDialogs.count(dlg)) continue;
       for (auto& s : g_answers) {
-        if (!s->claimed && s->spec.match(dlg)) {
+        if (!s->claimed && DialogPid(dlg) == (s->spec.pid ? s->spec.pid : GetCurrentProcessId()) &&
+            s->spec.match(dlg)) {
           s->claimed = true;
           chosen = s;
           g_answeredDialogs.insert(dlg);
@@ -422,6 +436,10 @@ DialogAnswer AnswerNextDialog(const std::string& caption, std::function<void(HWN
 
 DialogAnswer AnswerNextDialog(DialogAnswerSpec spec, wintest::Watch watch) {
   return DialogAnswer(std::move(spec), watch);
+}
+
+DialogAnswer AnswerNextDialogOf(DWORD pid, const std::string& caption, int button, wintest::Watch watch) {
+  return DialogAnswer({CaptionIs(caption), button, nullptr, pid}, watch);
 }
 
 // ---- files ---------------------------------------------------------------

@@ -44,8 +44,10 @@ std::vector<HWND> ChildWindows(HWND parent);
 
 // ---- input ---------------------------------------------------------------
 
-// Presses a button the way a click does (BM_CLICK). Returns when the click has
-// been handled, which includes any modal loop it opens.
+// Presses a button the way a click does (BM_CLICK). For a button of this
+// thread it returns when the click has been handled, which includes any modal
+// loop it opens; a button of another thread or process gets it posted (wait
+// for its effect).
 void Click(HWND button);
 
 // A left click (down and up) at a point of the window's client area.
@@ -69,8 +71,8 @@ void PressKey(HWND wnd, UINT vk, unsigned modifiers = kNoModifier);
 LPARAM KeyLParam(UINT vk, bool up, bool alt);
 
 // Selects an item of a list box, combo box (either with the notification a
-// user's choice sends its parent), list view or tree view, in this process or
-// another. Returns false when the index is out of range or the control is of
+// user's choice sends its parent, posted when the parent is another thread's),
+// list view or tree view, in this process or another. Returns false when the index is out of range or the control is of
 // another kind.
 bool SelectListItem(HWND control, int index);
 
@@ -90,10 +92,14 @@ struct DialogSeen {
 
 // Which dialog to answer, and how. `fill` runs on the dialog before the button
 // is pressed, to type into its controls; `button` 0 leaves closing to `fill`.
+// `pid` names the process whose dialogs count (0: this one); another
+// process's dialog has its button press posted, and the answer comes while
+// this thread pumps (DialogAnswer::Wait, PumpUntil) or from Watch::kThread.
 struct DialogAnswerSpec {
   std::function<bool(HWND)> match;
   int button = IDOK;
   std::function<void(HWND)> fill;
+  DWORD pid = 0;
 };
 
 // How the dialog is watched for: a timer of this thread, which fires inside
@@ -101,7 +107,7 @@ struct DialogAnswerSpec {
 // a thread of its own, for dialogs opened while this thread waits elsewhere.
 enum class Watch { kTimer, kThread };
 
-// Answers the next dialog (class "#32770") of this process that matches, once.
+// Answers the next dialog (class "#32770") that matches, once.
 // Several armed answers are used in the order they were armed. Destroying it
 // disarms it.
 class DialogAnswer {
@@ -129,6 +135,9 @@ DialogAnswer AnswerNextDialog(const std::string& caption, int button = IDOK,
 DialogAnswer AnswerNextDialog(const std::string& caption, std::function<void(HWND)> fill,
                               int button = IDOK, Watch watch = Watch::kTimer);
 DialogAnswer AnswerNextDialog(DialogAnswerSpec spec, Watch watch = Watch::kTimer);
+// Answers the next dialog of another process (a program under test).
+DialogAnswer AnswerNextDialogOf(DWORD pid, const std::string& caption, int button = IDOK,
+                                Watch watch = Watch::kTimer);
 
 // ---- files ---------------------------------------------------------------
 

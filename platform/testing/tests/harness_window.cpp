@@ -1,5 +1,6 @@
 // A window for the probe to read from another process: a few controls of
-// each kind the probe knows, with fixed contents.
+// each kind the probe knows, with fixed contents, and a button that asks a
+// question in a message box and shows the answer in the status bar.
 //
 //   harness_window.exe [CAPTION [EXIT_CODE]]
 //
@@ -77,6 +78,7 @@ void Build(HWND wnd) {
   SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"red"));
   SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"green"));
   SendMessageW(combo, CB_SETCURSEL, 1, 0);
+  Child(wnd, L"BUTTON", L"Delete", BS_PUSHBUTTON, 109, 10, 195, 100, 25);
   HWND status = Child(wnd, STATUSCLASSNAMEW, L"", 0, 108, 0, 0, 0, 0);
   int edges[] = {150, -1};
   SendMessageW(status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(edges));
@@ -88,6 +90,12 @@ LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE:
       Build(wnd);
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wp) == 109) {
+        const int answer = MessageBoxW(wnd, L"Delete \"Ada\"?", L"Harness window", MB_YESNO | MB_ICONQUESTION);
+        SendDlgItemMessageW(wnd, 108, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(answer == IDYES ? L"Yes" : L"No"));
+      }
       return 0;
     case WM_DESTROY:
       PostQuitMessage(g_exitCode);

@@ -23,6 +23,7 @@ class ProbeTest : public testing::Test {
   ProbeWindow Probe() {
     wintest::ProbeFilter f;
     f.pid = target.Pid();
+    f.cls = "HarnessWindow";
     f.visibleOnly = true;
     auto windows = wintest::ProbeWindows(f);
     EXPECT_EQ(windows.size(), 1u);
@@ -95,7 +96,7 @@ TEST_F(ProbeTest, ReadsControlsOfAnotherProcess) {
 TEST_F(ProbeTest, ProbeExecutablePrintsWhatTheInProcessProbeReads) {
   std::vector<ProbeWindow> windows;
   std::string raw;
-  ASSERT_EQ(wintest::RunProbe({"--pid", std::to_string(target.Pid()), "--visible"}, &windows, &raw), 0) << raw;
+  ASSERT_EQ(wintest::RunProbe({"--pid", std::to_string(target.Pid()), "--class", "HarnessWindow", "--visible"}, &windows, &raw), 0) << raw;
   EXPECT_EQ(raw, wintest::FormatProbe({Probe()}));
   EXPECT_EQ(wintest::FormatProbe(windows), raw);
   EXPECT_NE(raw.find("part\t"), std::string::npos);
@@ -123,6 +124,23 @@ TEST_F(ProbeTest, SelectsItemsInAnotherProcess) {
   const ProbeWindow w = Probe();
   EXPECT_EQ(Selected(*w.Control(WC_LISTVIEWA)), 0);
   EXPECT_EQ(Selected(*w.Control(WC_TREEVIEWA)), 0);
+}
+
+TEST_F(ProbeTest, AnswersAMessageBoxOfAnotherProgram) {
+  struct Case {
+    int press;
+    const char* shown;
+  };
+  for (const Case c : {Case{IDNO, "No"}, Case{IDYES, "Yes"}}) {
+    auto answer = wintest::AnswerNextDialogOf(target.Pid(), "Harness window", c.press);
+    wintest::Click(GetDlgItem(wnd, 109));
+    ASSERT_TRUE(answer.Wait());
+    EXPECT_EQ(answer.Seen().texts, std::vector<std::string>{"Delete \"Ada\"?"});
+    EXPECT_TRUE(wintest::PumpUntil([&] {
+      const auto* status = Probe().Control(STATUSCLASSNAMEA);
+      return status && status->parts.size() == 2 && status->parts[1] == c.shown;
+    }));
+  }
 }
 
 TEST_F(ProbeTest, ClosingTheProgramCollectsItsExitCode) {
