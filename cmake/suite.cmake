@@ -33,21 +33,29 @@ else()
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# suite_test(<name> SOURCES ... [LIBS ...] [FRESH_PREFIX] [TIMEOUT s] [MODEM replies])
+# suite_test(<name> SOURCES ... [LIBS ...] [FRESH_PREFIX] [TIMEOUT s] [MODEM replies] [EXES target ...])
 # A GoogleTest executable registered as one ctest test. In the cross build it
 # runs under Wine; FRESH_PREFIX gives it a Wine prefix of its own (for tests
 # that write the registry or the user's folders). MODEM (cross build only)
 # runs it through platform/testing/modemport.py: a fresh prefix whose COM
 # port leads to a fake modem answering from the replies file (relative to
 # the current source folder); platform/testing/fakemodem.h tells the test
-# which port it is.
+# which port it is. EXES names executables the test starts (a program under
+# test, a helper window): they are built first, and SUITE_EXE_<TARGET> (upper
+# case, '-' as '_') holds each one's path for wintest::ProgramUnderTest.
 function(suite_test name)
   if(SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(T "FRESH_PREFIX" "TIMEOUT;MODEM" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "FRESH_PREFIX" "TIMEOUT;MODEM" "SOURCES;LIBS;EXES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  foreach(exe ${T_EXES})
+    add_dependencies(${name} ${exe})
+    string(TOUPPER ${exe} macro)
+    string(REPLACE "-" "_" macro ${macro})
+    target_compile_definitions(${name} PRIVATE SUITE_EXE_${macro}="$<TARGET_FILE:${exe}>")
+  endforeach()
   if(T_MODEM AND SUITE_WINDOWS)
     find_program(SUITE_PYTHON3 python3 REQUIRED)
     add_test(NAME ${name} COMMAND ${SUITE_PYTHON3} ${SUITE_ROOT}/platform/testing/modemport.py

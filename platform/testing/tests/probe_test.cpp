@@ -13,7 +13,7 @@ namespace {
 class ProbeTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(target.Start(SUITE_HARNESS_WINDOW_EXE, {"Probe target", "7"}));
+    ASSERT_TRUE(target.Start(SUITE_EXE_HARNESS_WINDOW, {"Probe target", "7"}));
     wnd = target.WaitForWindow("HarnessWindow", "Probe target");
     ASSERT_NE(wnd, nullptr);
     // The window is shown once its controls are made; wait for the last one.
