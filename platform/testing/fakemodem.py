@@ -175,6 +175,8 @@ def main(argv=None):
     tty.setraw(fd, termios.TCSANOW)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     with open(args.log, "ab") as log:
+        # Who started the modem may go on from here: what arrives is read.
+        print(f"fakemodem: answering on {args.tty}", flush=True)
         Modem(fd, rules, log, args.echo).run()
     return 0
 

@@ -94,7 +94,11 @@ def main(argv=None):
         modem = subprocess.Popen(
             [sys.executable, os.path.join(HERE, "fakemodem.py"), "--tty", tty_b,
              "--replies", args.replies, "--log", log] + (["--echo"] if args.echo else []),
-            stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, preexec_fn=die_with_parent)
+        if not modem.stdout.readline().startswith(b"fakemodem: answering"):
+            print("modemport: the fake modem did not start", file=sys.stderr)
+            return 2
+        modem.stdout.close()
         env = dict(os.environ,
                    SUITE_WINE_SETUP=os.path.join(HERE, "map-com-port"),
                    SUITE_MODEM_DIR=work, SUITE_MODEM_LOG=log, SUITE_MODEM_TTY=tty_a)
