@@ -318,6 +318,14 @@ std::int64_t StrToInt64Def(std::string_view s, std::int64_t def) {
   return TryStrToInt64(s, v) ? v : def;
 }
 
+THandle FileOpen(const std::string& fileName, unsigned mode) { return os::FileOpen(fileName, mode); }
+THandle FileCreate(const std::string& fileName, unsigned shareMode) { return os::FileCreate(fileName, shareMode); }
+int FileRead(THandle handle, void* buffer, int count) { return os::FileRead(handle, buffer, count); }
+int FileWrite(THandle handle, const void* buffer, int count) { return os::FileWrite(handle, buffer, count); }
+std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin) { return os::FileSeek(handle, offset, origin); }
+bool FileTruncate(THandle handle) { return os::FileTruncate(handle); }
+void FileClose(THandle handle) { os::FileClose(handle); }
+
 std::int64_t Round(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 std::int64_t Trunc(double value) { return static_cast<std::int64_t>(std::trunc(value)); }
 

@@ -135,9 +135,9 @@ class EListError : public Exception {
  public:
   using Exception::Exception;
 };
-class EStringListError : public Exception {
+class EStringListError : public EListError {
  public:
-  using Exception::Exception;
+  using EListError::EListError;
 };
 class EInOutError : public Exception {
  public:
@@ -352,5 +352,38 @@ std::string Format(std::string_view fmt, const A&... args) {
   const TVarRec list[] = {TVarRec(args)..., TVarRec(0)};
   return FormatBuf(fmt, TVarRecs(list, sizeof...(A)), FormatSettings);
 }
+
+// ---------------------------------------------------------------------------
+// File handles
+
+// A file handle as the system gives it (a Windows HANDLE, a POSIX descriptor).
+using THandle = std::intptr_t;
+inline constexpr THandle InvalidHandle = -1;
+
+inline constexpr unsigned fmCreate = 0xFF00;
+inline constexpr unsigned fmOpenRead = 0x0000;
+inline constexpr unsigned fmOpenWrite = 0x0001;
+inline constexpr unsigned fmOpenReadWrite = 0x0002;
+inline constexpr unsigned fmShareCompat = 0x0000;
+inline constexpr unsigned fmShareExclusive = 0x0010;
+inline constexpr unsigned fmShareDenyWrite = 0x0020;
+inline constexpr unsigned fmShareDenyRead = 0x0030;
+inline constexpr unsigned fmShareDenyNone = 0x0040;
+
+// An existing file, opened with an fmOpen* access and an fmShare* mode
+// (compatibility counts as exclusive); InvalidHandle on failure, with the
+// reason in GetLastOSError. Natively the share mode is not enforced.
+THandle FileOpen(const std::string& fileName, unsigned mode);
+// A new or emptied file for reading and writing.
+THandle FileCreate(const std::string& fileName, unsigned shareMode = fmShareExclusive);
+// Bytes transferred, or -1.
+int FileRead(THandle handle, void* buffer, int count);
+int FileWrite(THandle handle, const void* buffer, int count);
+// origin 0 from the start, 1 from the position, 2 from the end; the new
+// position, or -1.
+std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin);
+// Cuts or extends the file at the current position.
+bool FileTruncate(THandle handle);
+void FileClose(THandle handle);
 
 }  // namespace classlib

@@ -23,4 +23,18 @@ std::string ErrorMessage(unsigned code);
 
 TFormatSettings LocaleSettings();
 
+THandle FileOpen(const std::string& fileName, unsigned mode);
+THandle FileCreate(const std::string& fileName, unsigned shareMode);
+int FileRead(THandle handle, void* buffer, int count);
+int FileWrite(THandle handle, const void* buffer, int count);
+std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin);
+bool FileTruncate(THandle handle);
+void FileClose(THandle handle);
+
+// A resource's bytes in a loaded module; false when the module has none of
+// that name and type. `type` is a number (below 65536) or points to a name.
+bool FindResourceData(THandle instance, const std::string& name, std::uintptr_t type, const void*& data,
+                      std::size_t& size);
+THandle MainInstance();
+
 }  // namespace classlib::os

@@ -4,6 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "classlib/os.h"
 
 namespace classlib::os {
@@ -70,5 +74,63 @@ unsigned LastError() { return static_cast<unsigned>(errno); }
 std::string ErrorMessage(unsigned code) { return std::strerror(static_cast<int>(code)); }
 
 TFormatSettings LocaleSettings() { return TFormatSettings(); }
+
+THandle FileOpen(const std::string& fileName, unsigned mode) {
+  static const int kAccess[] = {O_RDONLY, O_WRONLY, O_RDWR};
+  const unsigned access = mode & 3;
+  if (access > 2) {
+    errno = EINVAL;
+    return InvalidHandle;
+  }
+  return ::open(fileName.c_str(), kAccess[access] | O_CLOEXEC);
+}
+
+THandle FileCreate(const std::string& fileName, unsigned) {
+  return ::open(fileName.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+int FileRead(THandle handle, void* buffer, int count) {
+  // read() may return less than asked although more is there; a stream's
+  // reader counts on "less means the end".
+  int done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(static_cast<int>(handle), static_cast<char*>(buffer) + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return done ? done : -1;
+    if (n == 0) break;
+    done += static_cast<int>(n);
+  }
+  return done;
+}
+
+int FileWrite(THandle handle, const void* buffer, int count) {
+  int done = 0;
+  while (done < count) {
+    const ssize_t n = ::write(static_cast<int>(handle), static_cast<const char*>(buffer) + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return done ? done : -1;
+    done += static_cast<int>(n);
+  }
+  return done;
+}
+
+std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin) {
+  static const int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+  if (origin < 0 || origin > 2) return -1;
+  return ::lseek(static_cast<int>(handle), static_cast<off_t>(offset), kWhence[origin]);
+}
+
+bool FileTruncate(THandle handle) {
+  const off_t pos = ::lseek(static_cast<int>(handle), 0, SEEK_CUR);
+  return pos >= 0 && ::ftruncate(static_cast<int>(handle), pos) == 0;
+}
+
+void FileClose(THandle handle) {
+  if (handle != InvalidHandle) ::close(static_cast<int>(handle));
+}
+
+bool FindResourceData(THandle, const std::string&, std::uintptr_t, const void*&, std::size_t&) { return false; }
+
+THandle MainInstance() { return 0; }
 
 }  // namespace classlib::os

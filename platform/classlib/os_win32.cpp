@@ -120,4 +120,78 @@ TFormatSettings LocaleSettings() {
   return fs;
 }
 
+namespace {
+
+HANDLE H(THandle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+DWORD ShareMode(unsigned mode) {
+  switch (mode & 0xF0) {
+    case fmShareDenyWrite: return FILE_SHARE_READ;
+    case fmShareDenyRead: return FILE_SHARE_WRITE;
+    case fmShareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
+    default: return 0;  // compatibility and exclusive
+  }
+}
+
+}  // namespace
+
+THandle FileOpen(const std::string& fileName, unsigned mode) {
+  static const DWORD kAccess[] = {GENERIC_READ, GENERIC_WRITE, GENERIC_READ | GENERIC_WRITE};
+  const unsigned access = mode & 3;
+  if (access > 2) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return InvalidHandle;
+  }
+  const HANDLE h = CreateFileA(fileName.c_str(), kAccess[access], ShareMode(mode), nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  return reinterpret_cast<THandle>(h);
+}
+
+THandle FileCreate(const std::string& fileName, unsigned shareMode) {
+  const HANDLE h = CreateFileA(fileName.c_str(), GENERIC_READ | GENERIC_WRITE, ShareMode(shareMode), nullptr,
+                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return reinterpret_cast<THandle>(h);
+}
+
+int FileRead(THandle handle, void* buffer, int count) {
+  DWORD n = 0;
+  if (count < 0 || !ReadFile(H(handle), buffer, static_cast<DWORD>(count), &n, nullptr)) return -1;
+  return static_cast<int>(n);
+}
+
+int FileWrite(THandle handle, const void* buffer, int count) {
+  DWORD n = 0;
+  if (count < 0 || !WriteFile(H(handle), buffer, static_cast<DWORD>(count), &n, nullptr)) return -1;
+  return static_cast<int>(n);
+}
+
+std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin) {
+  static const DWORD kMethod[] = {FILE_BEGIN, FILE_CURRENT, FILE_END};
+  if (origin < 0 || origin > 2) return -1;
+  LARGE_INTEGER to, now;
+  to.QuadPart = offset;
+  if (!SetFilePointerEx(H(handle), to, &now, kMethod[origin])) return -1;
+  return now.QuadPart;
+}
+
+bool FileTruncate(THandle handle) { return SetEndOfFile(H(handle)) != 0; }
+
+void FileClose(THandle handle) {
+  if (handle != InvalidHandle) CloseHandle(H(handle));
+}
+
+bool FindResourceData(THandle instance, const std::string& name, std::uintptr_t type, const void*& data,
+                      std::size_t& size) {
+  const HMODULE module = reinterpret_cast<HMODULE>(instance);
+  const HRSRC info = FindResourceA(module, name.c_str(), reinterpret_cast<LPCSTR>(type));
+  if (!info) return false;
+  const HGLOBAL global = LoadResource(module, info);
+  if (!global) return false;
+  data = LockResource(global);
+  size = SizeofResource(module, info);
+  return data != nullptr;
+}
+
+THandle MainInstance() { return reinterpret_cast<THandle>(GetModuleHandleA(nullptr)); }
+
 }  // namespace classlib::os
