@@ -442,6 +442,52 @@ DialogAnswer AnswerNextDialogOf(DWORD pid, const std::string& caption, int butto
   return DialogAnswer({CaptionIs(caption), button, nullptr, pid}, watch);
 }
 
+struct DialogWatchdog::Impl {
+  Ms after{};
+  std::function<void(const DialogSeen&)> report;
+  HANDLE stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread thread;
+  // When each dialog on screen was first seen.
+  std::vector<std::pair<HWND, std::chrono::steady_clock::time_point>> seen;
+
+  void Run() {
+    while (WaitForSingleObject(stop, 100) == WAIT_TIMEOUT) {
+      std::vector<HWND> dialogs;
+      EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&dialogs));
+      const auto now = std::chrono::steady_clock::now();
+      std::vector<std::pair<HWND, std::chrono::steady_clock::time_point>> still;
+      for (HWND dlg : dialogs) {
+        if (DialogPid(dlg) != GetCurrentProcessId()) continue;
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& e) { return e.first == dlg; });
+        const auto since = it == seen.end() ? now : it->second;
+        if (now - since < after) {
+          still.emplace_back(dlg, since);
+          continue;
+        }
+        DialogAnswer::State s;
+        s.spec.button = 0;
+        s.spec.fill = [](HWND d) { PostMessageA(d, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); };
+        Answer(dlg, s);
+        report(s.seen);
+      }
+      seen = std::move(still);
+    }
+  }
+};
+
+DialogWatchdog::DialogWatchdog(Ms after, std::function<void(const DialogSeen&)> report)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->after = after;
+  impl_->report = std::move(report);
+  impl_->thread = std::thread([this] { impl_->Run(); });
+}
+
+DialogWatchdog::~DialogWatchdog() {
+  SetEvent(impl_->stop);
+  impl_->thread.join();
+  CloseHandle(impl_->stop);
+}
+
 // ---- files ---------------------------------------------------------------
 
 std::string HostPathToWindows(const std::string& hostPath) {

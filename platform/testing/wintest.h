@@ -139,6 +139,21 @@ DialogAnswer AnswerNextDialog(DialogAnswerSpec spec, Watch watch = Watch::kTimer
 DialogAnswer AnswerNextDialogOf(DWORD pid, const std::string& caption, int button = IDOK,
                                 Watch watch = Watch::kTimer);
 
+// Cancels the dialogs of this process that stay on screen longer than
+// `after` (nobody answers them: a test would hang) and reports each one
+// after cancelling it. The Windows tests' main keeps one for the whole run.
+class DialogWatchdog {
+ public:
+  DialogWatchdog(Ms after, std::function<void(const DialogSeen&)> report);
+  ~DialogWatchdog();
+  DialogWatchdog(const DialogWatchdog&) = delete;
+  DialogWatchdog& operator=(const DialogWatchdog&) = delete;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 // ---- files ---------------------------------------------------------------
 
 // The Windows form of a host (Unix) path: under Wine, what the host path is

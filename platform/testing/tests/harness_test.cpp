@@ -134,6 +134,18 @@ TEST(Harness, CancelsADialogWhoseButtonIsMissing) {
   EXPECT_EQ(answer.Seen().pressed, -1);
 }
 
+TEST(Harness, WatchdogCancelsADialogNobodyAnswers) {
+  std::vector<wintest::DialogSeen> reported;
+  {
+    wintest::DialogWatchdog watchdog(std::chrono::milliseconds(300),
+                                     [&](const wintest::DialogSeen& d) { reported.push_back(d); });
+    EXPECT_EQ(MessageBoxA(nullptr, "Save changes?", "Forgotten", MB_YESNOCANCEL), IDCANCEL);
+  }
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0].caption, "Forgotten");
+  EXPECT_EQ(reported[0].texts, std::vector<std::string>{"Save changes?"});
+}
+
 TEST(Harness, FillsADialogsControlsBeforePressingItsButton) {
   g_enteredName.clear();
   auto answer = AnswerNextDialog("New entry", [](HWND dlg) {
