@@ -15,9 +15,20 @@
 
 namespace wintest {
 
+namespace {
+thread_local std::function<bool(MSG&)> t_pumpHook;
+}  // namespace
+
+ScopedPumpHook::ScopedPumpHook(std::function<bool(MSG&)> hook) : previous_(std::move(t_pumpHook)) {
+  t_pumpHook = std::move(hook);
+}
+
+ScopedPumpHook::~ScopedPumpHook() { t_pumpHook = std::move(previous_); }
+
 void PumpPending() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (t_pumpHook && t_pumpHook(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
@@ -275,6 +286,58 @@ bool SelectListItem(HWND control, const std::string& text) {
   for (size_t i = 0; i < c.items.size(); ++i)
     if (!c.items[i].texts.empty() && c.items[i].texts[0] == text) return SelectListItem(control, static_cast<int>(i));
   return false;
+}
+
+// ---- menus ---------------------------------------------------------------
+
+namespace {
+
+std::string MenuCaption(HMENU menu, UINT pos) {
+  char buf[256] = "";
+  GetMenuStringA(menu, pos, buf, sizeof buf, MF_BYPOSITION);
+  std::string out;
+  for (const char* p = buf; *p && *p != '\t'; ++p) {
+    if (*p == '&' && p[1] != '&') continue;
+    if (*p == '&') ++p;
+    out += *p;
+  }
+  return out;
+}
+
+}  // namespace
+
+MenuItem FindMenuItem(HWND wnd, const std::vector<std::string>& path) {
+  MenuItem found;
+  HMENU menu = GetMenu(wnd);
+  if (!menu || path.empty()) return found;
+  SendMessageA(wnd, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+  for (size_t level = 0; level < path.size(); ++level) {
+    const int n = GetMenuItemCount(menu);
+    int pos = 0;
+    while (pos < n && MenuCaption(menu, pos) != path[level]) ++pos;
+    if (pos == n) return found;
+    const UINT state = GetMenuState(menu, pos, MF_BYPOSITION);
+    HMENU sub = GetSubMenu(menu, pos);
+    if (level + 1 < path.size()) {
+      if (!sub || (state & (MF_GRAYED | MF_DISABLED))) return found;
+      SendMessageA(wnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), MAKELPARAM(pos, FALSE));
+      menu = sub;
+      continue;
+    }
+    found.found = true;
+    found.enabled = !(state & (MF_GRAYED | MF_DISABLED));
+    found.checked = state & MF_CHECKED;
+    found.id = GetMenuItemID(menu, pos);
+  }
+  return found;
+}
+
+bool ChooseMenuItem(HWND wnd, const std::vector<std::string>& path) {
+  const MenuItem item = FindMenuItem(wnd, path);
+  if (!item.found || !item.enabled || item.id == static_cast<UINT>(-1)) return false;
+  SendOrPost(wnd, WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
+  Deliver(wnd);
+  return true;
 }
 
 // ---- modal dialogs -------------------------------------------------------

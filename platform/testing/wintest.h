@@ -24,6 +24,21 @@ bool PumpUntil(const std::function<bool()>& done, Ms timeout = std::chrono::seco
 // Dispatches what is queued now, then returns.
 void PumpPending();
 
+// While it lives, every message the pumps above take is offered first to
+// `hook` (this thread only), which returns true when it handled it: what a
+// program's own loop does with accelerators or modeless dialogs, e.g.
+// [&](MSG& m) { return TranslateAcceleratorA(wnd, accel, &m) != 0; }.
+class ScopedPumpHook {
+ public:
+  explicit ScopedPumpHook(std::function<bool(MSG&)> hook);
+  ~ScopedPumpHook();
+  ScopedPumpHook(const ScopedPumpHook&) = delete;
+  ScopedPumpHook& operator=(const ScopedPumpHook&) = delete;
+
+ private:
+  std::function<bool(MSG&)> previous_;
+};
+
 // A top-level or child window of this process with the given class and/or
 // caption (an empty string matches any). Dialogs and message boxes are
 // top-level windows of class "#32770".
@@ -78,6 +93,25 @@ bool SelectListItem(HWND control, int index);
 
 // Selects the first item whose text is `text`; false when there is none.
 bool SelectListItem(HWND control, const std::string& text);
+
+// ---- menus ---------------------------------------------------------------
+
+// An item of a window's menu bar, found by the captions along its path
+// ({"File", "Save as..."}), compared without '&' and without the shortcut
+// after a tab. Windows of this process only.
+struct MenuItem {
+  bool found = false;
+  bool enabled = false, checked = false;
+  UINT id = 0;
+};
+
+// The item as the user would see it on opening the menus: WM_INITMENU and
+// WM_INITMENUPOPUP go to the window first, so that it can update them.
+MenuItem FindMenuItem(HWND wnd, const std::vector<std::string>& path);
+
+// Chooses the item as a click on it does (WM_COMMAND with its id); false when
+// it is missing or disabled.
+bool ChooseMenuItem(HWND wnd, const std::vector<std::string>& path);
 
 // ---- modal dialogs -------------------------------------------------------
 

@@ -209,6 +209,38 @@ TEST(Harness, ClicksButtonsAndPointsOfControls) {
   EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
+TEST(Harness, ChoosesMenuItemsByTheirCaptions) {
+  RecordingWindow w;
+  HMENU bar = CreateMenu(), file = CreatePopupMenu();
+  AppendMenuA(file, MF_STRING, 600, "&New\tCtrl+N");
+  AppendMenuA(file, MF_STRING | MF_GRAYED, 601, "&Open...");
+  AppendMenuA(file, MF_STRING | MF_CHECKED, 602, "Save && &quit");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+  SetMenu(w.wnd, bar);
+  EXPECT_TRUE(wintest::ChooseMenuItem(w.wnd, {"File", "New"}));
+  EXPECT_FALSE(wintest::ChooseMenuItem(w.wnd, {"File", "Open..."}));
+  EXPECT_FALSE(wintest::ChooseMenuItem(w.wnd, {"File", "Close"}));
+  EXPECT_FALSE(wintest::ChooseMenuItem(w.wnd, {"Edit", "New"}));
+  const wintest::MenuItem quit = wintest::FindMenuItem(w.wnd, {"File", "Save & quit"});
+  EXPECT_TRUE(quit.found && quit.enabled && quit.checked);
+  EXPECT_EQ(quit.id, 602u);
+  EXPECT_EQ(w.commands, (std::vector<RecordingWindow::Command>{{600, 0}}));
+}
+
+TEST(Harness, PumpHookSeesKeysAsAProgramsLoopWould) {
+  RecordingWindow w;
+  ACCEL accel{FCONTROL | FVIRTKEY, 'N', 700};
+  HACCEL table = CreateAcceleratorTableA(&accel, 1);
+  {
+    wintest::ScopedPumpHook hook([&](MSG& m) { return TranslateAcceleratorA(w.wnd, table, &m) != 0; });
+    wintest::PressKey(w.wnd, 'N');
+    wintest::PressKey(w.wnd, 'N', wintest::kControl);
+  }
+  wintest::PressKey(w.wnd, 'N', wintest::kControl);
+  DestroyAcceleratorTable(table);
+  EXPECT_EQ(w.commands, (std::vector<RecordingWindow::Command>{{700, 1}}));
+}
+
 TEST(Harness, SelectsListItemsWithTheNotificationsAUserWouldCause) {
   RecordingWindow w;
   HWND list = w.Add("LISTBOX", "", LBS_NOTIFY | WS_BORDER, 30, {10, 10, 150, 80});
