@@ -1,0 +1,9 @@
+// The portable part of the MFC-style layer: text, files, time, string
+// resources and message boxes. Includes no Windows header.
+#pragma once
+
+#include "AfxFile.h"
+#include "AfxPrompt.h"
+#include "AfxResource.h"
+#include "AfxString.h"
+#include "AfxTime.h"
