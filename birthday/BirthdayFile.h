@@ -1,0 +1,117 @@
+// The birthday file: at most 500 persons with their dates and events, the
+// file information and two display settings; reading the XML file with the
+// program's own forward-only tag scanner, the dates around today, and the
+// three texts the program writes (its own file, an HTML page, a CSV table).
+#pragma once
+
+#include <array>
+
+#include "afx.h"
+
+constexpr int kMaxPersons = 500;
+// The caption of every message box of the birthday reminder but the two
+// format-version warnings.
+inline constexpr const char* kBirthdayCaption = "TQ birthday reminder";
+// DaysUntil and DaysSince of a person without a readable date: beyond every
+// look-ahead and look-back setting, so that such a person is never shown as
+// an event of today.
+constexpr int kNoOccurrence = 9999;
+
+struct CPerson {
+  CString Name;
+  int Day = 0;
+  int Month = 0;
+  CString YearText = "0";
+  CString DateText;
+  CString Event;
+  int AgeNext = 0;
+  int DaysUntil = 0;
+  int DaysSince = 0;
+  bool Selected = false;
+
+  // Back to an empty record; `Selected` belongs to the selection dialog and
+  // stays.
+  void Empty();
+  bool HasDate() const;
+  bool operator==(const CPerson&) const = default;
+};
+
+enum class ComposeKind { BirthdayFile, Html, Csv };
+
+class CBirthdayFile {
+ public:
+  CString Version;
+  CString FileVersion = "1";
+  CString Author;
+  CString Generator;
+  CString Text;
+  CString MessageText;
+  int LastIndex = -1;
+  int TextLength = 0;
+  bool ParseFailed = false;
+  bool ScanEnded = false;
+  bool AlwaysOnTop = false;
+  bool MagnetBorder = false;
+  CString ErrorPosition;
+  int ShowNext = 30;
+  int ShowLast = 10;
+  std::array<CPerson, kMaxPersons> Persons;
+  CString FallbackPath;
+  CString Title;
+  int ScanMark = -1;
+  CString Path;
+
+  // Set when the last parse could not take the whole file: cut at 500
+  // persons, stopped at a bad date, ended inside the birthday element, or a
+  // text with content but no birthday element. Writing over the file it came
+  // from (`IncompleteSource`, set by LoadFile) would lose what was not read,
+  // so WriteText refuses that, with the message in `IncompleteMessage`.
+  bool ReadIncomplete = false;
+  unsigned IncompleteMessage = 0;
+  CString IncompleteSource;
+
+  void ResetFile();
+  void ClearPersons();
+  // Reads and parses the file named by `Path`; when it cannot be opened,
+  // says so and puts `FallbackPath` into `Path`.
+  void LoadFile();
+  void ParseFile(const CString& text);
+  void CalcOccurrences();
+  void CalcOccurrence(int index);
+  void SortPersons();
+  void ComposeText(bool selectedOnly, ComposeKind kind);
+
+  // The one way to add a person: the next empty record, or nullptr (and
+  // nothing changed) when 500 persons are in use.
+  CPerson* AppendPerson();
+
+  // Writes `Text` to `path` with CR LF line ends through a temporary file
+  // that then replaces the target. Refuses to write over the file an
+  // incomplete read came from. Every failure is shown (string 106, followed
+  // by the path when `pathInMessage`) in a stop box of the given owner;
+  // true when written.
+  bool WriteText(const CString& path, PromptOwner owner = PromptOwner::None, void* window = nullptr,
+                 bool pathInMessage = true);
+
+ private:
+  void CalcOccurrenceOn(CPerson& person, int year, int month, int day);
+  void ShowStop(const CString& text, PromptOwner owner = PromptOwner::None, void* window = nullptr);
+  CString ComposeBirthdayFile(bool selectedOnly) const;
+  CString ComposeHtml(bool selectedOnly);
+  CString ComposeCsv(bool selectedOnly, char separator) const;
+  friend class CBirthdayParser;
+};
+
+// Reads a date text "day.month.year" into `person`, adjusting the text to
+// two-digit day and month and a four-character year. A bad date sets
+// `failed` and `errorPosition` and leaves `DateText` as it was.
+void StringToTime(CPerson& person, CString& dateText, bool& failed, CString& errorPosition);
+
+CString EscapeXml(const CString& text);
+CString UnescapeXml(const CString& text);
+
+// The number at the start of `text` as the scanner reads element values:
+// blanks skipped, an optional sign, the digits; 0 without a number. Values
+// beyond the int range are clamped.
+int LeadingInt(const std::string& text);
+double LeadingDecimal(const std::string& text);
