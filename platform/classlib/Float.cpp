@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "classlib/SysUtils.h"
 
@@ -182,6 +184,160 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
 
 std::string FloatToStr(double value, const TFormatSettings& settings) {
   return FloatToStrF(value, ffGeneral, 15, 0, settings);
+}
+
+namespace {
+
+// One section of a picture format, measured.
+struct Picture {
+  std::string_view text;
+  int intPlaces = 0;     // "0" and "#" before the point
+  int intZeros = 0;      // places from the first "0" to the point: digits always shown
+  int maxDecimals = 0;   // places after the point
+  int minDecimals = 0;   // up to the last "0" after the point
+  bool thousands = false;
+  bool scientific = false;
+  bool expPlus = false;  // "E+": the exponent always has a sign
+  int expDigits = 0;
+};
+
+// The sections of a picture format, split at ";" outside quotes.
+std::vector<std::string_view> Sections(std::string_view format) {
+  std::vector<std::string_view> sections;
+  size_t start = 0;
+  for (size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if (c == '"' || c == '\'') {
+      const size_t end = format.find(c, i + 1);
+      i = end == std::string_view::npos ? format.size() - 1 : end;
+    } else if (c == ';') {
+      sections.push_back(format.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  sections.push_back(format.substr(start));
+  return sections;
+}
+
+Picture Measure(std::string_view text) {
+  Picture p;
+  p.text = text;
+  bool afterPoint = false;
+  bool seenZero = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {
+      const size_t end = text.find(c, i + 1);
+      i = end == std::string_view::npos ? text.size() - 1 : end;
+    } else if ((c == 'E' || c == 'e') && i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-')) {
+      p.scientific = true;
+      p.expPlus = text[i + 1] == '+';
+      i += 2;
+      while (i < text.size() && text[i] == '0') ++p.expDigits, ++i;
+      --i;
+    } else if (p.scientific) {
+      continue;
+    } else if (c == '.') {
+      afterPoint = true;
+    } else if (c == ',') {
+      p.thousands = true;
+    } else if (c == '0' || c == '#') {
+      if (afterPoint) {
+        ++p.maxDecimals;
+        if (c == '0') p.minDecimals = p.maxDecimals;
+      } else {
+        ++p.intPlaces;
+        if (c == '0') seenZero = true;
+        if (seenZero) ++p.intZeros;
+      }
+    }
+  }
+  return p;
+}
+
+std::string Render(const Picture& p, double value, const TFormatSettings& fs) {
+  double v = std::fabs(value);
+  int exp10 = 0;
+  if (p.scientific && v != 0) {
+    // The mantissa gets as many integer digits as the picture has places.
+    const Decimal d = ToSignificant(v, kMaxDigits);
+    exp10 = d.Exponent - std::max(p.intPlaces, 1);
+    v = std::stod(std::string("0.") + d.Digits + "e" + std::to_string(d.Exponent - exp10));
+  }
+  const Decimal d = ToFixed(v, kMaxDigits, p.maxDecimals);
+  std::string whole = d.Exponent > 0 ? IntegerPart(d, 0) : std::string();
+  if (static_cast<int>(whole.size()) < p.intZeros) whole.insert(0, p.intZeros - whole.size(), '0');
+  std::string fraction;
+  for (int i = 0; i < p.maxDecimals; ++i) fraction += DigitAt(d, d.Exponent + i);
+  while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0') fraction.pop_back();
+
+  std::string out;
+  const int len = static_cast<int>(whole.size());
+  int place = 0;  // integer places met so far
+  bool afterPoint = false;
+  size_t fracAt = 0;
+  auto emitDigit = [&](int j) {
+    out += whole[j];
+    if (p.thousands && j < len - 1 && (len - 1 - j) % 3 == 0) out += fs.ThousandSeparator;
+  };
+  const std::string_view t = p.text;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '"' || c == '\'') {
+      const size_t end = t.find(c, i + 1);
+      const size_t stop = end == std::string_view::npos ? t.size() : end;
+      out.append(t.substr(i + 1, stop - i - 1));
+      i = stop;
+    } else if ((c == 'E' || c == 'e') && p.scientific && i + 1 < t.size() && (t[i + 1] == '+' || t[i + 1] == '-')) {
+      out += c;
+      if (exp10 < 0) out += '-';
+      else if (p.expPlus) out += '+';
+      std::string e = std::to_string(exp10 < 0 ? -exp10 : exp10);
+      if (static_cast<int>(e.size()) < p.expDigits) e.insert(0, p.expDigits - e.size(), '0');
+      out += e;
+      i += 1;
+      while (i + 1 < t.size() && t[i + 1] == '0') ++i;
+    } else if (c == '0' || c == '#') {
+      if (afterPoint) {
+        if (fracAt < fraction.size()) out += fraction[fracAt++];
+        continue;
+      }
+      // The digit standing at this place from the right; the first place
+      // also takes the digits the picture has no place for.
+      const int j = len - (p.intPlaces - place);
+      if (place == 0)
+        for (int k = 0; k < j; ++k) emitDigit(k);
+      if (j >= 0) emitDigit(j);
+      ++place;
+    } else if (c == '.') {
+      if (!afterPoint && p.intPlaces == 0)
+        for (int k = 0; k < len; ++k) emitDigit(k);
+      if (!afterPoint && !fraction.empty()) out += fs.DecimalSeparator;
+      afterPoint = true;
+    } else if (c == ',') {
+      continue;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FormatFloat(std::string_view format, double value, const TFormatSettings& settings) {
+  if (!std::isfinite(value)) return Special(value);
+  if (format.empty()) return FloatToStr(value, settings);
+  const auto sections = Sections(format);
+  const Picture positive = Measure(sections[0]);
+  // A value that shows as zero in the first section takes the zero section.
+  const bool zero = positive.scientific ? value == 0
+                                        : ToFixed(std::fabs(value), kMaxDigits, positive.maxDecimals).Digits.empty();
+  if (zero && sections.size() >= 3 && !sections[2].empty()) return Render(Measure(sections[2]), 0.0, settings);
+  if (value < 0 && !zero && sections.size() >= 2 && !sections[1].empty())
+    return Render(Measure(sections[1]), value, settings);
+  const std::string text = Render(positive, value, settings);
+  return value < 0 && !zero ? "-" + text : text;
 }
 
 bool TryStrToFloat(std::string_view s, double& value, const TFormatSettings& settings) {

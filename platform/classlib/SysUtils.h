@@ -10,11 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "classlib/SysConst.h"
 
@@ -354,6 +357,80 @@ std::string Format(std::string_view fmt, const A&... args) {
 }
 
 // ---------------------------------------------------------------------------
+// Dates and times
+//
+// TDateTime counts days since 30 December 1899; the fraction is the time of
+// day. Before that date the whole part is negative and the fraction still
+// counts forward from midnight (-1.25 is 29 December 1899, 06:00).
+
+using TDateTime = double;
+
+inline constexpr int HoursPerDay = 24;
+inline constexpr int MinsPerDay = 24 * 60;
+inline constexpr int SecsPerDay = 24 * 60 * 60;
+inline constexpr int MSecsPerDay = SecsPerDay * 1000;
+// Days from 1 January 0001 to 30 December 1899, plus one.
+inline constexpr int DateDelta = 693594;
+
+bool IsLeapYear(int year);
+int DaysInAMonth(int year, int month);
+int DaysInMonth(TDateTime value);
+
+bool TryEncodeDate(int year, int month, int day, TDateTime& value);
+// Raises EConvertError "Invalid argument to date encode".
+TDateTime EncodeDate(int year, int month, int day);
+bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& value);
+// Raises EConvertError "Invalid argument to time encode".
+TDateTime EncodeTime(int hour, int min, int sec, int msec);
+void DecodeDate(TDateTime value, int& year, int& month, int& day);
+void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec);
+// 1 = Sunday ... 7 = Saturday.
+int DayOfWeek(TDateTime value);
+// The same day `months` months later (or earlier), cut to the end of a
+// shorter month; the time of day stays.
+TDateTime IncMonth(TDateTime value, int months = 1);
+
+// The local wall-clock time, to the millisecond (GetLocalTime), unless a
+// test replaced the clock.
+TDateTime Now();
+TDateTime Date();
+TDateTime Time();
+// Replaces the clock behind Now, Date and Time; an empty function restores
+// the system's clock.
+void SetClock(std::function<TDateTime()> clock);
+
+// The class library's format letters, without regard to case: c, d dd ddd
+// dddd ddddd dddddd, m mm mmm mmmm (minutes right after h or hh), yy yyyy,
+// h hh, n nn, s ss, z zzz, t tt, am/pm a/p ampm (which make h a 12-hour
+// clock), "/" and ":" for the separators, and literals in quotes.
+std::string FormatDateTime(std::string_view format, TDateTime value,
+                           const TFormatSettings& settings = FormatSettings);
+// The short date, the long time, and both ("c").
+std::string DateToStr(TDateTime value, const TFormatSettings& settings = FormatSettings);
+std::string TimeToStr(TDateTime value, const TFormatSettings& settings = FormatSettings);
+std::string DateTimeToStr(TDateTime value, const TFormatSettings& settings = FormatSettings);
+
+// Numbers separated by the date separator, in the order of the short date
+// format; without a year, the current year; a year of one or two digits
+// within TwoDigitYearCenturyWindow of the current year. Blanks around are
+// allowed. A text that is no date, or a date that does not exist, raises
+// EConvertError.
+bool TryStrToDate(std::string_view s, TDateTime& value, const TFormatSettings& settings = FormatSettings);
+TDateTime StrToDate(std::string_view s, const TFormatSettings& settings = FormatSettings);
+// h[:n[:s[.z]]] with the time separator, optionally followed by the AM or PM
+// text (or "AM"/"PM"); an hour alone needs the AM/PM text.
+bool TryStrToTime(std::string_view s, TDateTime& value, const TFormatSettings& settings = FormatSettings);
+TDateTime StrToTime(std::string_view s, const TFormatSettings& settings = FormatSettings);
+// A date, a time, or a date followed by a time.
+bool TryStrToDateTime(std::string_view s, TDateTime& value, const TFormatSettings& settings = FormatSettings);
+TDateTime StrToDateTime(std::string_view s, const TFormatSettings& settings = FormatSettings);
+
+// File times in the DOS form of FileAge and TSearchRec::Time (local time, two-second steps).
+TDateTime FileDateToDateTime(int fileDate);
+// 0 for a time before 1980 or after 2107.
+int DateTimeToFileDate(TDateTime value);
+
+// ---------------------------------------------------------------------------
 // File handles
 
 // A file handle as the system gives it (a Windows HANDLE, a POSIX descriptor).
@@ -385,5 +462,94 @@ std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin);
 // Cuts or extends the file at the current position.
 bool FileTruncate(THandle handle);
 void FileClose(THandle handle);
+
+// ---------------------------------------------------------------------------
+// Files and paths
+//
+// Paths use the backslash; "/" counts as a delimiter too, so the same code
+// reads a native path in the native build. PathDelim is what the layer adds.
+
+#ifdef _WIN32
+inline constexpr char PathDelim = '\\';
+#else
+inline constexpr char PathDelim = '/';
+#endif
+inline constexpr const char* PathDelimiters = "\\/";
+inline constexpr const char* DriveDelim = ":";
+
+inline constexpr int faReadOnly = 0x01;
+inline constexpr int faHidden = 0x02;
+inline constexpr int faSysFile = 0x04;
+inline constexpr int faVolumeID = 0x08;
+inline constexpr int faDirectory = 0x10;
+inline constexpr int faArchive = 0x20;
+inline constexpr int faAnyFile = 0x3F;
+
+bool FileExists(const std::string& fileName);
+bool DirectoryExists(const std::string& dir);
+bool CreateDir(const std::string& dir);
+bool RemoveDir(const std::string& dir);
+// Creates every missing level; false when one cannot be made.
+bool ForceDirectories(const std::string& dir);
+bool DeleteFile(const std::string& fileName);
+// Fails when the new name exists.
+bool RenameFile(const std::string& oldName, const std::string& newName);
+std::string GetCurrentDir();
+bool SetCurrentDir(const std::string& dir);
+
+// "C:\dir\" of "C:\dir\name.ext"; ExtractFileDir without the final delimiter
+// (except at a root); the name "name.ext"; the extension ".ext" (empty when none).
+std::string ExtractFilePath(std::string_view fileName);
+std::string ExtractFileDir(std::string_view fileName);
+std::string ExtractFileName(std::string_view fileName);
+std::string ExtractFileExt(std::string_view fileName);
+// "C:" or "\\server\share"; empty when the name has no drive.
+std::string ExtractFileDrive(std::string_view fileName);
+std::string ChangeFileExt(std::string_view fileName, std::string_view extension);
+// The full path (GetFullPathNameA); "." and ".." resolved.
+std::string ExpandFileName(const std::string& fileName);
+// The 8.3 form of an existing path (natively the path itself).
+std::string ExtractShortPathName(const std::string& fileName);
+std::string IncludeTrailingBackslash(std::string_view s);
+std::string ExcludeTrailingBackslash(std::string_view s);
+inline std::string IncludeTrailingPathDelimiter(std::string_view s) { return IncludeTrailingBackslash(s); }
+inline std::string ExcludeTrailingPathDelimiter(std::string_view s) { return ExcludeTrailingBackslash(s); }
+
+// The file's last write time as a DOS file date in local time, -1 when it
+// does not exist.
+int FileAge(const std::string& fileName);
+// The same as a TDateTime, to the millisecond.
+bool FileAge(const std::string& fileName, TDateTime& value);
+// fa* attributes, -1 when the file does not exist.
+int FileGetAttr(const std::string& fileName);
+std::int64_t FileSizeByName(const std::string& fileName);
+
+namespace os {
+struct FindState;
+}
+
+struct TSearchRec {
+  int Time = 0;  // DOS file date, local time
+  std::int64_t Size = 0;
+  int Attr = 0;
+  std::string Name;
+  int ExcludeAttr = 0;
+  std::string AlternateName;  // the 8.3 name where the system keeps one
+  std::shared_ptr<os::FindState> FindHandle;
+};
+
+// Files matching `path` (a folder and a pattern with * and ?) whose
+// attributes are within `attr`: hidden, system and directory entries only
+// when asked for. 0 when one was found, else the system's error (2: none,
+// 18: no more).
+int FindFirst(const std::string& path, int attr, TSearchRec& rec);
+int FindNext(TSearchRec& rec);
+void FindClose(TSearchRec& rec);
+
+// The program's arguments; 0 is the program as the command line names it.
+// Blanks separate arguments, double quotes group them and are removed.
+int ParamCount();
+std::string ParamStr(int index);
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 }  // namespace classlib

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,39 @@ void FileClose(THandle handle);
 bool FindResourceData(THandle instance, const std::string& name, std::uintptr_t type, const void*& data,
                       std::size_t& size);
 THandle MainInstance();
+
+struct LocalTimeParts {
+  int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
+};
+LocalTimeParts LocalTime();
+
+// fa* attributes, or -1 when the path does not exist.
+int FileAttributes(const std::string& path);
+bool MakeDir(const std::string& dir);
+bool RemoveDir(const std::string& dir);
+bool Delete(const std::string& fileName);
+// Fails when the new name exists.
+bool Rename(const std::string& oldName, const std::string& newName);
+std::string CurrentDir();
+bool ChangeDir(const std::string& dir);
+std::string FullPathName(const std::string& path);
+std::string ShortPathName(const std::string& path);
+// Last write time in local time, and size.
+bool FileInfo(const std::string& path, LocalTimeParts& modified, std::int64_t& size);
+
+struct FindEntry {
+  std::string Name;
+  std::string AlternateName;
+  int Attr = 0;
+  std::int64_t Size = 0;
+  LocalTimeParts Modified;
+};
+// 0 and the first entry matching the pattern of `path`, or the system's
+// error (2 none, 3 no such folder). FindNext: 0 or 18 at the end.
+int FindFirst(const std::string& path, std::shared_ptr<FindState>& state, FindEntry& entry);
+int FindNext(FindState& state, FindEntry& entry);
+
+// The command line as the system gives it (argument 0 as typed).
+std::string CommandLine();
 
 }  // namespace classlib::os

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/time.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,5 +137,182 @@ void FileClose(THandle handle) {
 bool FindResourceData(THandle, const std::string&, std::uintptr_t, const void*&, std::size_t&) { return false; }
 
 THandle MainInstance() { return 0; }
+
+namespace {
+
+LocalTimeParts Parts(time_t seconds, int msec) {
+  struct tm tm {};
+  localtime_r(&seconds, &tm);
+  LocalTimeParts t;
+  t.Year = tm.tm_year + 1900;
+  t.Month = tm.tm_mon + 1;
+  t.Day = tm.tm_mday;
+  t.Hour = tm.tm_hour;
+  t.Minute = tm.tm_min;
+  t.Second = std::min(tm.tm_sec, 59);  // a leap second is not a time of the class library
+  t.Millisecond = msec;
+  return t;
+}
+
+int Attributes(const struct stat& st, const std::string& path) {
+  int attr = S_ISDIR(st.st_mode) ? faDirectory : faArchive;
+  if (access(path.c_str(), W_OK) != 0 && errno == EACCES) attr |= faReadOnly;
+  return attr;
+}
+
+// Windows wildcards without regard to case: * any run, ? one character;
+// "*.*" matches names without a dot too.
+bool WildMatch(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") pattern = "*";
+  size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  auto same = [](char a, char b) { return Upper1252(static_cast<unsigned char>(a)) == Upper1252(static_cast<unsigned char>(b)); };
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+LocalTimeParts LocalTime() {
+  struct timeval tv {};
+  gettimeofday(&tv, nullptr);
+  return Parts(tv.tv_sec, static_cast<int>(tv.tv_usec / 1000));
+}
+
+int FileAttributes(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return -1;
+  return Attributes(st, path);
+}
+
+bool MakeDir(const std::string& dir) { return ::mkdir(dir.c_str(), 0777) == 0; }
+bool RemoveDir(const std::string& dir) { return ::rmdir(dir.c_str()) == 0; }
+bool Delete(const std::string& fileName) { return ::unlink(fileName.c_str()) == 0; }
+
+bool Rename(const std::string& oldName, const std::string& newName) {
+  struct stat st {};
+  if (::lstat(newName.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(oldName.c_str(), newName.c_str()) == 0;
+}
+
+std::string CurrentDir() {
+  std::vector<char> buf(4096);
+  while (!::getcwd(buf.data(), buf.size())) {
+    if (errno != ERANGE) return {};
+    buf.resize(buf.size() * 2);
+  }
+  return buf.data();
+}
+
+bool ChangeDir(const std::string& dir) { return ::chdir(dir.c_str()) == 0; }
+
+std::string FullPathName(const std::string& path) {
+  std::string full = !path.empty() && path[0] == '/' ? path : CurrentDir() + "/" + path;
+  // Resolve "." and ".." by text, as the Windows call does; the path need not exist.
+  std::vector<std::string> parts;
+  size_t i = 0;
+  while (i <= full.size()) {
+    size_t end = full.find('/', i);
+    if (end == std::string::npos) end = full.size();
+    const std::string part = full.substr(i, end - i);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    i = end + 1;
+  }
+  std::string r;
+  for (const std::string& part : parts) r += "/" + part;
+  if (r.empty() || (!full.empty() && full.back() == '/')) r += "/";
+  return r;
+}
+
+std::string ShortPathName(const std::string& path) { return path; }
+
+bool FileInfo(const std::string& path, LocalTimeParts& modified, std::int64_t& size) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  modified = Parts(st.st_mtim.tv_sec, static_cast<int>(st.st_mtim.tv_nsec / 1000000));
+  size = S_ISDIR(st.st_mode) ? 0 : static_cast<std::int64_t>(st.st_size);
+  return true;
+}
+
+struct FindState {
+  DIR* dir = nullptr;
+  std::string folder;
+  std::string pattern;
+  ~FindState() {
+    if (dir) closedir(dir);
+  }
+};
+
+namespace {
+
+int ReadMatching(FindState& state, FindEntry& entry) {
+  while (struct dirent* d = readdir(state.dir)) {
+    if (!WildMatch(state.pattern, d->d_name)) continue;
+    const std::string full = state.folder + d->d_name;
+    struct stat st {};
+    if (::stat(full.c_str(), &st) != 0) continue;
+    entry = FindEntry();
+    entry.Name = d->d_name;
+    entry.Attr = Attributes(st, full);
+    entry.Size = S_ISDIR(st.st_mode) ? 0 : static_cast<std::int64_t>(st.st_size);
+    entry.Modified = Parts(st.st_mtim.tv_sec, static_cast<int>(st.st_mtim.tv_nsec / 1000000));
+    return 0;
+  }
+  return 18;
+}
+
+}  // namespace
+
+int FindFirst(const std::string& path, std::shared_ptr<FindState>& state, FindEntry& entry) {
+  auto s = std::make_shared<FindState>();
+  const size_t slash = path.find_last_of("/\\");
+  s->folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  s->pattern = slash == std::string::npos ? path : path.substr(slash + 1);
+  s->dir = opendir(s->folder.empty() ? "." : s->folder.c_str());
+  if (!s->dir) return 3;
+  if (ReadMatching(*s, entry) != 0) return 2;
+  state = std::move(s);
+  return 0;
+}
+
+int FindNext(FindState& state, FindEntry& entry) { return ReadMatching(state, entry); }
+
+std::string CommandLine() {
+  // The arguments as the process got them, NUL-separated; quoted where they
+  // hold blanks so that the common splitter gives them back.
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string line;
+  size_t i = 0;
+  while (i < raw.size()) {
+    size_t end = raw.find('\0', i);
+    if (end == std::string::npos) end = raw.size();
+    const std::string arg = raw.substr(i, end - i);
+    if (!line.empty()) line += ' ';
+    line += arg.find_first_of(" \t") == std::string::npos && !arg.empty() ? arg : "\"" + arg + "\"";
+    i = end + 1;
+  }
+  return line;
+}
 
 }  // namespace classlib::os

@@ -194,4 +194,128 @@ bool FindResourceData(THandle instance, const std::string& name, std::uintptr_t 
 
 THandle MainInstance() { return reinterpret_cast<THandle>(GetModuleHandleA(nullptr)); }
 
+namespace {
+
+LocalTimeParts Parts(const SYSTEMTIME& st) {
+  LocalTimeParts t;
+  t.Year = st.wYear;
+  t.Month = st.wMonth;
+  t.Day = st.wDay;
+  t.Hour = st.wHour;
+  t.Minute = st.wMinute;
+  t.Second = st.wSecond;
+  t.Millisecond = st.wMilliseconds;
+  return t;
+}
+
+// File times are kept in UTC; the class library shows them in local time.
+LocalTimeParts LocalParts(const FILETIME& utc) {
+  FILETIME local;
+  SYSTEMTIME st{};
+  FileTimeToLocalFileTime(&utc, &local);
+  FileTimeToSystemTime(&local, &st);
+  return Parts(st);
+}
+
+std::int64_t Size64(DWORD high, DWORD low) { return (static_cast<std::int64_t>(high) << 32) | low; }
+
+int Attributes(DWORD attr) { return static_cast<int>(attr & 0x3F); }
+
+}  // namespace
+
+LocalTimeParts LocalTime() {
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  return Parts(st);
+}
+
+int FileAttributes(const std::string& path) {
+  const DWORD attr = GetFileAttributesA(path.c_str());
+  return attr == INVALID_FILE_ATTRIBUTES ? -1 : Attributes(attr);
+}
+
+bool MakeDir(const std::string& dir) { return CreateDirectoryA(dir.c_str(), nullptr) != 0; }
+bool RemoveDir(const std::string& dir) { return RemoveDirectoryA(dir.c_str()) != 0; }
+bool Delete(const std::string& fileName) { return DeleteFileA(fileName.c_str()) != 0; }
+bool Rename(const std::string& oldName, const std::string& newName) {
+  return MoveFileA(oldName.c_str(), newName.c_str()) != 0;
+}
+
+std::string CurrentDir() {
+  char buf[MAX_PATH + 1];
+  const DWORD n = GetCurrentDirectoryA(sizeof buf, buf);
+  if (n == 0) return {};
+  if (n < sizeof buf) return std::string(buf, n);
+  std::vector<char> big(n + 1);
+  const DWORD m = GetCurrentDirectoryA(n + 1, big.data());
+  return std::string(big.data(), m);
+}
+
+bool ChangeDir(const std::string& dir) { return SetCurrentDirectoryA(dir.c_str()) != 0; }
+
+std::string FullPathName(const std::string& path) {
+  char buf[MAX_PATH + 1];
+  char* filePart = nullptr;
+  const DWORD n = GetFullPathNameA(path.c_str(), sizeof buf, buf, &filePart);
+  if (n == 0) return path;
+  if (n < sizeof buf) return std::string(buf, n);
+  std::vector<char> big(n + 1);
+  const DWORD m = GetFullPathNameA(path.c_str(), n + 1, big.data(), &filePart);
+  return std::string(big.data(), m);
+}
+
+std::string ShortPathName(const std::string& path) {
+  char buf[MAX_PATH + 1];
+  const DWORD n = GetShortPathNameA(path.c_str(), buf, sizeof buf);
+  if (n == 0 || n >= sizeof buf) return {};
+  return std::string(buf, n);
+}
+
+bool FileInfo(const std::string& path, LocalTimeParts& modified, std::int64_t& size) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+  modified = LocalParts(data.ftLastWriteTime);
+  size = Size64(data.nFileSizeHigh, data.nFileSizeLow);
+  return true;
+}
+
+struct FindState {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  ~FindState() {
+    if (handle != INVALID_HANDLE_VALUE) ::FindClose(handle);
+  }
+};
+
+namespace {
+
+void Fill(const WIN32_FIND_DATAA& d, FindEntry& entry) {
+  entry.Name = d.cFileName;
+  entry.AlternateName = d.cAlternateFileName;
+  entry.Attr = Attributes(d.dwFileAttributes);
+  entry.Size = Size64(d.nFileSizeHigh, d.nFileSizeLow);
+  entry.Modified = LocalParts(d.ftLastWriteTime);
+}
+
+}  // namespace
+
+int FindFirst(const std::string& path, std::shared_ptr<FindState>& state, FindEntry& entry) {
+  WIN32_FIND_DATAA d;
+  const HANDLE h = FindFirstFileA(path.c_str(), &d);
+  if (h == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
+  auto s = std::make_shared<FindState>();
+  s->handle = h;
+  Fill(d, entry);
+  state = std::move(s);
+  return 0;
+}
+
+int FindNext(FindState& state, FindEntry& entry) {
+  WIN32_FIND_DATAA d;
+  if (!FindNextFileA(state.handle, &d)) return static_cast<int>(GetLastError());
+  Fill(d, entry);
+  return 0;
+}
+
+std::string CommandLine() { return GetCommandLineA(); }
+
 }  // namespace classlib::os

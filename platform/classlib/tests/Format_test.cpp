@@ -173,3 +173,48 @@ TEST(Floats, StrToFloatUsesTheDecimalSeparator) {
 
 }  // namespace
 }  // namespace classlib
+
+namespace classlib {
+namespace {
+
+TEST(FormatFloat, PictureFormats) {
+  TFormatSettings fs;
+  TFormatSettings de;
+  de.DecimalSeparator = ',';
+  de.ThousandSeparator = '.';
+  struct Case {
+    const char* format;
+    double value;
+    const TFormatSettings* fs;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"#,##0", 1234567.0, &fs, "1,234,567"},
+      {"#,##0", 999.0, &fs, "999"},
+      {"#,##0", 0.4, &fs, "0"},
+      {"#,##0", 2.5, &fs, "2"},  // half to even
+      {"#,##0.00", 1234.5, &de, "1.234,50"},
+      {"0.00", 3.14159, &fs, "3.14"},
+      {"0.##", 3.1, &fs, "3.1"},
+      {"0.##", 3.0, &fs, "3"},
+      {"000", 7.0, &fs, "007"},
+      {"#", 0.0, &fs, ""},
+      {"#.00", 0.5, &fs, ".50"},
+      {"0", -5.0, &fs, "-5"},
+      {"0", -0.4, &fs, "0"},
+      {"0.0;(0.0)", -2.5, &fs, "(2.5)"},
+      {"0.0;(0.0);'zero'", 0.0, &fs, "zero"},
+      {"0.0;(0.0);'zero'", 0.04, &fs, "zero"},
+      {"0' KB'", 512.0, &fs, "512 KB"},
+      {"\"#\"0", 5.0, &fs, "#5"},
+      {"0.00E+00", 12345.0, &fs, "1.23E+04"},
+      {"0.0E-0", 0.00012, &fs, "1.2E-4"},
+      {"0.0E-0", 5.0, &fs, "5.0E0"},
+      {"00-00", 1234.0, &fs, "12-34"},
+      {"", 1.5, &fs, "1.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.format, c.value, *c.fs), c.text) << c.format << " " << c.value;
+}
+
+}  // namespace
+}  // namespace classlib
