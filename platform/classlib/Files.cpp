@@ -44,6 +44,7 @@ bool ForceDirectories(const std::string& dir) {
 
 bool DeleteFile(const std::string& fileName) { return os::Delete(fileName); }
 bool RenameFile(const std::string& oldName, const std::string& newName) { return os::Rename(oldName, newName); }
+bool ReplaceFile(const std::string& oldName, const std::string& newName) { return os::Replace(oldName, newName); }
 std::string GetCurrentDir() { return os::CurrentDir(); }
 bool SetCurrentDir(const std::string& dir) { return os::ChangeDir(dir); }
 

@@ -494,6 +494,10 @@ bool ForceDirectories(const std::string& dir);
 bool DeleteFile(const std::string& fileName);
 // Fails when the new name exists.
 bool RenameFile(const std::string& oldName, const std::string& newName);
+// Moves oldName into newName's place in one step, replacing a file of that
+// name: a reader finds the old file or the new one, never neither. The last
+// step of a save that first wrote a temporary file.
+bool ReplaceFile(const std::string& oldName, const std::string& newName);
 std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& dir);
 

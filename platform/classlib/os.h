@@ -50,6 +50,8 @@ bool RemoveDir(const std::string& dir);
 bool Delete(const std::string& fileName);
 // Fails when the new name exists.
 bool Rename(const std::string& oldName, const std::string& newName);
+// Puts oldName in newName's place in one step, replacing a file there.
+bool Replace(const std::string& oldName, const std::string& newName);
 std::string CurrentDir();
 bool ChangeDir(const std::string& dir);
 std::string FullPathName(const std::string& path);

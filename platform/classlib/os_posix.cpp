@@ -210,6 +210,9 @@ bool Rename(const std::string& oldName, const std::string& newName) {
   }
   return ::rename(oldName.c_str(), newName.c_str()) == 0;
 }
+bool Replace(const std::string& oldName, const std::string& newName) {
+  return ::rename(oldName.c_str(), newName.c_str()) == 0;
+}
 
 std::string CurrentDir() {
   std::vector<char> buf(4096);

@@ -240,6 +240,9 @@ bool Delete(const std::string& fileName) { return DeleteFileA(fileName.c_str()) 
 bool Rename(const std::string& oldName, const std::string& newName) {
   return MoveFileA(oldName.c_str(), newName.c_str()) != 0;
 }
+bool Replace(const std::string& oldName, const std::string& newName) {
+  return MoveFileExA(oldName.c_str(), newName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
 
 std::string CurrentDir() {
   char buf[MAX_PATH + 1];

@@ -91,6 +91,14 @@ TEST_F(FileSystem, ExistsCreateDeleteRename) {
   EXPECT_FALSE(RenameFile(f, root_ + "g.txt"));  // the new name exists
   EXPECT_TRUE(RenameFile(f, root_ + "h.txt"));
   EXPECT_FALSE(FileExists(f));
+  // ReplaceFile takes the place of an existing file, and fails without a source.
+  Touch("n.txt", "new");
+  EXPECT_TRUE(ReplaceFile(root_ + "n.txt", root_ + "g.txt"));
+  EXPECT_FALSE(FileExists(root_ + "n.txt"));
+  EXPECT_EQ(FileSizeByName(root_ + "g.txt"), 3);
+  EXPECT_TRUE(ReplaceFile(root_ + "g.txt", root_ + "m.txt"));
+  EXPECT_FALSE(ReplaceFile(root_ + "g.txt", root_ + "m.txt"));
+  EXPECT_TRUE(DeleteFile(root_ + "m.txt"));
   EXPECT_TRUE(DeleteFile(root_ + "h.txt"));
   EXPECT_FALSE(DeleteFile(root_ + "h.txt"));
   EXPECT_FALSE(RemoveDir(root_ + "a"));  // not empty
