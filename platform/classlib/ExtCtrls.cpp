@@ -1,0 +1,409 @@
+#include "classlib/ExtCtrls.h"
+
+#include <algorithm>
+
+#include "classlib/Forms.h"
+
+namespace classlib {
+
+void Frame3D(TCanvas* canvas, RECT& r, TColor topLeft, TColor bottomRight, int width) {
+  HDC dc = canvas->Handle();
+  HPEN tl = CreatePen(PS_SOLID, 1, ColorToRGB(topLeft)), br = CreatePen(PS_SOLID, 1, ColorToRGB(bottomRight));
+  for (int i = 0; i < width; ++i) {
+    HGDIOBJ old = SelectObject(dc, tl);
+    MoveToEx(dc, r.left, r.bottom - 1, nullptr);
+    LineTo(dc, r.left, r.top);
+    LineTo(dc, r.right - 1, r.top);
+    SelectObject(dc, br);
+    LineTo(dc, r.right - 1, r.bottom - 1);
+    LineTo(dc, r.left - 1, r.bottom - 1);
+    SelectObject(dc, old);
+    InflateRect(&r, -1, -1);
+  }
+  DeleteObject(tl);
+  DeleteObject(br);
+}
+
+// --- bevel --------------------------------------------------------------------
+
+TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  ControlStyle.Include(csReplicatable);
+  FWidth = 50;
+  FHeight = 50;
+}
+
+void TBevel::SetShape(TBevelShape v) {
+  if (v != FShape) FShape = v, Invalidate();
+}
+void TBevel::SetStyle(TBevelStyle v) {
+  if (v != FStyle) FStyle = v, Invalidate();
+}
+
+void TBevel::Paint() {
+  TCanvas* c = Canvas();
+  TColor c1 = FStyle == bsLowered ? clBtnShadow : clBtnHighlight;
+  TColor c2 = FStyle == bsLowered ? clBtnHighlight : clBtnShadow;
+  HDC dc = c->Handle();
+  auto line = [&](TColor color, int x1, int y1, int x2, int y2) {
+    HPEN pen = CreatePen(PS_SOLID, 1, ColorToRGB(color));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  };
+  const int w = FWidth, h = FHeight;
+  RECT r{0, 0, w, h};
+  switch (FShape) {
+    case bsBox: Frame3D(c, r, c1, c2, 1); break;
+    case bsFrame: {
+      RECT a{0, 0, w - 1, h - 1}, b{1, 1, w, h};
+      Frame3D(c, a, c1, c1, 1);
+      Frame3D(c, b, c2, c2, 1);
+      break;
+    }
+    case bsTopLine: line(c1, 0, 0, w, 0), line(c2, 0, 1, w, 1); break;
+    case bsBottomLine: line(c1, 0, h - 2, w, h - 2), line(c2, 0, h - 1, w, h - 1); break;
+    case bsLeftLine: line(c1, 0, 0, 0, h), line(c2, 1, 0, 1, h); break;
+    case bsRightLine: line(c1, w - 2, 0, w - 2, h), line(c2, w - 1, 0, w - 1, h); break;
+    case bsSpacer: break;
+  }
+}
+
+// --- panel --------------------------------------------------------------------
+
+TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
+  ControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csDoubleClicks,
+                  csReplicatable};
+  FWidth = 185;
+  FHeight = 41;
+  FColor = clBtnFace;
+}
+
+void TCustomPanel::CreateParams(TCreateParams& p) {
+  TCustomControl::CreateParams(p);
+  if (FBorderStyle == bsSingle) p.ExStyle |= WS_EX_CLIENTEDGE;
+  p.WindowClass.style &= ~(CS_HREDRAW | CS_VREDRAW);
+}
+
+void TCustomPanel::AdjustClientRect(RECT& r) {
+  int shrink = FBorderWidth;
+  if (FBevelOuter != bvNone) shrink += FBevelWidth;
+  if (FBevelInner != bvNone) shrink += FBevelWidth;
+  InflateRect(&r, -shrink, -shrink);
+}
+
+#define PANEL_SETTER(Type, Prop, Field) \
+  void TCustomPanel::Set##Prop(Type v) { \
+    if (v == Field) return;             \
+    Field = v;                          \
+    Realign();                          \
+    Invalidate();                       \
+  }
+PANEL_SETTER(TBevelCut, BevelInner, FBevelInner)
+PANEL_SETTER(TBevelCut, BevelOuter, FBevelOuter)
+PANEL_SETTER(int, BevelWidth, FBevelWidth)
+PANEL_SETTER(int, BorderWidth, FBorderWidth)
+PANEL_SETTER(TAlignment, Alignment, FAlignment)
+#undef PANEL_SETTER
+
+void TCustomPanel::SetBorderStyle(TBorderStyle v) {
+  if (v == FBorderStyle) return;
+  FBorderStyle = v;
+  RecreateWnd();
+}
+
+void TCustomPanel::Paint() {
+  TCanvas* c = Canvas();
+  RECT r = GetClientRect();
+  auto bevel = [&](TBevelCut cut) {
+    if (cut == bvNone) return;
+    if (cut == bvSpace) {
+      InflateRect(&r, -FBevelWidth, -FBevelWidth);
+      return;
+    }
+    Frame3D(c, r, cut == bvLowered ? clBtnShadow : clBtnHighlight, cut == bvLowered ? clBtnHighlight : clBtnShadow,
+            FBevelWidth);
+  };
+  bevel(FBevelOuter);
+  Frame3D(c, r, FColor, FColor, FBorderWidth);
+  bevel(FBevelInner);
+  c->Brush()->SetColor(FColor);
+  c->Brush()->SetStyle(bsSolid);
+  c->FillRect(r);
+  const std::string text = GetText();
+  if (!text.empty()) {
+    HDC dc = c->Handle();
+    HGDIOBJ old = SelectObject(dc, FFont->Handle());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColorToRGB(FFont->GetColor()));
+    static const UINT align[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
+    DrawTextA(dc, text.c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | align[FAlignment]);
+    SelectObject(dc, old);
+  }
+}
+
+void TCustomPanel::WndProc(TMessage& m) {
+  if (m.Msg == CM_TEXTCHANGED || m.Msg == CM_COLORCHANGED) {
+    TCustomControl::WndProc(m);
+    Invalidate();
+    return;
+  }
+  TCustomControl::WndProc(m);
+}
+
+// --- shape --------------------------------------------------------------------
+
+TShape::TShape(TComponent* AOwner) : TGraphicControl(AOwner), FPen(new TPen), FBrush(new TBrush) {
+  ControlStyle.Include(csReplicatable);
+  FWidth = 65;
+  FHeight = 65;
+  FPen->OnChange = [this](TObject*) { Invalidate(); };
+  FBrush->OnChange = [this](TObject*) { Invalidate(); };
+}
+
+TShape::~TShape() = default;
+
+void TShape::SetShape(TShapeType v) {
+  if (v != FShape) FShape = v, Invalidate();
+}
+
+void TShape::Paint() {
+  TCanvas* c = Canvas();
+  c->Pen()->Assign(FPen.get());
+  c->Brush()->Assign(FBrush.get());
+  const int pw = FPen->GetWidth();
+  int x = pw / 2, y = pw / 2, w = FWidth - pw + 1, h = FHeight - pw + 1;
+  if (pw == 0) --w, --h;
+  if (FShape == stSquare || FShape == stRoundSquare || FShape == stCircle) {
+    const int s = std::min(w, h);
+    x += (w - s) / 2;
+    y += (h - s) / 2;
+    w = h = s;
+  }
+  switch (FShape) {
+    case stRectangle:
+    case stSquare: c->Rectangle(x, y, x + w, y + h); break;
+    case stRoundRect:
+    case stRoundSquare: c->RoundRect(x, y, x + w, y + h, std::min(w, h) / 4, std::min(w, h) / 4); break;
+    case stEllipse:
+    case stCircle: c->Ellipse(x, y, x + w, y + h); break;
+  }
+}
+
+// --- image --------------------------------------------------------------------
+
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(new TPicture) {
+  ControlStyle.Include(csReplicatable);
+  FWidth = 105;
+  FHeight = 105;
+  FPicture->OnChange = [this](TObject*) { PictureChanged(); };
+}
+
+TImage::~TImage() { FPicture->OnChange = nullptr; }
+
+void TImage::PictureChanged() {
+  if (FAutoSize && FPicture->Width() > 0 && FPicture->Height() > 0)
+    SetBounds(FLeft, FTop, FPicture->Width(), FPicture->Height());
+  if (FPicture->Graphic()) FPicture->Graphic()->SetTransparent(FTransparent);
+  Invalidate();
+}
+
+void TImage::SetStretch(bool v) {
+  if (v != FStretch) FStretch = v, Invalidate();
+}
+void TImage::SetCenter(bool v) {
+  if (v != FCenter) FCenter = v, Invalidate();
+}
+void TImage::SetTransparent(bool v) {
+  if (v == FTransparent) return;
+  FTransparent = v;
+  PictureChanged();
+}
+void TImage::SetAutoSize(bool v) {
+  FAutoSize = v;
+  PictureChanged();
+}
+
+TCanvas* TImage::Canvas() {
+  if (!FPicture->Graphic() || !dynamic_cast<TBitmap*>(FPicture->Graphic())) {
+    TBitmap* b = FPicture->Bitmap();
+    b->SetSize(FWidth, FHeight);
+  }
+  return FPicture->Bitmap()->Canvas();
+}
+
+void TImage::Paint() {
+  TGraphic* g = FPicture->Graphic();
+  if (!g || g->Empty()) return;
+  RECT r;
+  if (FStretch) {
+    r = {0, 0, FWidth, FHeight};
+  } else {
+    int x = FCenter ? (FWidth - g->GetWidth()) / 2 : 0, y = FCenter ? (FHeight - g->GetHeight()) / 2 : 0;
+    r = {x, y, x + g->GetWidth(), y + g->GetHeight()};
+  }
+  TGraphicControl::Canvas()->StretchDraw(r, g);
+}
+
+// --- paint box ------------------------------------------------------------------
+
+TPaintBox::TPaintBox(TComponent* AOwner) : TGraphicControl(AOwner) {
+  ControlStyle.Include(csReplicatable);
+  FWidth = 105;
+  FHeight = 105;
+}
+
+void TPaintBox::Paint() {
+  Canvas()->Font()->Assign(FFont.get());
+  Canvas()->Brush()->SetColor(FColor);
+  if (OnPaint) OnPaint(this);
+}
+
+// --- splitter ------------------------------------------------------------------
+
+TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner) {
+  FAlign = alLeft;
+  FWidth = 3;
+  FHeight = 100;
+  FCursor = crHSplit;
+}
+
+void TSplitter::Paint() {
+  Canvas()->Brush()->SetColor(FColor);
+  Canvas()->FillRect(GetClientRect());
+}
+
+TControl* TSplitter::FindControl() {
+  if (!FParent) return nullptr;
+  // The control aligned to the same side, just before the splitter.
+  TControl* best = nullptr;
+  for (int i = 0; i < FParent->ControlCount(); ++i) {
+    TControl* c = FParent->Controls(i);
+    if (c == this || !c->GetVisible() || c->GetAlign() != FAlign) continue;
+    switch (FAlign) {
+      case alLeft: if (c->GetLeft() + c->GetWidth() == FLeft) best = c; break;
+      case alRight: if (c->GetLeft() == FLeft + FWidth) best = c; break;
+      case alTop: if (c->GetTop() + c->GetHeight() == FTop) best = c; break;
+      case alBottom: if (c->GetTop() == FTop + FHeight) best = c; break;
+      default: break;
+    }
+  }
+  return best;
+}
+
+void TSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TGraphicControl::MouseDown(button, shift, x, y);
+  if (button != mbLeft) return;
+  FControl = FindControl();
+  FDownPos = {x, y};
+  FDragging = FControl != nullptr;
+}
+
+void TSplitter::MouseMove(TShiftState shift, int x, int y) {
+  TGraphicControl::MouseMove(shift, x, y);
+  if (!FDragging || !FControl) return;
+  const int dx = x - FDownPos.x, dy = y - FDownPos.y;
+  switch (FAlign) {
+    case alLeft: FControl->SetWidth(std::max(MinSize, FControl->GetWidth() + dx)); break;
+    case alRight: FControl->SetWidth(std::max(MinSize, FControl->GetWidth() - dx)); break;
+    case alTop: FControl->SetHeight(std::max(MinSize, FControl->GetHeight() + dy)); break;
+    case alBottom: FControl->SetHeight(std::max(MinSize, FControl->GetHeight() - dy)); break;
+    default: break;
+  }
+}
+
+void TSplitter::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool moved = FDragging;
+  FDragging = false;
+  FControl = nullptr;
+  TGraphicControl::MouseUp(button, shift, x, y);
+  if (moved && OnMoved) OnMoved(this);
+}
+
+// --- timer --------------------------------------------------------------------
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
+  FWindow = AllocateHWnd([this](TMessage& m) {
+    if (m.Msg != WM_TIMER) {
+      m.Result = DefWindowProcA(FWindow, m.Msg, m.WParam, m.LParam);
+      return;
+    }
+    if (!FEnabled || !OnTimer) return;
+    // The handler may free this timer: nothing here touches it afterwards.
+    TNotifyEvent handler = OnTimer;
+    handler(this);
+  });
+  UpdateTimer();
+}
+
+TTimer::~TTimer() {
+  FEnabled = false;
+  KillTimer(FWindow, 1);
+  DeallocateHWnd(FWindow);
+}
+
+void TTimer::UpdateTimer() {
+  KillTimer(FWindow, 1);
+  if (!FEnabled || FInterval == 0 || ComponentState.Contains(csLoading)) return;
+  if (!SetTimer(FWindow, 1, FInterval, nullptr)) throw EOutOfResources("Not enough timers available");
+}
+
+void TTimer::SetEnabled(bool v) {
+  if (v == FEnabled) return;
+  FEnabled = v;
+  UpdateTimer();
+}
+
+void TTimer::SetInterval(unsigned v) {
+  if (v == FInterval) return;
+  FInterval = v;
+  UpdateTimer();
+}
+
+void TTimer::Loaded() {
+  TComponent::Loaded();
+  UpdateTimer();
+}
+
+}  // namespace classlib
+
+namespace classlib {
+
+CLASSLIB_DESCRIBE(TBevel, c) {
+  c.Property("Shape", &TBevel::GetShape, &TBevel::SetShape).Default(bsBox);
+  c.Property("Style", &TBevel::GetStyle, &TBevel::SetStyle).Default(bsLowered);
+}
+CLASSLIB_DESCRIBE(TCustomPanel, c) {
+  c.Property("BevelInner", &TCustomPanel::GetBevelInner, &TCustomPanel::SetBevelInner).Default(bvNone);
+  c.Property("BevelOuter", &TCustomPanel::GetBevelOuter, &TCustomPanel::SetBevelOuter).Default(bvRaised);
+  c.Property("BevelWidth", &TCustomPanel::GetBevelWidth, &TCustomPanel::SetBevelWidth).Default(1);
+  c.Property("BorderWidth", &TCustomPanel::GetBorderWidth, &TCustomPanel::SetBorderWidth).Default(0);
+  c.Property("BorderStyle", &TCustomPanel::GetBorderStyle, &TCustomPanel::SetBorderStyle).Default(bsNone);
+  c.Property("Alignment", &TCustomPanel::GetAlignment, &TCustomPanel::SetAlignment).Default(taCenter);
+}
+CLASSLIB_DESCRIBE(TPanel, c) {}
+CLASSLIB_DESCRIBE(TShape, c) {
+  c.Property("Shape", &TShape::GetShape, &TShape::SetShape).Default(stRectangle);
+  c.Property("Pen", &TShape::Pen, &TShape::SetPen);
+  c.Property("Brush", &TShape::Brush, &TShape::SetBrush);
+}
+CLASSLIB_DESCRIBE(TImage, c) {
+  c.Property("Picture", &TImage::Picture, &TImage::SetPicture);
+  c.Property("Stretch", &TImage::GetStretch, &TImage::SetStretch).Default(false);
+  c.Property("Center", &TImage::GetCenter, &TImage::SetCenter).Default(false);
+  c.Property("Transparent", &TImage::GetTransparent, &TImage::SetTransparent).Default(false);
+  c.Property("AutoSize", &TImage::GetAutoSize, &TImage::SetAutoSize).Default(false);
+}
+CLASSLIB_DESCRIBE(TPaintBox, c) { c.Property("OnPaint", &TPaintBox::OnPaint); }
+CLASSLIB_DESCRIBE(TSplitter, c) {
+  c.Property("MinSize", &TSplitter::MinSize).Default(30);
+  c.Property("OnMoved", &TSplitter::OnMoved);
+}
+CLASSLIB_DESCRIBE(TTimer, c) {
+  c.Property("Enabled", &TTimer::GetEnabled, &TTimer::SetEnabled).Default(true);
+  c.Property("Interval", &TTimer::GetInterval, &TTimer::SetInterval).Default(1000u);
+  c.Property("OnTimer", &TTimer::OnTimer);
+}
+
+}  // namespace classlib

@@ -1,0 +1,1079 @@
+#include "classlib/Graphics.h"
+
+#include <cstring>
+#include <vector>
+
+namespace classlib {
+
+namespace {
+
+struct NamedColor {
+  TColor color;
+  const char* name;
+};
+
+const NamedColor kColorNames[] = {
+    {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
+    {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
+    {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
+    {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
+    {clScrollBar, "clScrollBar"}, {clBackground, "clBackground"},
+    {clActiveCaption, "clActiveCaption"}, {clInactiveCaption, "clInactiveCaption"},
+    {clMenu, "clMenu"}, {clWindow, "clWindow"}, {clWindowFrame, "clWindowFrame"},
+    {clMenuText, "clMenuText"}, {clWindowText, "clWindowText"}, {clCaptionText, "clCaptionText"},
+    {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"}, {clBtnFace, "clBtnFace"},
+    {clBtnShadow, "clBtnShadow"}, {clGrayText, "clGrayText"}, {clBtnText, "clBtnText"},
+    {clBtnHighlight, "clBtnHighlight"}, {cl3DDkShadow, "cl3DDkShadow"}, {cl3DLight, "cl3DLight"},
+    {clInfoText, "clInfoText"}, {clInfoBk, "clInfoBk"}, {clMenuHighlight, "clMenuHighlight"},
+    {clNone, "clNone"}, {clDefault, "clDefault"},
+};
+
+// Selected in place of the canvas's objects when they change or the DC goes.
+HGDIOBJ Deselect(HDC dc, HGDIOBJ& old) {
+  HGDIOBJ previous = nullptr;
+  if (old) {
+    previous = SelectObject(dc, old);
+    old = nullptr;
+  }
+  return previous;
+}
+
+}  // namespace
+
+COLORREF ColorToRGB(TColor color) {
+  if (color < 0) return GetSysColor(color & 0xFF);
+  return static_cast<COLORREF>(color) & 0x00FFFFFF;
+}
+
+std::string ColorToString(TColor color) {
+  for (const auto& c : kColorNames)
+    if (c.color == color) return c.name;
+  char buf[16];
+  snprintf(buf, sizeof buf, "$%.8X", static_cast<unsigned>(color));
+  return buf;
+}
+
+TColor StringToColor(const std::string& text) {
+  for (const auto& c : kColorNames)
+    if (lstrcmpiA(c.name, text.c_str()) == 0) return c.color;
+  const char* s = text.c_str();
+  char* end = nullptr;
+  long long v;
+  if (*s == '$')
+    v = strtoll(s + 1, &end, 16);
+  else if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+    v = strtoll(s + 2, &end, 16);
+  else
+    v = strtoll(s, &end, 10);
+  if (text.empty() || end == s || *end != 0)
+    throw EConvertError("'" + text + "' is not a valid color value");
+  return static_cast<TColor>(static_cast<uint32_t>(v));
+}
+
+int ScreenPixelsPerInch() {
+  static int ppi = 0;
+  if (!ppi) {
+    HDC dc = GetDC(nullptr);
+    ppi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+  }
+  return ppi;
+}
+
+// --- graphics objects -----------------------------------------------------
+
+TGraphicsObject::~TGraphicsObject() { FreeHandle(); }
+
+void TGraphicsObject::FreeHandle() {
+  if (FHandle) DeleteObject(FHandle);
+  FHandle = nullptr;
+}
+
+void TGraphicsObject::Changed() {
+  // The owner deselects first; only then may the handle go.
+  if (OnChange) OnChange(this);
+  FreeHandle();
+}
+
+TFont::TFont() = default;
+
+void TFont::Assign(TPersistent* source) {
+  if (auto* f = dynamic_cast<TFont*>(source)) {
+    FName = f->FName;
+    FHeight = f->FHeight;
+    FStyle = f->FStyle;
+    FColor = f->FColor;
+    FCharset = f->FCharset;
+    FPitch = f->FPitch;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+LOGFONTA TFont::LogFont() const {
+  LOGFONTA lf{};
+  lf.lfHeight = FHeight;
+  lf.lfWeight = FStyle.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = FStyle.Contains(fsItalic);
+  lf.lfUnderline = FStyle.Contains(fsUnderline);
+  lf.lfStrikeOut = FStyle.Contains(fsStrikeOut);
+  lf.lfCharSet = static_cast<BYTE>(FCharset);
+  lf.lfQuality = DEFAULT_QUALITY;
+  lf.lfPitchAndFamily = FPitch == fpFixed ? FIXED_PITCH : FPitch == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+  lstrcpynA(lf.lfFaceName, FName.c_str(), LF_FACESIZE);
+  return lf;
+}
+
+HFONT TFont::Handle() {
+  if (!FHandle) {
+    LOGFONTA lf = LogFont();
+    FHandle = CreateFontIndirectA(&lf);
+  }
+  return static_cast<HFONT>(FHandle);
+}
+
+void TFont::SetHandle(HFONT font) {
+  LOGFONTA lf{};
+  if (!font || !GetObjectA(font, sizeof lf, &lf)) return;
+  FName = lf.lfFaceName;
+  FHeight = lf.lfHeight;
+  TFontStyles st;
+  if (lf.lfWeight >= FW_BOLD) st.Include(fsBold);
+  if (lf.lfItalic) st.Include(fsItalic);
+  if (lf.lfUnderline) st.Include(fsUnderline);
+  if (lf.lfStrikeOut) st.Include(fsStrikeOut);
+  FStyle = st;
+  FCharset = lf.lfCharSet;
+  Changed();
+}
+
+void TFont::SetName(const std::string& name) {
+  if (name != FName) FName = name, Changed();
+}
+void TFont::SetHeight(int height) {
+  if (height != FHeight) FHeight = height, Changed();
+}
+int TFont::GetSize() const { return -MulDiv(FHeight, 72, ScreenPixelsPerInch()); }
+void TFont::SetSize(int points) { SetHeight(-MulDiv(points, ScreenPixelsPerInch(), 72)); }
+void TFont::SetStyle(TFontStyles style) {
+  if (!(style == FStyle)) FStyle = style, Changed();
+}
+void TFont::SetColor(TColor color) {
+  // The colour is not part of the handle, but owners repaint on it.
+  if (color != FColor) {
+    FColor = color;
+    if (OnChange) OnChange(this);
+  }
+}
+void TFont::SetCharset(int charset) {
+  if (charset != FCharset) FCharset = charset, Changed();
+}
+void TFont::SetPitch(TFontPitch pitch) {
+  if (pitch != FPitch) FPitch = pitch, Changed();
+}
+
+void TPen::Assign(TPersistent* source) {
+  if (auto* p = dynamic_cast<TPen*>(source)) {
+    FColor = p->FColor;
+    FWidth = p->FWidth;
+    FStyle = p->FStyle;
+    FMode = p->FMode;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+HPEN TPen::Handle() {
+  if (!FHandle) {
+    static const int styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME};
+    FHandle = CreatePen(styles[FStyle], FWidth, ColorToRGB(FColor));
+  }
+  return static_cast<HPEN>(FHandle);
+}
+void TPen::SetColor(TColor color) {
+  if (color != FColor) FColor = color, Changed();
+}
+void TPen::SetWidth(int width) {
+  if (width != FWidth) FWidth = width, Changed();
+}
+void TPen::SetStyle(TPenStyle style) {
+  if (style != FStyle) FStyle = style, Changed();
+}
+void TPen::SetMode(TPenMode mode) {
+  if (mode != FMode) FMode = mode, Changed();
+}
+
+TBrush::TBrush() = default;
+TBrush::~TBrush() = default;
+
+void TBrush::Assign(TPersistent* source) {
+  if (auto* b = dynamic_cast<TBrush*>(source)) {
+    FColor = b->FColor;
+    FStyle = b->FStyle;
+    FBitmap = b->FBitmap;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+HBRUSH TBrush::Handle() {
+  if (!FHandle) {
+    if (FBitmap && !FBitmap->Empty())
+      FHandle = CreatePatternBrush(FBitmap->Handle());
+    else if (FStyle == bsClear)
+      FHandle = nullptr;
+    else if (FStyle == bsSolid)
+      FHandle = CreateSolidBrush(ColorToRGB(FColor));
+    else {
+      static const int hatches[] = {0, 0, HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS, HS_DIAGCROSS};
+      FHandle = CreateHatchBrush(hatches[FStyle], ColorToRGB(FColor));
+    }
+  }
+  if (!FHandle) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  return static_cast<HBRUSH>(FHandle);
+}
+void TBrush::SetColor(TColor color) {
+  if (color == FColor && FStyle != bsClear) return;
+  FColor = color;
+  if (FStyle == bsClear) FStyle = bsSolid;
+  Changed();
+}
+void TBrush::SetStyle(TBrushStyle style) {
+  if (style != FStyle) FStyle = style, Changed();
+}
+void TBrush::SetBitmap(TBitmap* bitmap) {
+  FBitmap = bitmap;
+  Changed();
+}
+
+// --- canvas ---------------------------------------------------------------
+
+TCanvas::TCanvas() : FFont(new TFont), FPen(new TPen), FBrush(new TBrush) {
+  InitializeCriticalSection(&FLock);
+  FFont->OnChange = [this](TObject*) {
+    if (FHandle) Deselect(FHandle, FOldFont);
+  };
+  FPen->OnChange = [this](TObject*) {
+    if (FHandle) Deselect(FHandle, FOldPen);
+  };
+  FBrush->OnChange = [this](TObject*) {
+    if (FHandle) Deselect(FHandle, FOldBrush);
+  };
+}
+
+TCanvas::~TCanvas() {
+  SetHandle(nullptr);
+  DeleteCriticalSection(&FLock);
+}
+
+HDC TCanvas::Handle() {
+  if (!FHandle) CreateHandle();
+  if (!FHandle) throw EInvalidOperation("Canvas does not allow drawing");
+  return FHandle;
+}
+
+void TCanvas::DeselectAll() {
+  if (!FHandle) return;
+  Deselect(FHandle, FOldFont);
+  Deselect(FHandle, FOldPen);
+  Deselect(FHandle, FOldBrush);
+}
+
+void TCanvas::SetHandle(HDC dc) {
+  if (dc == FHandle) return;
+  DeselectAll();
+  FHandle = dc;
+}
+
+void TCanvas::RequireFont() {
+  HDC dc = Handle();
+  HGDIOBJ old = SelectObject(dc, FFont->Handle());
+  if (!FOldFont) FOldFont = old;
+  SetTextColor(dc, ColorToRGB(FFont->GetColor()));
+}
+
+void TCanvas::RequirePen() {
+  HDC dc = Handle();
+  HGDIOBJ old = SelectObject(dc, FPen->Handle());
+  if (!FOldPen) FOldPen = old;
+  static const int rops[] = {R2_BLACK, R2_WHITE, R2_NOP, R2_NOT, R2_COPYPEN, R2_NOTCOPYPEN,
+                             R2_MERGEPENNOT, R2_MASKPENNOT, R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN,
+                             R2_NOTMERGEPEN, R2_MASKPEN, R2_NOTMASKPEN, R2_XORPEN, R2_NOTXORPEN};
+  SetROP2(dc, rops[FPen->GetMode()]);
+}
+
+void TCanvas::RequireBrush() {
+  HDC dc = Handle();
+  HGDIOBJ old = SelectObject(dc, FBrush->Handle());
+  if (!FOldBrush) FOldBrush = old;
+  SetBkColor(dc, ColorToRGB(FBrush->GetColor()));
+  SetBkMode(dc, FBrush->GetStyle() == bsSolid ? OPAQUE : TRANSPARENT);
+}
+
+void TCanvas::Changing() {
+  if (OnChanging) OnChanging(this);
+}
+void TCanvas::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  MoveToEx(Handle(), x, y, nullptr);
+  FPenPos = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+  Changing();
+  RequirePen();
+  ::LineTo(Handle(), x, y);
+  FPenPos = {x, y};
+  Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Changing();
+  RequirePen();
+  RequireBrush();
+  ::Rectangle(Handle(), x1, y1, x2, y2);
+  Changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Changing();
+  RequirePen();
+  RequireBrush();
+  ::Ellipse(Handle(), x1, y1, x2, y2);
+  Changed();
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  Changing();
+  RequirePen();
+  RequireBrush();
+  ::RoundRect(Handle(), x1, y1, x2, y2, w, h);
+  Changed();
+}
+
+void TCanvas::Polygon(const POINT* points, int count) {
+  Changing();
+  RequirePen();
+  RequireBrush();
+  ::Polygon(Handle(), points, count);
+  Changed();
+}
+
+void TCanvas::Polyline(const POINT* points, int count) {
+  Changing();
+  RequirePen();
+  ::Polyline(Handle(), points, count);
+  Changed();
+}
+
+void TCanvas::FillRect(const RECT& r) {
+  Changing();
+  RequireBrush();
+  ::FillRect(Handle(), &r, FBrush->Handle());
+  Changed();
+}
+
+void TCanvas::FrameRect(const RECT& r) {
+  Changing();
+  RequireBrush();
+  ::FrameRect(Handle(), &r, FBrush->Handle());
+  Changed();
+}
+
+void TCanvas::DrawFocusRect(const RECT& r) {
+  Changing();
+  ::DrawFocusRect(Handle(), &r);
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  Changing();
+  RequireFont();
+  RequireBrush();
+  ExtTextOutA(Handle(), x, y, 0, nullptr, text.data(), static_cast<UINT>(text.size()), nullptr);
+  FPenPos = {x + TextWidth(text), y};
+  Changed();
+}
+
+void TCanvas::TextRect(const RECT& r, int x, int y, const std::string& text) {
+  Changing();
+  RequireFont();
+  RequireBrush();
+  UINT options = ETO_CLIPPED;
+  if (FBrush->GetStyle() != bsClear) options |= ETO_OPAQUE;
+  ExtTextOutA(Handle(), x, y, options, &r, text.data(), static_cast<UINT>(text.size()), nullptr);
+  Changed();
+}
+
+SIZE TCanvas::TextExtent(const std::string& text) {
+  RequireFont();
+  SIZE s{0, 0};
+  GetTextExtentPoint32A(Handle(), text.data(), static_cast<int>(text.size()), &s);
+  return s;
+}
+
+void TCanvas::Draw(int x, int y, TGraphic* graphic) {
+  if (!graphic || graphic->Empty()) return;
+  Changing();
+  RECT r{x, y, x + graphic->GetWidth(), y + graphic->GetHeight()};
+  graphic->Draw(this, r);
+  Changed();
+}
+
+void TCanvas::StretchDraw(const RECT& r, TGraphic* graphic) {
+  if (!graphic || graphic->Empty()) return;
+  Changing();
+  graphic->Draw(this, r);
+  Changed();
+}
+
+void TCanvas::CopyRect(const RECT& dest, TCanvas* source, const RECT& src) {
+  Changing();
+  RequireBrush();
+  HDC sdc = source->Handle();
+  SetStretchBltMode(Handle(), COLORONCOLOR);
+  StretchBlt(Handle(), dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, sdc, src.left,
+             src.top, src.right - src.left, src.bottom - src.top, CopyMode);
+  Changed();
+}
+
+void TCanvas::BrushCopy(const RECT& dest, TBitmap* source, const RECT& src, TColor transparent) {
+  if (!source || source->Empty()) return;
+  Changing();
+  TransparentBlt(Handle(), dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top,
+                 source->Canvas()->Handle(), src.left, src.top, src.right - src.left, src.bottom - src.top,
+                 ColorToRGB(transparent));
+  Changed();
+}
+
+TColor TCanvas::Pixels(int x, int y) {
+  COLORREF c = GetPixel(Handle(), x, y);
+  return c == CLR_INVALID ? clNone : static_cast<TColor>(c);
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color) {
+  Changing();
+  SetPixelV(Handle(), x, y, ColorToRGB(color));
+  Changed();
+}
+
+RECT TCanvas::ClipRect() {
+  RECT r{};
+  GetClipBox(Handle(), &r);
+  return r;
+}
+
+void TCanvas::Lock() {
+  EnterCriticalSection(&FLock);
+  ++FLockCount;
+}
+void TCanvas::Unlock() {
+  --FLockCount;
+  LeaveCriticalSection(&FLock);
+}
+bool TCanvas::TryLock() {
+  if (!TryEnterCriticalSection(&FLock)) return false;
+  ++FLockCount;
+  return true;
+}
+
+// --- graphics -------------------------------------------------------------
+
+void TGraphic::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+void TGraphic::SetTransparent(bool value) {
+  if (value != FTransparent) FTransparent = value, Changed();
+}
+
+void TGraphic::LoadFromFile(const std::string& fileName) {
+  TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
+  LoadFromStream(&stream);
+}
+
+void TGraphic::SaveToFile(const std::string& fileName) {
+  TFileStream stream(fileName, fmCreate);
+  SaveToStream(&stream);
+}
+
+// A bitmap's canvas: a memory DC with the bitmap selected for as long as the
+// canvas lives; the DC goes when the image is re-created.
+class TBitmap::TBitmapCanvas : public TCanvas {
+ public:
+  explicit TBitmapCanvas(TBitmap* owner) : FOwner(owner) {}
+  ~TBitmapCanvas() override { FreeContext(); }
+  void FreeContext() {
+    if (!FHandle) return;
+    HDC dc = FHandle;
+    DeselectAll();
+    if (FOldBitmap) SelectObject(dc, FOldBitmap);
+    FOldBitmap = nullptr;
+    SetHandle(nullptr);
+    DeleteDC(dc);
+  }
+
+ protected:
+  void CreateHandle() override {
+    HBITMAP bmp = FOwner->Handle();
+    HDC dc = CreateCompatibleDC(nullptr);
+    FOldBitmap = bmp ? SelectObject(dc, bmp) : nullptr;
+    SetHandle(dc);
+  }
+
+ private:
+  TBitmap* FOwner;
+  HGDIOBJ FOldBitmap = nullptr;
+};
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
+
+TBitmap::~TBitmap() {
+  FCanvas.reset();
+  FreeImage();
+}
+
+void TBitmap::FreeImage() {
+  if (FCanvas) FCanvas->FreeContext();
+  if (FBitmap) DeleteObject(FBitmap);
+  FBitmap = nullptr;
+  FBits = nullptr;
+}
+
+namespace {
+
+int BitsOf(TPixelFormat f) {
+  switch (f) {
+    case pf1bit: return 1;
+    case pf4bit: return 4;
+    case pf8bit: return 8;
+    case pf15bit:
+    case pf16bit: return 16;
+    case pf32bit: return 32;
+    default: return 24;
+  }
+}
+
+// A DIB section; palettes of the indexed formats are the system's halftone
+// palette (black and white for one bit).
+HBITMAP MakeDib(int width, int height, TPixelFormat format, void** bits) {
+  struct {
+    BITMAPINFOHEADER h;
+    RGBQUAD colors[256];
+  } bi{};
+  bi.h.biSize = sizeof bi.h;
+  bi.h.biWidth = width;
+  bi.h.biHeight = height;
+  bi.h.biPlanes = 1;
+  bi.h.biBitCount = static_cast<WORD>(BitsOf(format));
+  bi.h.biCompression = BI_RGB;
+  const int n = bi.h.biBitCount <= 8 ? 1 << bi.h.biBitCount : 0;
+  if (n) {
+    bi.h.biClrUsed = n;
+    if (n == 2) {
+      bi.colors[1] = {255, 255, 255, 0};
+    } else {
+      HPALETTE pal = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+      PALETTEENTRY pe[256]{};
+      int got = GetPaletteEntries(pal, 0, 256, pe);
+      if (n == 16) {
+        // The 16 standard colours in their usual order.
+        static const COLORREF vga[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                         0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                         0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+        for (int i = 0; i < 16; ++i)
+          bi.colors[i] = {GetBValue(vga[i]), GetGValue(vga[i]), GetRValue(vga[i]), 0};
+      } else {
+        for (int i = 0; i < 256; ++i) {
+          // 20 system colours then a 6x6x6 cube.
+          if (i < got && i < 10)
+            bi.colors[i] = {pe[i].peBlue, pe[i].peGreen, pe[i].peRed, 0};
+          else {
+            int k = i - 10;
+            bi.colors[i] = {static_cast<BYTE>((k % 6) * 51), static_cast<BYTE>((k / 6 % 6) * 51),
+                            static_cast<BYTE>((k / 36 % 6) * 51), 0};
+          }
+        }
+      }
+    }
+  }
+  HDC screen = GetDC(nullptr);
+  HBITMAP bmp = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS, bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (!bmp) throw EOutOfResources("Out of system resources");
+  return bmp;
+}
+
+}  // namespace
+
+void TBitmap::Recreate(int width, int height, TPixelFormat format, bool keep) {
+  if (width < 0 || height < 0) throw EInvalidGraphicOperation("Invalid image size");
+  HBITMAP old = FBitmap;
+  int oldW = FWidth, oldH = FHeight;
+  if (FCanvas) FCanvas->FreeContext();
+  FBitmap = nullptr;
+  FBits = nullptr;
+  FWidth = width;
+  FHeight = height;
+  FPixelFormat = format;
+  if (width > 0 && height > 0) {
+    FBitmap = MakeDib(width, height, format, &FBits);
+    HDC dst = CreateCompatibleDC(nullptr);
+    HGDIOBJ o1 = SelectObject(dst, FBitmap);
+    RECT all{0, 0, width, height};
+    FillRect(dst, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    if (keep && old) {
+      HDC src = CreateCompatibleDC(nullptr);
+      HGDIOBJ o2 = SelectObject(src, old);
+      BitBlt(dst, 0, 0, std::min(width, oldW), std::min(height, oldH), src, 0, 0, SRCCOPY);
+      SelectObject(src, o2);
+      DeleteDC(src);
+    }
+    SelectObject(dst, o1);
+    DeleteDC(dst);
+  }
+  if (old) DeleteObject(old);
+  Changed();
+}
+
+void TBitmap::SetSize(int width, int height) {
+  if (width == FWidth && height == FHeight) return;
+  Recreate(width, height, FPixelFormat, true);
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+  if (format == pfDevice) format = pf32bit;
+  if (format == FPixelFormat) return;
+  Recreate(FWidth, FHeight, format, true);
+}
+
+TCanvas* TBitmap::Canvas() {
+  if (!FCanvas) FCanvas = std::make_unique<TBitmapCanvas>(this);
+  return FCanvas.get();
+}
+
+HBITMAP TBitmap::Handle() { return FBitmap; }
+
+HBITMAP TBitmap::ReleaseHandle() {
+  if (FCanvas) FCanvas->FreeContext();
+  HBITMAP h = FBitmap;
+  FBitmap = nullptr;
+  FBits = nullptr;
+  FWidth = FHeight = 0;
+  return h;
+}
+
+void TBitmap::SetHandle(HBITMAP bitmap) {
+  BITMAP info{};
+  if (!bitmap || !GetObjectA(bitmap, sizeof info, &info)) {
+    FreeImage();
+    FWidth = FHeight = 0;
+    Changed();
+    return;
+  }
+  TPixelFormat format = info.bmBitsPixel == 1 ? pf1bit
+                        : info.bmBitsPixel == 4 ? pf4bit
+                        : info.bmBitsPixel == 8 ? pf8bit
+                        : info.bmBitsPixel == 32 ? pf32bit
+                                                 : pf24bit;
+  FreeImage();
+  FWidth = FHeight = 0;
+  Recreate(info.bmWidth, std::abs(info.bmHeight), format, false);
+  HDC dst = CreateCompatibleDC(nullptr), src = CreateCompatibleDC(nullptr);
+  HGDIOBJ o1 = SelectObject(dst, FBitmap), o2 = SelectObject(src, bitmap);
+  BitBlt(dst, 0, 0, FWidth, FHeight, src, 0, 0, SRCCOPY);
+  SelectObject(dst, o1);
+  SelectObject(src, o2);
+  DeleteDC(dst);
+  DeleteDC(src);
+  DeleteObject(bitmap);
+  Changed();
+}
+
+void* TBitmap::ScanLine(int row) {
+  if (!FBits || row < 0 || row >= FHeight) throw EInvalidGraphicOperation("Scan line index out of range");
+  GdiFlush();
+  const int stride = ((FWidth * BitsOf(FPixelFormat) + 31) / 32) * 4;
+  return static_cast<char*>(FBits) + static_cast<size_t>(FHeight - 1 - row) * stride;
+}
+
+void TBitmap::Assign(TPersistent* source) {
+  if (auto* b = dynamic_cast<TBitmap*>(source)) {
+    if (b == this) return;
+    FreeImage();
+    FWidth = FHeight = 0;
+    Recreate(b->FWidth, b->FHeight, b->FPixelFormat, false);
+    if (FBitmap) BitBlt(Canvas()->Handle(), 0, 0, FWidth, FHeight, b->Canvas()->Handle(), 0, 0, SRCCOPY);
+    FTransparent = b->FTransparent;
+    FTransparentColor = b->FTransparentColor;
+    TransparentMode = b->TransparentMode;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+TColor TBitmap::GetTransparentColor() {
+  if (TransparentMode == tmFixed && FTransparentColor != clDefault) return FTransparentColor;
+  if (Empty()) return clDefault;
+  return Canvas()->Pixels(0, FHeight - 1);
+}
+
+void TBitmap::SetTransparentColor(TColor color) {
+  FTransparentColor = color;
+  TransparentMode = color == clDefault ? tmAuto : tmFixed;
+  Changed();
+}
+
+void TBitmap::Draw(TCanvas* canvas, const RECT& r) {
+  if (Empty()) return;
+  HDC dst = canvas->Handle();
+  HDC src = Canvas()->Handle();
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  if (FTransparent) {
+    TransparentBlt(dst, r.left, r.top, w, h, src, 0, 0, FWidth, FHeight, ColorToRGB(GetTransparentColor()));
+  } else {
+    SetStretchBltMode(dst, COLORONCOLOR);
+    StretchBlt(dst, r.left, r.top, w, h, src, 0, 0, FWidth, FHeight, canvas->CopyMode);
+  }
+}
+
+void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
+  HBITMAP bmp = static_cast<HBITMAP>(LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!bmp) throw EInvalidGraphic("Bitmap resource " + name + " not found");
+  SetHandle(bmp);
+}
+
+void TBitmap::LoadFromResourceID(HINSTANCE instance, int id) {
+  HBITMAP bmp = static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!bmp) throw EInvalidGraphic("Bitmap resource " + std::to_string(id) + " not found");
+  SetHandle(bmp);
+}
+
+void TBitmap::LoadFromStream(TStream* stream) {
+  BITMAPFILEHEADER fh{};
+  if (stream->Read(&fh, sizeof fh) != static_cast<int>(sizeof fh) || fh.bfType != 0x4D42 || fh.bfSize < sizeof fh + sizeof(BITMAPINFOHEADER))
+    throw EInvalidGraphic("Bitmap image is not valid");
+  std::vector<char> data(fh.bfSize - sizeof fh);
+  if (stream->Read(data.data(), static_cast<int>(data.size())) != static_cast<int>(data.size()))
+    throw EInvalidGraphic("Bitmap image is not valid");
+  auto* info = reinterpret_cast<BITMAPINFO*>(data.data());
+  if (info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) || fh.bfOffBits < sizeof fh ||
+      fh.bfOffBits - sizeof fh > data.size() || info->bmiHeader.biWidth <= 0 || info->bmiHeader.biHeight == 0 ||
+      info->bmiHeader.biWidth > 32768 || std::abs(info->bmiHeader.biHeight) > 32768)
+    throw EInvalidGraphic("Bitmap image is not valid");
+  const int bpp = info->bmiHeader.biBitCount;
+  const long long stride = ((static_cast<long long>(info->bmiHeader.biWidth) * bpp + 31) / 32) * 4;
+  if (info->bmiHeader.biCompression == BI_RGB &&
+      stride * std::abs(info->bmiHeader.biHeight) > static_cast<long long>(data.size() - (fh.bfOffBits - sizeof fh)))
+    throw EInvalidGraphic("Bitmap image is not valid");
+  HDC screen = GetDC(nullptr);
+  HBITMAP bmp = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, data.data() + (fh.bfOffBits - sizeof fh), info,
+                               DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (!bmp) throw EInvalidGraphic("Bitmap image is not valid");
+  TPixelFormat format = bpp == 1 ? pf1bit : bpp == 4 ? pf4bit : bpp == 8 ? pf8bit : bpp == 32 ? pf32bit : pf24bit;
+  SetHandle(bmp);
+  // A DDB from CreateDIBitmap has the screen's depth; keep the file's.
+  if (format != FPixelFormat) Recreate(FWidth, FHeight, format, true);
+}
+
+void TBitmap::SaveToStream(TStream* stream) {
+  if (Empty()) return;
+  GdiFlush();
+  DIBSECTION ds{};
+  GetObjectA(FBitmap, sizeof ds, &ds);
+  const int bpp = ds.dsBmih.biBitCount;
+  const int colors = bpp <= 8 ? 1 << bpp : 0;
+  std::vector<RGBQUAD> table(colors);
+  if (colors) GetDIBColorTable(Canvas()->Handle(), 0, colors, table.data());
+  BITMAPINFOHEADER ih = ds.dsBmih;
+  ih.biSize = sizeof ih;
+  ih.biClrUsed = colors;
+  ih.biCompression = BI_RGB;
+  const DWORD imageSize = static_cast<DWORD>(((FWidth * bpp + 31) / 32) * 4 * FHeight);
+  ih.biSizeImage = imageSize;
+  BITMAPFILEHEADER fh{};
+  fh.bfType = 0x4D42;
+  fh.bfOffBits = sizeof fh + sizeof ih + colors * sizeof(RGBQUAD);
+  fh.bfSize = fh.bfOffBits + imageSize;
+  stream->WriteBuffer(&fh, sizeof fh);
+  stream->WriteBuffer(&ih, sizeof ih);
+  if (colors) stream->WriteBuffer(table.data(), colors * sizeof(RGBQUAD));
+  stream->WriteBuffer(FBits, imageSize);
+}
+
+// --- icons ----------------------------------------------------------------
+
+TIcon::~TIcon() {
+  if (FHandle) DestroyIcon(FHandle);
+}
+
+void TIcon::SetWidth(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
+void TIcon::SetHeight(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
+
+void TIcon::SetHandle(HICON icon) {
+  if (FHandle && FHandle != icon) DestroyIcon(FHandle);
+  FHandle = icon;
+  FWidth = FHeight = 0;
+  FData.clear();
+  if (icon) {
+    ICONINFO ii{};
+    if (GetIconInfo(icon, &ii)) {
+      BITMAP bm{};
+      GetObjectA(ii.hbmColor ? ii.hbmColor : ii.hbmMask, sizeof bm, &bm);
+      FWidth = bm.bmWidth;
+      FHeight = ii.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
+      if (ii.hbmColor) DeleteObject(ii.hbmColor);
+      if (ii.hbmMask) DeleteObject(ii.hbmMask);
+    }
+  }
+  Changed();
+}
+
+HICON TIcon::ReleaseHandle() {
+  HICON h = FHandle;
+  FHandle = nullptr;
+  FWidth = FHeight = 0;
+  return h;
+}
+
+void TIcon::Assign(TPersistent* source) {
+  if (auto* i = dynamic_cast<TIcon*>(source)) {
+    if (i == this) return;
+    SetHandle(i->FHandle ? CopyIcon(i->FHandle) : nullptr);
+    FData = i->FData;
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+void TIcon::Draw(TCanvas* canvas, const RECT& r) {
+  if (FHandle) DrawIconEx(canvas->Handle(), r.left, r.top, FHandle, r.right - r.left, r.bottom - r.top, 0, nullptr, DI_NORMAL);
+}
+
+void TIcon::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
+  HICON icon = static_cast<HICON>(LoadImageA(instance, name.c_str(), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+  if (!icon) throw EInvalidGraphic("Icon resource " + name + " not found");
+  SetHandle(icon);
+}
+
+void TIcon::LoadFromResourceID(HINSTANCE instance, int id) {
+  HICON icon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+  if (!icon) throw EInvalidGraphic("Icon resource " + std::to_string(id) + " not found");
+  SetHandle(icon);
+}
+
+void TIcon::LoadFromStream(TStream* stream) {
+  // The icon file: a directory of images, each a DIB with its mask; the
+  // first image becomes the handle.
+  std::string data;
+  char buf[4096];
+  for (int n; (n = stream->Read(buf, sizeof buf)) > 0;) data.append(buf, n);
+  struct Dir {
+    WORD reserved, type, count;
+  };
+  struct Entry {
+    BYTE w, h, colors, reserved;
+    WORD planes, bits;
+    DWORD size, offset;
+  };
+  if (data.size() < sizeof(Dir)) throw EInvalidGraphic("Icon image is not valid");
+  Dir dir;
+  memcpy(&dir, data.data(), sizeof dir);
+  if (dir.reserved != 0 || dir.type != 1 || dir.count == 0 || data.size() < sizeof(Dir) + dir.count * sizeof(Entry))
+    throw EInvalidGraphic("Icon image is not valid");
+  Entry e;
+  memcpy(&e, data.data() + sizeof(Dir), sizeof e);
+  if (e.offset > data.size() || e.size > data.size() - e.offset) throw EInvalidGraphic("Icon image is not valid");
+  HICON icon = CreateIconFromResourceEx(reinterpret_cast<BYTE*>(data.data() + e.offset), e.size, TRUE, 0x00030000,
+                                        e.w ? e.w : 256, e.h ? e.h : 256, LR_DEFAULTCOLOR);
+  if (!icon) throw EInvalidGraphic("Icon image is not valid");
+  SetHandle(icon);
+  FData = std::move(data);
+}
+
+void TIcon::SaveToStream(TStream* stream) {
+  if (!FData.empty()) {
+    stream->WriteBuffer(FData.data(), static_cast<int>(FData.size()));
+    return;
+  }
+  if (!FHandle) return;
+  // One 32-bit image with its mask, rebuilt from the handle.
+  ICONINFO ii{};
+  if (!GetIconInfo(FHandle, &ii)) throw EInvalidGraphic("Icon image is not valid");
+  const int w = FWidth, h = FHeight;
+  std::vector<DWORD> color(static_cast<size_t>(w) * h);
+  const int maskStride = ((w + 31) / 32) * 4;
+  std::vector<BYTE> mask(static_cast<size_t>(maskStride) * h);
+  HDC dc = GetDC(nullptr);
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  if (ii.hbmColor) GetDIBits(dc, ii.hbmColor, 0, h, color.data(), &bi, DIB_RGB_COLORS);
+  struct {
+    BITMAPINFOHEADER h;
+    RGBQUAD c[2];
+  } mi{};
+  mi.h = {sizeof(BITMAPINFOHEADER), w, h, 1, 1, BI_RGB, 0, 0, 0, 0, 0};
+  GetDIBits(dc, ii.hbmMask, 0, h, mask.data(), reinterpret_cast<BITMAPINFO*>(&mi), DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  if (ii.hbmColor) DeleteObject(ii.hbmColor);
+  if (ii.hbmMask) DeleteObject(ii.hbmMask);
+  BITMAPINFOHEADER ih{sizeof(BITMAPINFOHEADER), w, h * 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  const DWORD size = sizeof ih + static_cast<DWORD>(color.size() * 4 + mask.size());
+  WORD dir[3] = {0, 1, 1};
+  stream->WriteBuffer(dir, sizeof dir);
+  BYTE head[4] = {static_cast<BYTE>(w >= 256 ? 0 : w), static_cast<BYTE>(h >= 256 ? 0 : h), 0, 0};
+  WORD planes = 1, bits = 32;
+  DWORD offset = 6 + 16;
+  stream->WriteBuffer(head, 4);
+  stream->WriteBuffer(&planes, 2);
+  stream->WriteBuffer(&bits, 2);
+  stream->WriteBuffer(&size, 4);
+  stream->WriteBuffer(&offset, 4);
+  stream->WriteBuffer(&ih, sizeof ih);
+  stream->WriteBuffer(color.data(), static_cast<int>(color.size() * 4));
+  stream->WriteBuffer(mask.data(), static_cast<int>(mask.size()));
+}
+
+// --- picture --------------------------------------------------------------
+
+TPicture::~TPicture() = default;
+
+void TPicture::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+void TPicture::Attach(std::unique_ptr<TGraphic> graphic) {
+  FGraphic = std::move(graphic);
+  if (FGraphic) FGraphic->OnChange = [this](TObject*) { Changed(); };
+  Changed();
+}
+
+void TPicture::SetGraphic(TGraphic* graphic) {
+  if (!graphic) {
+    Attach(nullptr);
+    return;
+  }
+  std::unique_ptr<TGraphic> copy;
+  if (dynamic_cast<TBitmap*>(graphic))
+    copy = std::make_unique<TBitmap>();
+  else if (dynamic_cast<TIcon*>(graphic))
+    copy = std::make_unique<TIcon>();
+  else
+    throw EInvalidGraphic("Unsupported graphic format");
+  copy->Assign(graphic);
+  Attach(std::move(copy));
+}
+
+void TPicture::Assign(TPersistent* source) {
+  if (!source) {
+    Attach(nullptr);
+  } else if (auto* p = dynamic_cast<TPicture*>(source)) {
+    SetGraphic(p->FGraphic.get());
+  } else if (auto* g = dynamic_cast<TGraphic*>(source)) {
+    SetGraphic(g);
+  } else {
+    TPersistent::Assign(source);
+  }
+}
+
+TBitmap* TPicture::Bitmap() {
+  if (!dynamic_cast<TBitmap*>(FGraphic.get())) Attach(std::make_unique<TBitmap>());
+  return static_cast<TBitmap*>(FGraphic.get());
+}
+
+TIcon* TPicture::Icon() {
+  if (!dynamic_cast<TIcon*>(FGraphic.get())) Attach(std::make_unique<TIcon>());
+  return static_cast<TIcon*>(FGraphic.get());
+}
+
+void TPicture::LoadFromFile(const std::string& fileName) {
+  std::string ext;
+  const auto dot = fileName.find_last_of('.');
+  if (dot != std::string::npos) ext = fileName.substr(dot);
+  std::unique_ptr<TGraphic> g;
+  if (lstrcmpiA(ext.c_str(), ".bmp") == 0)
+    g = std::make_unique<TBitmap>();
+  else if (lstrcmpiA(ext.c_str(), ".ico") == 0)
+    g = std::make_unique<TIcon>();
+  else
+    throw EInvalidGraphic("Unknown picture file extension (" + ext + ")");
+  g->LoadFromFile(fileName);
+  Attach(std::move(g));
+}
+
+void TPicture::SaveToFile(const std::string& fileName) {
+  if (FGraphic) FGraphic->SaveToFile(fileName);
+}
+
+}  // namespace classlib
+
+namespace classlib {
+
+const TTypeInfo* ColorTypeInfo() {
+  static const TTypeInfo info = [] {
+    TTypeInfo t = *TypeInfoOf<int>();
+    t.Name = "TColor";
+    t.IdentToInt = [](std::string_view ident, std::int64_t& v) {
+      for (const auto& c : kColorNames)
+        if (SameText(ident, c.name)) {
+          v = c.color;
+          return true;
+        }
+      return false;
+    };
+    t.IntToIdent = [](std::int64_t v, std::string& ident) {
+      for (const auto& c : kColorNames)
+        if (c.color == static_cast<TColor>(v)) {
+          ident = c.name;
+          return true;
+        }
+      return false;
+    };
+    return t;
+  }();
+  return &info;
+}
+
+CLASSLIB_DESCRIBE(TGraphicsObject, c) {}
+
+CLASSLIB_DESCRIBE(TFont, c) {
+  c.Property("Charset", &TFont::GetCharset, &TFont::SetCharset).Default(DEFAULT_CHARSET);
+  c.Property("Color", &TFont::GetColor, &TFont::SetColor).Default(clWindowText).Type(ColorTypeInfo());
+  c.Property("Height", &TFont::GetHeight, &TFont::SetHeight);
+  c.Property("Name", &TFont::GetName, &TFont::SetName);
+  c.Property("Pitch", &TFont::GetPitch, &TFont::SetPitch).Default(fpDefault);
+  c.Property("Size", &TFont::GetSize, &TFont::SetSize).Stored(false);
+  c.Property("Style", &TFont::GetStyle, &TFont::SetStyle).Default(TFontStyles{});
+}
+
+CLASSLIB_DESCRIBE(TPen, c) {
+  c.Property("Color", &TPen::GetColor, &TPen::SetColor).Default(clBlack).Type(ColorTypeInfo());
+  c.Property("Mode", &TPen::GetMode, &TPen::SetMode).Default(pmCopy);
+  c.Property("Style", &TPen::GetStyle, &TPen::SetStyle).Default(psSolid);
+  c.Property("Width", &TPen::GetWidth, &TPen::SetWidth).Default(1);
+}
+
+CLASSLIB_DESCRIBE(TBrush, c) {
+  c.Property("Color", &TBrush::GetColor, &TBrush::SetColor).Default(clWhite).Type(ColorTypeInfo());
+  c.Property("Style", &TBrush::GetStyle, &TBrush::SetStyle).Default(bsSolid);
+}
+
+CLASSLIB_DESCRIBE(TCanvas, c) {}
+CLASSLIB_DESCRIBE(TGraphic, c) {}
+CLASSLIB_DESCRIBE(TBitmap, c) {
+  c.Property("Transparent", &TBitmap::GetTransparent, &TBitmap::SetTransparent).Default(false);
+}
+CLASSLIB_DESCRIBE(TIcon, c) {}
+CLASSLIB_DESCRIBE(TPicture, c) {}
+
+}  // namespace classlib

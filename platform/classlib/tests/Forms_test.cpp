@@ -1,0 +1,316 @@
+// Forms from their resources, driven through the messages a user's clicks
+// and keys produce.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/Dialogs.h"
+#include "classlib/ExtCtrls.h"
+#include "classlib/Forms.h"
+#include "classlib/Menus.h"
+#include "classlib/StdCtrls.h"
+#include "wintest.h"
+
+using namespace classlib;
+
+namespace {
+
+class TTestForm : public TForm {
+  CLASSLIB_CLASS(TTestForm, TForm)
+
+ public:
+  explicit TTestForm(TComponent* AOwner) : TForm(AOwner) {}
+
+  TPanel* Panel1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TBevel* Bevel1 = nullptr;
+  TEdit* Edit1 = nullptr;
+  TButton* BOk = nullptr;
+  TButton* BCancel = nullptr;
+  TCheckBox* Check1 = nullptr;
+  TGroupBox* Group1 = nullptr;
+  TRadioButton* Radio1 = nullptr;
+  TRadioButton* Radio2 = nullptr;
+  TComboBox* Combo1 = nullptr;
+  TListBox* List1 = nullptr;
+  TMemo* Memo1 = nullptr;
+  TTimer* Timer1 = nullptr;
+  TPopupMenu* PopupMenu1 = nullptr;
+  TMenuItem* MSettings = nullptr;
+
+  std::vector<std::string> Events;
+  bool AllowClose = true;
+  bool ThrowOnOk = false;
+
+  void FormCreate(TObject*) { Events.push_back("create"); }
+  void FormKeyDown(TObject*, WORD& key, TShiftState) {
+    Events.push_back("formkey " + std::to_string(key));
+    if (key == VK_F5) key = 0;
+  }
+  void FormCloseQuery(TObject*, bool& canClose) {
+    Events.push_back("closequery");
+    canClose = AllowClose;
+  }
+  void Label1Click(TObject*) { Events.push_back("label"); }
+  void Edit1Change(TObject*) { Events.push_back("edit " + Edit1->GetText()); }
+  void BOkClick(TObject*) {
+    Events.push_back("ok");
+    if (ThrowOnOk) throw EConvertError("'x' is not a valid integer value");
+  }
+  void Check1Click(TObject*) { Events.push_back(std::string("check ") + (Check1->GetChecked() ? "on" : "off")); }
+  void Combo1Change(TObject*) { Events.push_back("combo " + Combo1->GetText()); }
+  void List1Click(TObject*) { Events.push_back("list " + std::to_string(List1->GetItemIndex())); }
+  void Timer1Timer(TObject*) { Events.push_back("tick"); }
+  void MSettingsClick(TObject*) { Events.push_back("settings"); }
+};
+
+CLASSLIB_DESCRIBE(TTestForm, c) {
+  c.Field("Panel1", &TTestForm::Panel1);
+  c.Field("Label1", &TTestForm::Label1);
+  c.Field("Bevel1", &TTestForm::Bevel1);
+  c.Field("Edit1", &TTestForm::Edit1);
+  c.Field("BOk", &TTestForm::BOk);
+  c.Field("BCancel", &TTestForm::BCancel);
+  c.Field("Check1", &TTestForm::Check1);
+  c.Field("Group1", &TTestForm::Group1);
+  c.Field("Radio1", &TTestForm::Radio1);
+  c.Field("Radio2", &TTestForm::Radio2);
+  c.Field("Combo1", &TTestForm::Combo1);
+  c.Field("List1", &TTestForm::List1);
+  c.Field("Memo1", &TTestForm::Memo1);
+  c.Field("Timer1", &TTestForm::Timer1);
+  c.Field("PopupMenu1", &TTestForm::PopupMenu1);
+  c.Field("MSettings", &TTestForm::MSettings);
+  c.Method("FormCreate", &TTestForm::FormCreate);
+  c.Method("FormKeyDown", &TTestForm::FormKeyDown);
+  c.Method("FormCloseQuery", &TTestForm::FormCloseQuery);
+  c.Method("Label1Click", &TTestForm::Label1Click);
+  c.Method("Edit1Change", &TTestForm::Edit1Change);
+  c.Method("BOkClick", &TTestForm::BOkClick);
+  c.Method("Check1Click", &TTestForm::Check1Click);
+  c.Method("Combo1Change", &TTestForm::Combo1Change);
+  c.Method("List1Click", &TTestForm::List1Click);
+  c.Method("Timer1Timer", &TTestForm::Timer1Timer);
+  c.Method("MSettingsClick", &TTestForm::MSettingsClick);
+}
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form.reset(NewForm<TTestForm>(Application));
+    Form->Events.clear();
+  }
+  void TearDown() override { Form.reset(); }
+  // A click as the mouse makes it, at a point of a window's client area.
+  static void ClickAt(HWND wnd, int x, int y) {
+    SendMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(wnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  }
+  std::unique_ptr<TTestForm> Form;
+};
+
+TEST_F(FormTest, ResourceCreatesTheControlsAndBindsTheirEvents) {
+  ASSERT_NE(Form->Edit1, nullptr);
+  ASSERT_NE(Form->Label1, nullptr);
+  EXPECT_EQ(Form->Label1->Parent(), Form->Panel1);
+  EXPECT_EQ(Form->Radio2->Parent(), Form->Group1);
+  EXPECT_EQ(Form->MSettings->Parent(), Form->PopupMenu1->Items());
+  EXPECT_EQ(Form->GetCaption(), "Layer test form");
+  EXPECT_EQ(Form->ClientWidth(), 420);
+  Form->Show();
+  // Real windows of the system classes, read with the ordinary messages.
+  EXPECT_EQ(wintest::WindowText(Form->Handle()), "Layer test form");
+  EXPECT_EQ(wintest::WindowText(Form->Edit1->Handle()), "first");
+  EXPECT_EQ(wintest::WindowText(Form->BOk->Handle()), "&OK");
+  EXPECT_EQ(SendMessageA(Form->List1->Handle(), LB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageA(Form->Combo1->Handle(), CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(Form->Radio1->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(Form->Memo1->Lines()->Count(), 2);
+  EXPECT_EQ(Form->Memo1->Lines()->Get(1), "line two");
+  EXPECT_TRUE(IsWindowVisible(Form->Handle()));
+  // Children take the form's font unless they have their own.
+  EXPECT_EQ(Form->Edit1->Font()->GetName(), "MS Sans Serif");
+  RECT r;
+  GetWindowRect(Form->Edit1->Handle(), &r);
+  POINT p{r.left, r.top};
+  ScreenToClient(Form->Handle(), &p);
+  EXPECT_EQ(p.x, 216);
+  EXPECT_EQ(p.y, 16);
+}
+
+TEST_F(FormTest, UserInputGivesEventsAndState) {
+  Form->Show();
+  SendMessageA(Form->BOk->Handle(), BM_CLICK, 0, 0);
+  SendMessageA(Form->Check1->Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(Form->Check1->GetChecked());
+  SendMessageA(Form->Check1->Handle(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(Form->Check1->GetChecked());
+  SendMessageA(Form->Radio2->Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(Form->Radio2->GetChecked());
+  EXPECT_FALSE(Form->Radio1->GetChecked());
+  EXPECT_EQ(SendMessageA(Form->Radio1->Handle(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+  Form->Edit1->SetFocus();
+  SendMessageA(Form->Edit1->Handle(), EM_SETSEL, 0, -1);
+  SendMessageA(Form->Edit1->Handle(), WM_CHAR, 'x', 0);
+  EXPECT_EQ(Form->Edit1->GetText(), "x");
+
+  Form->Combo1->SetFocus();
+  SendMessageA(Form->Combo1->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(Form->Combo1->GetItemIndex(), 1);
+
+  // A list box click at the second item's place.
+  RECT item = Form->List1->ItemRect(1);
+  ClickAt(Form->List1->Handle(), item.left + 5, item.top + 2);
+  EXPECT_EQ(Form->List1->GetItemIndex(), 1);
+
+  // The label has no window: the panel routes the click to it.
+  ClickAt(Form->Panel1->Handle(), Form->Label1->GetLeft() + 2, Form->Label1->GetTop() + 2);
+
+  // The form previews the combo's arrow key.
+  const std::vector<std::string> expected{"ok",         "check on", "check off", "edit x", "formkey 40",
+                                          "combo beta", "list 1",   "label"};
+  EXPECT_EQ(Form->Events, expected);
+}
+
+TEST_F(FormTest, KeyPreviewAndDialogKeys) {
+  Form->Show();
+  Form->Edit1->SetFocus();
+  ASSERT_EQ(GetFocus(), Form->Edit1->Handle());
+  // The form sees keys first; a key it clears goes no further.
+  SendMessageA(Form->Edit1->Handle(), WM_KEYDOWN, VK_F5, 0);
+  // Enter presses the default button, Escape the cancel button.
+  SendMessageA(Form->Edit1->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(Form->ModalResult, mrOk);
+  SendMessageA(Form->Edit1->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(Form->ModalResult, mrCancel);
+  // Tab moves to the next control in tab order.
+  SendMessageA(Form->Edit1->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(GetFocus(), Form->BOk->Handle());
+  // A menu short-cut of the form's popup menu is not a form short-cut;
+  // the item runs when clicked.
+  Form->MSettings->Click();
+  const std::vector<std::string> expected{"formkey 116", "formkey 13", "ok", "formkey 27", "formkey 9",
+                                          "settings"};
+  EXPECT_EQ(Form->Events, expected);
+  EXPECT_EQ(ShortCutToText(Form->MSettings->GetShortCut()), "Ctrl+S");
+}
+
+TEST_F(FormTest, ModalFormReturnsItsModalResult) {
+  PostMessageA(Form->BOk->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(Form->ShowModal(), mrOk);
+  EXPECT_FALSE(IsWindowVisible(Form->Handle()));
+  EXPECT_EQ(Form->Events, (std::vector<std::string>{"ok", "closequery"}));
+
+  // A refused close query keeps the loop running; the close box then ends
+  // it with mrCancel once the query agrees.
+  Form->Events.clear();
+  Form->AllowClose = false;
+  Form->Timer1->OnTimer = [this](TObject*) {
+    Form->Events.push_back("tick");
+    if (Form->Events.size() == 3) {
+      Form->AllowClose = true;
+      PostMessageA(Form->Handle(), WM_CLOSE, 0, 0);
+    }
+  };
+  PostMessageA(Form->BOk->Handle(), BM_CLICK, 0, 0);
+  Form->Timer1->SetEnabled(true);
+  EXPECT_EQ(Form->ShowModal(), mrCancel);
+  Form->Timer1->SetEnabled(false);
+  EXPECT_EQ(Form->Events, (std::vector<std::string>{"ok", "closequery", "tick", "closequery"}));
+}
+
+TEST_F(FormTest, StateSurvivesRecreateWnd) {
+  Form->Show();
+  Form->Edit1->SetText("kept text");
+  Form->Edit1->SetSelStart(2);
+  Form->Edit1->SetSelLength(3);
+  Form->List1->Items()->Add("violet");
+  Form->List1->SetItemIndex(3);
+  Form->Combo1->SetItemIndex(2);
+  Form->Check1->SetChecked(true);
+  Form->Memo1->Lines()->Add("line three");
+  HWND oldEdit = Form->Edit1->Handle();
+  Form->RecreateWnd();
+  EXPECT_NE(Form->Edit1->Handle(), oldEdit);
+  EXPECT_FALSE(IsWindow(oldEdit));
+  EXPECT_EQ(wintest::WindowText(Form->Edit1->Handle()), "kept text");
+  EXPECT_EQ(Form->Edit1->GetSelStart(), 2);
+  EXPECT_EQ(Form->Edit1->GetSelLength(), 3);
+  EXPECT_EQ(SendMessageA(Form->List1->Handle(), LB_GETCOUNT, 0, 0), 4);
+  EXPECT_EQ(Form->List1->GetItemIndex(), 3);
+  EXPECT_EQ(Form->List1->Items()->Get(3), "violet");
+  EXPECT_EQ(Form->Combo1->GetItemIndex(), 2);
+  EXPECT_EQ(Form->Combo1->GetText(), "gamma");
+  EXPECT_EQ(SendMessageA(Form->Check1->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(Form->Memo1->Lines()->Count(), 3);
+  EXPECT_EQ(Form->Radio1->GetChecked(), true);
+  // Re-creating one control alone keeps its state as well.
+  Form->List1->RecreateWnd();
+  EXPECT_EQ(Form->List1->GetItemIndex(), 3);
+}
+
+TEST_F(FormTest, AnExceptionOfAHandlerIsShownAndTheProgramGoesOn) {
+  TPromptScript prompts;
+  prompts.Answer(IDOK);
+  Form->ThrowOnOk = true;
+  Form->Show();
+  SendMessageA(Form->BOk->Handle(), BM_CLICK, 0, 0);
+  ASSERT_EQ(prompts.Requests.size(), 1u);
+  EXPECT_EQ(prompts.Requests[0].Kind, pkMessageBox);
+  EXPECT_EQ(prompts.Requests[0].Text, "'x' is not a valid integer value.");
+  EXPECT_EQ(prompts.Requests[0].Flags, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+  // EAbort is silent.
+  Form->OnClick = [](TObject*) { Abort(); };
+  SendMessageA(Form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 250));
+  SendMessageA(Form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(400, 250));
+  EXPECT_EQ(prompts.Requests.size(), 1u);
+  EXPECT_EQ(prompts.Unexpected, 0);
+}
+
+TEST(Prompts, MessageDialogsAndFileDialogsGoThroughTheSeam) {
+  TPromptScript prompts;
+  prompts.Answer(mrNo).AnswerFiles({"C:\\data\\book.dlr"}, 2).Answer(mrOk, "new name");
+  EXPECT_EQ(MessageDlg("Save changes?", mtConfirmation, mbYesNoCancel, 0), mrNo);
+  TOpenDialog dialog(nullptr);
+  dialog.Filter = "Books|*.dlr|All files|*.*";
+  dialog.Title = "Open book";
+  dialog.InitialDir = "C:\\data";
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName, "C:\\data\\book.dlr");
+  EXPECT_EQ(dialog.FilterIndex, 2);
+  std::string value = "old";
+  EXPECT_TRUE(InputQuery("Link to: x", "Link name:", value));
+  EXPECT_EQ(value, "new name");
+  // Beyond the script: answered with Cancel and counted.
+  EXPECT_FALSE(dialog.Execute());
+  ASSERT_EQ(prompts.Requests.size(), 4u);
+  EXPECT_EQ(prompts.Requests[0].Caption, "Confirm");
+  EXPECT_EQ(prompts.Requests[0].Text, "Save changes?");
+  EXPECT_TRUE(prompts.Requests[0].Buttons == mbYesNoCancel);
+  EXPECT_EQ(prompts.Requests[1].Kind, pkOpenDialog);
+  EXPECT_EQ(prompts.Requests[1].Filter, "Books|*.dlr|All files|*.*");
+  EXPECT_EQ(prompts.Requests[1].InitialDir, "C:\\data");
+  EXPECT_EQ(prompts.Requests[2].Caption, "Link to: x");
+  EXPECT_EQ(prompts.Requests[2].Value, "old");
+  EXPECT_EQ(prompts.Unexpected, 1);
+}
+
+TEST(Prompts, TheMessageDialogFormHasItsParts) {
+  std::unique_ptr<TForm> form(CreateMessageDialog("Delete the entry?", mtWarning, mbYesNo, mbNo));
+  auto* image = dynamic_cast<TImage*>(form->FindComponent("Image"));
+  auto* text = dynamic_cast<TLabel*>(form->FindComponent("Message"));
+  auto* yes = dynamic_cast<TButton*>(form->FindComponent("Yes"));
+  auto* no = dynamic_cast<TButton*>(form->FindComponent("No"));
+  ASSERT_TRUE(image && text && yes && no);
+  EXPECT_EQ(form->GetCaption(), "Warning");
+  EXPECT_EQ(text->GetCaption(), "Delete the entry?");
+  EXPECT_TRUE(no->GetDefault());
+  EXPECT_EQ(yes->ModalResult, mrYes);
+  PostMessageA(yes->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(form->ShowModal(), mrYes);
+}
+
+}  // namespace

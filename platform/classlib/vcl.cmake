@@ -1,0 +1,23 @@
+# The visual part of the class library (Windows only): controls, graphics,
+# forms, the application object, menus, actions and dialogs.
+if(SUITE_WINDOWS)
+  add_library(classlib_vcl STATIC
+    ActnList.cpp
+    Controls.cpp
+    Dialogs.cpp
+    ExtCtrls.cpp
+    Forms.cpp
+    Graphics.cpp
+    Menus.cpp
+    StdCtrls.cpp
+  )
+  target_link_libraries(classlib_vcl PUBLIC classlib_core user32 gdi32 comctl32 comdlg32 shell32 winspool
+                                             msimg32 advapi32 ole32 version)
+
+  suite_test(classlib_vcl_test
+    SOURCES
+      tests/Graphics_test.cpp
+      tests/Forms_test.cpp
+      tests/vcl_test.rc
+    LIBS classlib_vcl suite_testing)
+endif()
