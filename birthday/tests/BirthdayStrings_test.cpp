@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "BirthdayTesting.h"
 
 TEST(BirthdayStringsTest, TheResourceScriptIsGeneratedFromTheTable) {
@@ -57,4 +59,21 @@ TEST(BirthdayStringsTest, TextsKeepTheirOwnSpellingAndBytes) {
   CString title;
   title.Format(s.GetString(), "27.12.2026");
   EXPECT_EQ(title, "Nightloom birthday reminder - 27.12.2026");
+}
+
+// Run by ctest a second time under a German and a French locale (LC_ALL),
+// which Wine turns into the user's interface language: the program's own
+// choice of language, with nothing set by the test.
+TEST(BirthdayStringsTest, TheSystemsLanguageChoosesTheTable) {
+  const char* expected = std::getenv("BIRTHDAY_EXPECT_TABLE");
+  if (!expected) GTEST_SKIP() << "runs only with BIRTHDAY_EXPECT_TABLE set";
+  const unsigned table = static_cast<unsigned>(std::atoi(expected));
+  EXPECT_EQ(AfxGetResourceLanguage(), table);
+  for (const BirthdayString& s : BirthdayStrings()) {
+    std::string want;
+    BirthdayStringText(s.Id, table, want);
+    CString got;
+    EXPECT_TRUE(got.LoadString(s.Id)) << s.Id;
+    EXPECT_EQ(got.Str(), want) << s.Id;
+  }
 }
