@@ -276,7 +276,9 @@ std::string Render(const Picture& p, double value, const TFormatSettings& fs) {
   int place = 0;  // integer places met so far
   bool afterPoint = false;
   size_t fracAt = 0;
+  bool exponentDone = false;
   auto emitDigit = [&](int j) {
+    if (j < 0 || j >= len) return;
     out += whole[j];
     if (p.thousands && j < len - 1 && (len - 1 - j) % 3 == 0) out += fs.ThousandSeparator;
   };
@@ -288,7 +290,9 @@ std::string Render(const Picture& p, double value, const TFormatSettings& fs) {
       const size_t stop = end == std::string_view::npos ? t.size() : end;
       out.append(t.substr(i + 1, stop - i - 1));
       i = stop;
-    } else if ((c == 'E' || c == 'e') && p.scientific && i + 1 < t.size() && (t[i + 1] == '+' || t[i + 1] == '-')) {
+    } else if ((c == 'E' || c == 'e') && p.scientific && !exponentDone && i + 1 < t.size() &&
+               (t[i + 1] == '+' || t[i + 1] == '-')) {
+      exponentDone = true;
       out += c;
       if (exp10 < 0) out += '-';
       else if (p.expPlus) out += '+';
@@ -298,6 +302,8 @@ std::string Render(const Picture& p, double value, const TFormatSettings& fs) {
       i += 1;
       while (i + 1 < t.size() && t[i + 1] == '0') ++i;
     } else if (c == '0' || c == '#') {
+      // Measure counted no places after the exponent.
+      if (exponentDone) continue;
       if (afterPoint) {
         if (fracAt < fraction.size()) out += fraction[fracAt++];
         continue;

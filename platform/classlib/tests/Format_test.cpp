@@ -212,6 +212,7 @@ TEST(FormatFloat, PictureFormats) {
       {"0.0E-0", 5.0, &fs, "5.0E0"},
       {"00-00", 1234.0, &fs, "12-34"},
       {"", 1.5, &fs, "1.5"},
+      {"0.0E-0 00", 5.0, &fs, "5.0E0 "},  // no digit places after the exponent
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.format, c.value, *c.fs), c.text) << c.format << " " << c.value;
 }
