@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "classlib/ActnList.h"
+#include "classlib/ComCtrls.h"
 #include "classlib/FormResource.h"
 #include "classlib/Dialogs.h"
 #include "classlib/ExtCtrls.h"
 #include "classlib/StdCtrls.h"
 #include "classlib/Menus.h"
+#include "classlib/Spin.h"
 
 namespace classlib {
 
@@ -759,6 +761,8 @@ void RegisterVclClasses() {
                    &TMenuItem::StaticClass(), &TActionList::StaticClass(), &TAction::StaticClass(),
                    &TOpenDialog::StaticClass(), &TSaveDialog::StaticClass(), &TColorDialog::StaticClass(),
                    &TFontDialog::StaticClass()});
+  RegisterComCtrlsClasses();
+  RegisterSpinClasses();
 }
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {

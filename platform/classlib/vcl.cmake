@@ -3,12 +3,14 @@
 if(SUITE_WINDOWS)
   add_library(classlib_vcl STATIC
     ActnList.cpp
+    ComCtrls.cpp
     Controls.cpp
     Dialogs.cpp
     ExtCtrls.cpp
     Forms.cpp
     Graphics.cpp
     Menus.cpp
+    Spin.cpp
     StdCtrls.cpp
   )
   target_link_libraries(classlib_vcl PUBLIC classlib_core user32 gdi32 comctl32 comdlg32 shell32 winspool
@@ -18,6 +20,7 @@ if(SUITE_WINDOWS)
     SOURCES
       tests/Graphics_test.cpp
       tests/Forms_test.cpp
+      tests/ComCtrls_test.cpp
       tests/vcl_test.rc
     LIBS classlib_vcl suite_testing)
 endif()
