@@ -150,13 +150,53 @@ void SendOrPost(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   else PostMessageA(wnd, msg, wp, lp);
 }
 
-void PostMouse(HWND wnd, POINT p, bool twice) {
+// Runs one input message through what a message loop does with it (the pump
+// hook, TranslateMessage, DispatchMessage) at once. Other programs' tests
+// share the desktop and move the focus at any moment; input that went
+// through the queue would let such a change fall between a press and its
+// release, and the control would drop the click.
+void Feed(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  MSG m{};
+  m.hwnd = wnd;
+  m.message = msg;
+  m.wParam = wp;
+  m.lParam = lp;
+  m.time = GetTickCount();
+  if (t_pumpHook && t_pumpHook(m)) return;
+  TranslateMessage(&m);
+  DispatchMessageA(&m);
+}
+
+// The characters TranslateMessage made of a key press, before its release.
+void FeedCharacters(HWND wnd) {
+  MSG m;
+  while (PeekMessageA(&m, wnd, WM_CHAR, WM_SYSDEADCHAR, PM_REMOVE))
+    if (!(t_pumpHook && t_pumpHook(m))) DispatchMessageA(&m);
+}
+
+// List and tree views follow the mouse in a loop of their own after a press,
+// until the release comes through the queue.
+bool TracksMouse(HWND wnd) {
+  const std::string cls = WindowClass(wnd);
+  return cls == WC_LISTVIEWA || cls == WC_TREEVIEWA || cls == WC_HEADERA;
+}
+
+void Mouse(HWND wnd, POINT p, bool twice) {
   const LPARAM at = MAKELPARAM(p.x, p.y);
-  PostMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageA(wnd, WM_LBUTTONUP, 0, at);
-  if (twice) {
-    PostMessageA(wnd, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageA(wnd, WM_LBUTTONUP, 0, at);
+  const std::pair<UINT, WPARAM> presses[] = {{WM_LBUTTONDOWN, MK_LBUTTON}, {WM_LBUTTONDBLCLK, MK_LBUTTON}};
+  for (int i = 0; i < (twice ? 2 : 1); ++i) {
+    const auto [press, keys] = presses[i];
+    if (!OfThisThread(wnd)) {
+      PostMessageA(wnd, press, keys, at);
+      PostMessageA(wnd, WM_LBUTTONUP, 0, at);
+    } else if (TracksMouse(wnd)) {
+      PostMessageA(wnd, WM_LBUTTONUP, 0, at);
+      Feed(wnd, press, keys, at);
+      PumpPending();
+    } else {
+      Feed(wnd, press, keys, at);
+      Feed(wnd, WM_LBUTTONUP, 0, at);
+    }
   }
   Deliver(wnd);
 }
@@ -179,11 +219,14 @@ void Click(HWND button) {
   Deliver(button);
 }
 
-void ClickAt(HWND wnd, POINT client) { PostMouse(wnd, client, false); }
-void DoubleClickAt(HWND wnd, POINT client) { PostMouse(wnd, client, true); }
+void ClickAt(HWND wnd, POINT client) { Mouse(wnd, client, false); }
+void DoubleClickAt(HWND wnd, POINT client) { Mouse(wnd, client, true); }
 
 void TypeText(HWND wnd, const std::string& text) {
-  for (unsigned char c : text) PostMessageA(wnd, WM_CHAR, c, 1);
+  for (unsigned char c : text) {
+    if (OfThisThread(wnd)) Feed(wnd, WM_CHAR, c, 1);
+    else PostMessageA(wnd, WM_CHAR, c, 1);
+  }
   Deliver(wnd);
 }
 
@@ -205,14 +248,21 @@ void PressKey(HWND wnd, UINT vk, unsigned modifiers) {
     if (modifiers & bit) held[key] |= 0x80;
   held[vk] |= 0x80;
   const bool alt = modifiers & kAlt;
+  const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN, up = alt ? WM_SYSKEYUP : WM_KEYUP;
+  if (!OfThisThread(wnd)) {
+    // Its thread has a keyboard state of its own: the modifiers don't reach it.
+    PostMessageA(wnd, down, vk, KeyLParam(vk, false, alt));
+    PostMessageA(wnd, up, vk, KeyLParam(vk, true, alt));
+    return;
+  }
   SetKeyboardState(held);
-  PostMessageA(wnd, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, KeyLParam(vk, false, alt));
-  Deliver(wnd);
+  Feed(wnd, down, vk, KeyLParam(vk, false, alt));
+  FeedCharacters(wnd);
   held[vk] &= 0x7F;
   SetKeyboardState(held);
-  PostMessageA(wnd, alt ? WM_SYSKEYUP : WM_KEYUP, vk, KeyLParam(vk, true, alt));
-  Deliver(wnd);
+  Feed(wnd, up, vk, KeyLParam(vk, true, alt));
   SetKeyboardState(saved);
+  Deliver(wnd);
 }
 
 namespace {

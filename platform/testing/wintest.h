@@ -1,8 +1,14 @@
 // Helpers for tests that drive real windows under Wine.
 //
-// Input goes in as the messages a user's clicks and keys would produce, posted
-// to the control and then dispatched; a modal dialog or message box that the
-// input opens is answered by a DialogAnswer armed beforehand.
+// Input goes in as the messages a user's clicks and keys would produce. For
+// this thread's windows they go through the pump hook, TranslateMessage and
+// DispatchMessage at once, so that nothing (another program taking the focus)
+// comes between a press and its release; other threads' windows get them
+// posted. A modal dialog or message box that the input opens is answered by a
+// DialogAnswer armed beforehand.
+//
+// The focus belongs to whichever test on the shared desktop took it last:
+// tests assert what a click or key did, not where the focus went.
 #pragma once
 
 #include <chrono>
@@ -74,7 +80,7 @@ void TypeText(HWND wnd, const std::string& text);
 
 // Modifier keys held while a key is pressed. They are set in this thread's
 // keyboard state for the length of the press, so GetKeyState sees them in
-// windows of this thread.
+// windows of this thread (only there).
 enum Modifiers : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4 };
 
 // Presses and releases a virtual key on a window: WM_KEYDOWN and WM_KEYUP (or

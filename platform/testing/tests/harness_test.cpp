@@ -25,10 +25,6 @@ class RecordingWindow {
     (void)cls;
     wnd = CreateWindowExA(0, "WintestRecorder", "recorder", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
                           nullptr, nullptr, GetModuleHandleA(nullptr), this);
-    // Activation arrives from the display a moment later and moves the focus:
-    // a click whose press and release it separates is lost.
-    SetForegroundWindow(wnd);
-    wintest::PumpUntil([&] { return GetForegroundWindow() == wnd && GetActiveWindow() == wnd; });
   }
   ~RecordingWindow() { DestroyWindow(wnd); }
 
@@ -256,10 +252,12 @@ TEST(Harness, SelectsListItemsWithTheNotificationsAUserWouldCause) {
   EXPECT_FALSE(wintest::SelectListItem(list, 3));
   EXPECT_FALSE(wintest::SelectListItem(combo, "four"));
   EXPECT_EQ(w.commands, (std::vector<RecordingWindow::Command>{{30, LBN_SELCHANGE}, {31, CBN_SELCHANGE}}));
-  SetFocus(list);
   w.commands.clear();
   wintest::DoubleClickAt(list, {5, 5});
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 0);
+  // The click also moves the focus, which other tests on the desktop take
+  // and give back at any moment: its notifications don't count.
+  std::erase_if(w.commands, [](const auto& c) { return c.code == LBN_SETFOCUS || c.code == LBN_KILLFOCUS; });
   EXPECT_EQ(w.commands, (std::vector<RecordingWindow::Command>{{30, LBN_SELCHANGE}, {30, LBN_DBLCLK}}));
 }
 

@@ -13,8 +13,8 @@ namespace {
 class ProbeTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(target.Start(SUITE_EXE_HARNESS_WINDOW, {"Probe target", "7"}));
-    wnd = target.WaitForWindow("HarnessWindow", "Probe target");
+    ASSERT_TRUE(target.Start(SUITE_EXE_HARNESS_WINDOW, {caption, "7"}));
+    wnd = target.WaitForWindow("HarnessWindow", caption);
     ASSERT_NE(wnd, nullptr);
     // The window is shown once its controls are made; wait for the last one.
     ASSERT_TRUE(wintest::PumpUntil([&] { return GetDlgItem(wnd, 108) != nullptr; }));
@@ -30,6 +30,8 @@ class ProbeTest : public testing::Test {
     return windows.empty() ? ProbeWindow{} : windows[0];
   }
 
+  // Another run of this test may show its own target on the same desktop.
+  const std::string caption = "Probe target " + std::to_string(GetCurrentProcessId());
   wintest::ProgramUnderTest target;
   HWND wnd = nullptr;
 };
@@ -53,7 +55,7 @@ TEST_F(ProbeTest, ReadsControlsOfAnotherProcess) {
   EXPECT_EQ(w.wnd, wnd);
   EXPECT_EQ(w.pid, target.Pid());
   EXPECT_EQ(w.cls, "HarnessWindow");
-  EXPECT_EQ(w.caption, "Probe target");
+  EXPECT_EQ(w.caption, caption);
 
   ASSERT_NE(w.Control("Static", 101), nullptr);
   EXPECT_EQ(w.Control("Static", 101)->text, "Ready to dial");
@@ -101,7 +103,7 @@ TEST_F(ProbeTest, ProbeExecutablePrintsWhatTheInProcessProbeReads) {
   EXPECT_EQ(wintest::FormatProbe(windows), raw);
   EXPECT_NE(raw.find("part\t"), std::string::npos);
 
-  ASSERT_EQ(wintest::RunProbe({"--caption", "Probe target", "--class", "HarnessWindow"}, &windows), 0);
+  ASSERT_EQ(wintest::RunProbe({"--caption", caption, "--class", "HarnessWindow"}, &windows), 0);
   ASSERT_EQ(windows.size(), 1u);
   EXPECT_EQ(windows[0].wnd, wnd);
   ASSERT_NE(windows[0].Control("Static", 101), nullptr);
