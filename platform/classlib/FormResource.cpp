@@ -123,6 +123,7 @@ void TReader::ReadComponentNode(const TFormObject& node, TComponent* parent) {
     comp = root_->FindComponent(node.Name);
     if (!comp) return;
     comp->ComponentState << csLoading << csReading;
+    loaded_.push_back(comp);
   } else {
     const TClass* cls = nullptr;
     try {
@@ -139,11 +140,11 @@ void TReader::ReadComponentNode(const TFormObject& node, TComponent* parent) {
       comp->Free();
       Error(node.Line, e.Message);
     }
+    loaded_.push_back(comp);
     if (!node.Name.empty())
       if (const TFieldEntry* field = root_->ClassType().FindField(node.Name))
         if (!field->Set(root_, comp)) Error(node.Line, "the field " + node.Name + " does not hold a " + node.ClassName);
   }
-  loaded_.push_back(comp);
   const TFormObject* savedNode = current_;
   TComponent* savedParent = parent_;
   current_ = &node;

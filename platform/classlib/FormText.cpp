@@ -135,6 +135,7 @@ class Parser {
         value = value * 16 + static_cast<unsigned>(HexValue(s_[pos_++]));
       }
       if (pos_ == digits) Fail("hexadecimal digits expected");
+      if (pos_ < s_.size() && IsIdentChar(s_[pos_])) Fail("invalid number");
       v.kind = TFormValue::Integer;
       v.Int = static_cast<std::int64_t>(negative ? 0 - value : value);
       return;
@@ -152,6 +153,7 @@ class Parser {
         break;
       }
     }
+    if (pos_ < s_.size() && IsIdentChar(s_[pos_])) Fail("invalid number");
     std::string_view num = s_.substr(start, pos_ - start);
     if (!num.empty() && num[0] == '+') num.remove_prefix(1);
     const char* first = num.data();

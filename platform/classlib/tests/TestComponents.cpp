@@ -48,6 +48,8 @@ CLASSLIB_DESCRIBE(TTestColumn, c) {
   c.Property("OnResize", &TTestColumn::OnResize);
 }
 
+CLASSLIB_DESCRIBE(TTestGlyph, c) { c.Property("Width", &TTestGlyph::Width).Default(0); }
+
 CLASSLIB_DESCRIBE(TTestControl, c) {
   c.Property("Caption", &TTestControl::GetCaption, &TTestControl::SetCaption);
   c.Property("Left", &TTestControl::Left);
@@ -65,18 +67,39 @@ CLASSLIB_DESCRIBE(TTestControl, c) {
   c.Property("Stored", &TTestControl::Stored);
   c.Property("Version", [](TTestControl* t) { return t->Version; });
   c.Property("Font", &TTestControl::GetFont, &TTestControl::SetFont);
+  c.Property("Lines", &TTestControl::GetLines, &TTestControl::SetLines);
+  c.Property("Glyph", [](TTestControl* t) { return &t->Glyph; });
   c.Property("Buddy", &TTestControl::GetBuddy, &TTestControl::SetBuddy);
   c.Property("Columns", [](TTestControl* t) { return &t->Columns; });
   c.Property("OnClick", &TTestControl::OnClick);
   c.Property("OnMouseDown", &TTestControl::OnMouseDown);
 }
 
-TTestControl::TTestControl(TComponent* AOwner) : TComponent(AOwner), font_(new TTestFont) {}
+TTestControl::TTestControl(TComponent* AOwner)
+    : TComponent(AOwner), font_(new TTestFont), lines_(new TStringList) {}
+
+void TTestControl::DefineProperties(TFiler& Filer) {
+  TComponent::DefineProperties(Filer);
+  Filer.DefineProperty(
+      "SavedAtRunTime", [this](TReader& r) { SavedAtRunTime = r.ReadBoolean(); },
+      [this](TWriter& w) { w.WriteBoolean(SavedAtRunTime); }, SavedAtRunTime);
+  Filer.DefineBinaryProperty(
+      "Data",
+      [this](TStream& s) {
+        Data.resize(static_cast<size_t>(s.GetSize()));
+        if (!Data.empty()) s.ReadBuffer(Data.data(), static_cast<int>(Data.size()));
+      },
+      [this](TStream& s) {
+        if (!Data.empty()) s.WriteBuffer(Data.data(), static_cast<int>(Data.size()));
+      },
+      !Data.empty());
+}
 
 TTestControl::~TTestControl() {
   while (!controls_.empty()) controls_.back()->SetParent(nullptr);
   SetParent(nullptr);
   delete font_;
+  delete lines_;
 }
 
 void TTestControl::SetParent(TTestControl* Value) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classlib/Components.h"
+#include "classlib/FormResource.h"
 
 namespace classlib_test {
 
@@ -54,6 +55,22 @@ class TTestColumn : public TCollectionItem {
   std::string GetDisplayName() override { return Caption.empty() ? TCollectionItem::GetDisplayName() : Caption; }
 };
 
+// An image that a form resource may name by resource.
+class TTestGlyph : public TPersistent, public IFormResourceImage {
+  CLASSLIB_CLASS(TTestGlyph, TPersistent)
+
+ public:
+  int Width = 0;
+  void LoadFromResourceName(const std::string& Name) override {
+    name_ = Name;
+    Width = 15;
+  }
+  std::string ResourceName() const override { return name_; }
+
+ private:
+  std::string name_;
+};
+
 class TTestControl : public TComponent {
   CLASSLIB_CLASS(TTestControl, TComponent)
 
@@ -76,6 +93,8 @@ class TTestControl : public TComponent {
   void SetCaption(const std::string& Value);
   TTestFont* GetFont() const { return font_; }
   void SetFont(TTestFont* Value) { font_->Assign(Value); }
+  TStrings* GetLines() const { return lines_; }
+  void SetLines(TStrings* Value) { lines_->Assign(Value); }
   TTestControl* GetBuddy() const { return buddy_; }
   void SetBuddy(TTestControl* Value);
 
@@ -96,6 +115,11 @@ class TTestControl : public TComponent {
   TNotifyEvent OnClick;
   TTestMouseEvent OnMouseDown;
   TCollection Columns{TTestColumn::StaticClass()};
+  TTestGlyph Glyph;
+  // Defined properties: a flag and a block of bytes.
+  bool SavedAtRunTime = false;
+  std::vector<std::uint8_t> Data;
+  void DefineProperties(TFiler& Filer) override;
 
   int LoadedCount = 0;
   bool LoadingSeenByLoaded = false;
@@ -104,6 +128,7 @@ class TTestControl : public TComponent {
  private:
   std::string caption_;
   TTestFont* font_;
+  TStrings* lines_;
   TTestControl* parent_ = nullptr;
   TTestControl* buddy_ = nullptr;
   std::vector<TTestControl*> controls_;
