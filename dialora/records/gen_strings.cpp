@@ -39,39 +39,11 @@ void SplitQuoted(classlib::TStrings& list, const std::string& text, char separat
 }
 
 void SetDelimitedText(classlib::TStrings& list, const std::string& text, char delimiter) {
-  // A NUL ends the text, as it ends the character pointer the routine was made for.
-  const std::size_t n = std::min(text.size(), text.find('\0'));
-  auto blank = [&](std::size_t i) { return i < n && text[i] >= 1 && text[i] <= ' '; };
-  std::size_t i = 0;
-  while (blank(i)) ++i;
-  while (i < n) {
-    std::string item;
-    if (text[i] == '"') {
-      for (++i; i < n; ++i) {
-        if (text[i] == '"') {
-          if (i + 1 < n && text[i + 1] == '"') {
-            item += '"';
-            ++i;
-          } else {
-            ++i;
-            break;
-          }
-        } else {
-          item += text[i];
-        }
-      }
-    } else {
-      const std::size_t start = i;
-      while (i < n && static_cast<unsigned char>(text[i]) > ' ' && text[i] != delimiter) ++i;
-      item.assign(text, start, i - start);
-    }
-    list.Add(item);
-    while (blank(i)) ++i;
-    if (i < n && text[i] == delimiter) {
-      ++i;
-      while (blank(i)) ++i;
-    }
-  }
+  // The class library's delimited text, appended instead of replacing.
+  classlib::TStringList items;
+  items.Delimiter = delimiter;
+  items.SetDelimitedText(text);
+  list.AddStrings(items);
 }
 
 std::string StripAmpersand(const std::string& caption) {
