@@ -301,6 +301,25 @@ class TFileStream : public THandleStream {
   const std::string FileName;
 };
 
+// A file that takes the place of `fileName` only once it is whole: written
+// under a temporary name in the same folder, flushed to the disk and moved
+// over the old file by Commit. A save that fails half-way, or a stream
+// destroyed without Commit, leaves the old file as it was and removes the
+// temporary one. Raises EFCreateError like TFileStream.
+class TSafeFileStream : public THandleStream {
+ public:
+  explicit TSafeFileStream(const std::string& fileName);
+  ~TSafeFileStream() override;
+  // Raises EWriteError when the bytes cannot be flushed, EFCreateError when
+  // the file cannot take its name.
+  void Commit();
+  const std::string FileName;
+  const std::string TempName;
+
+ private:
+  bool committed_ = false;
+};
+
 // A stream over memory that it does not own (SetPointer).
 class TCustomMemoryStream : public TStream {
  public:

@@ -93,6 +93,27 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode)
 
 TFileStream::~TFileStream() { FileClose(handle_); }
 
+TSafeFileStream::TSafeFileStream(const std::string& fileName)
+    : THandleStream(OpenFile(fileName + ".~tmp", fmCreate | fmShareExclusive)),
+      FileName(fileName),
+      TempName(fileName + ".~tmp") {}
+
+TSafeFileStream::~TSafeFileStream() {
+  FileClose(handle_);
+  if (!committed_) DeleteFile(TempName);
+}
+
+void TSafeFileStream::Commit() {
+  if (!FileFlush(handle_)) throw EWriteError(SysErrorMessage(GetLastOSError()));
+  FileClose(handle_);
+  handle_ = InvalidHandle;
+  if (!ReplaceFile(TempName, FileName)) {
+    const unsigned error = GetLastOSError();
+    throw EFCreateError(SFCreateError, {FileName, SysErrorMessage(error)});
+  }
+  committed_ = true;
+}
+
 // ---------------------------------------------------------------------------
 // Memory streams
 

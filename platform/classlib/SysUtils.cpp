@@ -324,6 +324,7 @@ int FileRead(THandle handle, void* buffer, int count) { return os::FileRead(hand
 int FileWrite(THandle handle, const void* buffer, int count) { return os::FileWrite(handle, buffer, count); }
 std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin) { return os::FileSeek(handle, offset, origin); }
 bool FileTruncate(THandle handle) { return os::FileTruncate(handle); }
+bool FileFlush(THandle handle) { return os::FileFlush(handle); }
 void FileClose(THandle handle) { os::FileClose(handle); }
 
 std::int64_t Round(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }

@@ -461,6 +461,8 @@ int FileWrite(THandle handle, const void* buffer, int count);
 std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin);
 // Cuts or extends the file at the current position.
 bool FileTruncate(THandle handle);
+// Writes what the system still holds of the file to the disk.
+bool FileFlush(THandle handle);
 void FileClose(THandle handle);
 
 // ---------------------------------------------------------------------------

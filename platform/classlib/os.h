@@ -30,6 +30,7 @@ int FileRead(THandle handle, void* buffer, int count);
 int FileWrite(THandle handle, const void* buffer, int count);
 std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin);
 bool FileTruncate(THandle handle);
+bool FileFlush(THandle handle);
 void FileClose(THandle handle);
 
 // A resource's bytes in a loaded module; false when the module has none of

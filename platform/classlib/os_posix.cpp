@@ -130,6 +130,8 @@ bool FileTruncate(THandle handle) {
   return pos >= 0 && ::ftruncate(static_cast<int>(handle), pos) == 0;
 }
 
+bool FileFlush(THandle handle) { return ::fsync(static_cast<int>(handle)) == 0; }
+
 void FileClose(THandle handle) {
   if (handle != InvalidHandle) ::close(static_cast<int>(handle));
 }

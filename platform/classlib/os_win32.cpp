@@ -175,6 +175,7 @@ std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin) {
 }
 
 bool FileTruncate(THandle handle) { return SetEndOfFile(H(handle)) != 0; }
+bool FileFlush(THandle handle) { return FlushFileBuffers(H(handle)) != 0; }
 
 void FileClose(THandle handle) {
   if (handle != InvalidHandle) CloseHandle(H(handle));
