@@ -1,0 +1,146 @@
+// The reminder's files and clock: what the main form keeps and does with the
+// reminder data file and the triggered queue file, apart from its windows.
+// The form implements TReminderHost for the parts that show something.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ReminderEffects.h"
+#include "ReminderRecord.h"
+
+namespace classlib {
+class TStream;
+}
+
+namespace reminder {
+
+// One row of the reminder list: "Date - Time", the text, the picture.
+struct TReminderListRow {
+  std::string Caption;
+  std::string Text;
+  int ImageIndex;
+};
+
+// What the data part asks of the main window.
+class TReminderHost {
+ public:
+  virtual ~TReminderHost() = default;
+  virtual void SetAlarmTimerEnabled(bool enabled) = 0;
+  // A beep and an error box.
+  virtual void ShowErrorMessage(const std::string& text) = 0;
+  virtual void FillReminderList(const std::vector<TReminderListRow>& rows) = 0;
+  virtual void UpdateTrayIcon() = 0;
+  // Whether the tray icon shows the filled picture (a reminder today).
+  virtual bool TrayIconFilled() = 0;
+  virtual void StartTrayAnimation() = 0;
+  // Makes "Show Reminder" visible and the default item of the tray menu.
+  virtual void ShowReminderWaiting() = 0;
+  // The option "Auto popup reminder window".
+  virtual bool AutoPopUp() = 0;
+  virtual void ActionShowReminderExecute() = 0;
+  // Section Sound of the options file: UseExtSoundFile, ExtSoundFileName.
+  virtual bool UseExtSoundFile() = 0;
+  virtual std::string ExtSoundFileName() = 0;
+  // The countdown window: kind 0 shut down, 1 reboot, 2 log off.
+  virtual void ShowShutdownCountdown(int kind) = 0;
+  // The application's terminate request.
+  virtual void TerminateProgram() = 0;
+};
+
+// Open modes of OpenRecordFile.
+enum class TRecordFileMode { Read, ReadWrite, Create };
+
+class TReminderMainData {
+ public:
+  TReminderMainData(TReminderHost& host, const TReminderEffects& effects);
+  virtual ~TReminderMainData();
+
+  // File names, derived once at start from the program's path and the first
+  // command-line parameter.
+  std::string OptionsFileName;
+  std::string DataFileName;
+  std::string QueueFileName;
+  std::string TemporaryFileName;
+
+  TDateTime NextAlarm = 0;
+  int TodayCount = 0;
+  bool ReminderWaiting = false;
+  int QueueCount = 0;
+  TReminderRecord CurrentRecord;
+  bool DismissDelete = false;
+  bool DismissEdit = false;
+  bool AlarmTimerEnabled = false;
+
+  void InitDataFileNames(const std::string& programPath, const std::string& firstParameter);
+
+  // Record-file operations; each opens its file, works and closes it.
+  // Appends after the last whole record, creating the file when missing.
+  void AppendRecord(const std::string& file, const TReminderRecord& rec);
+  // Takes record 0 out of the file (deleting a file left empty). Returns
+  // false, with the file unchanged, when it is missing, empty or record 0
+  // cannot be read (that is reported).
+  bool TakeFirstRecord(const std::string& file, TReminderRecord& rec);
+  void DeleteRecordAt(const std::string& file, std::int64_t index);
+  bool ReadRecordAt(const std::string& file, std::int64_t index, TReminderRecord& rec);
+  void WriteRecordAt(const std::string& file, std::int64_t index, const TReminderRecord& rec);
+  // Whole records only: a trailing partial record is not counted.
+  std::int64_t RecordCount(const std::string& file);
+
+  // The passes over the data file. Each does nothing when the file is missing.
+  // Folds the queue into the data file at start. Returns false when the
+  // files were left as they were (a read failed or the replace did not
+  // succeed); the queue file then must stay.
+  bool MergeTriggeredQueue();
+  void ResetReminderTimes();
+  void MarkOverdueReminders();
+  void SortReminderFile();
+  void FillReminderList();
+  std::vector<TReminderListRow> ReminderListRows();
+  void ComputeNextAlarm();
+  int CountTodayReminders();
+  void RefreshReminders();
+  // The file work of the start-up: merge, and with a data file the reset,
+  // sort, list and next alarm; last a queue file left over by a successful
+  // merge is deleted. Returns whether the data file exists.
+  bool StartUpPasses();
+
+  // The scheduler.
+  void TimerAlarmTimer();
+  void FireNextReminder();
+  void RearmDismissedReminder();
+  void PauseAlarmTimer();
+  void ResumeAlarmTimer();
+
+  void ShowErrorMessage(const std::string& text) { Host.ShowErrorMessage(text); }
+
+ protected:
+  // Tests replace this to make reads or writes fail.
+  virtual std::unique_ptr<classlib::TStream> OpenRecordFile(const std::string& file,
+                                                            TRecordFileMode mode);
+
+ private:
+  TReminderHost& Host;
+  TReminderEffects Effects;
+
+  TDateTime Now();
+  void ReportUnreadable(std::int64_t index);
+  void ReportUnknownKind(std::int32_t kind);
+  // Visits each whole record of the file, nullptr for one that cannot be read
+  // (reported when asked); `visit` returns false to stop. False when a record
+  // could not be read.
+  bool ReadEach(const std::string& file, bool report,
+                const std::function<bool(const TReminderRecord*, std::int64_t)>& visit);
+  bool ReadAll(const std::string& file, std::vector<TReminderRecord>& records, bool report);
+  void RewriteThroughTemporary(const std::string& file, const std::vector<TReminderRecord>& records);
+  bool RecoverTemporaryLeftover();
+  void UpdateRecords(const std::function<bool(TReminderRecord&, std::int64_t)>& change);
+  void PlayReminderSound(const TReminderRecord& rec);
+  // Re-arms or drops a record that needs no answer; true when it was kept.
+  void SettleFiredRecord(TReminderRecord rec);
+};
+
+}  // namespace reminder
