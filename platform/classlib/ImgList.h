@@ -1,0 +1,128 @@
+// Image lists: equally sized images with masks, drawn transparently, shared
+// by the controls that show them.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "classlib/Graphics.h"
+
+#include <commctrl.h>
+
+namespace classlib {
+
+CLASSLIB_ENUM(TDrawingStyle, dsFocus, dsSelected, dsNormal, dsTransparent)
+CLASSLIB_ENUM(TImageType, itImage, itMask)
+
+// A system image list (the handle a list view or tab control takes), made
+// again whenever its size or kind changes; the images are kept across that.
+class TCustomImageList : public TComponent {
+  CLASSLIB_CLASS(TCustomImageList, TComponent)
+
+ public:
+  explicit TCustomImageList(TComponent* AOwner);
+  ~TCustomImageList() override;
+  void Assign(TPersistent* source) override;
+
+  HIMAGELIST Handle();
+  bool HandleAllocated() const { return FHandle != nullptr; }
+  int Count();
+
+  int GetWidth() const { return FWidth; }
+  void SetWidth(int width);
+  int GetHeight() const { return FHeight; }
+  void SetHeight(int height);
+  // Images with a mask draw transparently; without, as the rectangles they are.
+  bool GetMasked() const { return FMasked; }
+  void SetMasked(bool masked);
+  TColor GetBkColor() const { return FBkColor; }
+  void SetBkColor(TColor color);
+  TColor BlendColor = clNone;
+  TDrawingStyle DrawingStyle = dsNormal;
+  TImageType ImageType = itImage;
+
+  // Each returns the index of the first image added; a bitmap wider than one
+  // image adds one image per Width columns. Mask 0 (or a null mask) adds the
+  // images unmasked.
+  int Add(TBitmap* image, TBitmap* mask);
+  int AddMasked(TBitmap* image, TColor maskColor);
+  int AddIcon(TIcon* icon);
+  void Insert(int index, TBitmap* image, TBitmap* mask);
+  void InsertIcon(int index, TIcon* icon);
+  void Replace(int index, TBitmap* image, TBitmap* mask);
+  void ReplaceIcon(int index, TIcon* icon);
+  void Delete(int index);
+  void Move(int from, int to);
+  void Clear();
+  // Copies image `index` into the bitmap (and its mask), sized to one image.
+  void GetBitmap(int index, TBitmap* image);
+  void GetMask(int index, TBitmap* mask);
+  void GetIcon(int index, TIcon* icon);
+
+  // Makes image `index` overlay number `overlay` (0..3), drawn above other
+  // images with Overlay.
+  bool Overlay(int index, int overlay);
+  void Draw(TCanvas* canvas, int x, int y, int index, bool enabled = true);
+  void Draw(TCanvas* canvas, int x, int y, int index, TDrawingStyle style, TImageType type, bool enabled = true);
+  void DrawOverlay(TCanvas* canvas, int x, int y, int index, int overlay, bool enabled = true);
+
+  // Users (controls showing the images) hear of every change.
+  void RegisterChanges(const void* user, std::function<void()> changed);
+  void UnRegisterChanges(const void* user);
+  TNotifyEvent OnChange;
+  void BeginUpdate();
+  void EndUpdate();
+
+  // The images (and masks) as a stream of their own; ReadData takes them back.
+  void WriteData(TStream* stream);
+  void ReadData(TStream* stream);
+
+ protected:
+  void Change();
+  void DefineProperties(TFiler& filer) override;
+
+ private:
+  void CreateImageList();
+  void FreeHandle();
+  UINT Flags() const;
+  std::vector<HBITMAP> SplitColumns(TBitmap* bitmap, int& count);
+
+  HIMAGELIST FHandle = nullptr;
+  int FWidth = 16, FHeight = 16;
+  bool FMasked = true;
+  TColor FBkColor = clNone;
+  int FUpdateCount = 0;
+  bool FChanged = false;
+  struct TLink {
+    const void* User;
+    std::function<void()> Changed;
+  };
+  std::vector<TLink> FLinks;
+};
+
+class TImageList : public TCustomImageList {
+  CLASSLIB_CLASS(TImageList, TCustomImageList)
+
+ public:
+  explicit TImageList(TComponent* AOwner) : TCustomImageList(AOwner) {}
+};
+
+// A control's tie to an image list: follows the list's changes and forgets it
+// when it goes.
+class TChangeLink {
+ public:
+  TChangeLink() = default;
+  ~TChangeLink() { Set(nullptr); }
+  TChangeLink(const TChangeLink&) = delete;
+  TChangeLink& operator=(const TChangeLink&) = delete;
+  TCustomImageList* Images() const { return FImages; }
+  void Set(TCustomImageList* images);
+  std::function<void()> OnChange;
+
+ private:
+  TCustomImageList* FImages = nullptr;
+};
+
+void RegisterImgListClasses();
+
+}  // namespace classlib
