@@ -846,6 +846,7 @@ void TWinControl::AnchorChildren(int dw, int dh) {
 
 void TWinControl::Loaded() {
   TControl::Loaded();
+  FBrush->SetColor(FColor);
   if (FAlignPending) {
     FAlignPending = false;
     Realign();

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "classlib/ActnList.h"
+#include "classlib/Buttons.h"
 #include "classlib/ComCtrls.h"
+#include "classlib/Grids.h"
 #include "classlib/FormResource.h"
 #include "classlib/Dialogs.h"
 #include "classlib/ExtCtrls.h"
@@ -760,7 +762,8 @@ void RegisterVclClasses() {
                    &TTimer::StaticClass(), &TMainMenu::StaticClass(), &TPopupMenu::StaticClass(),
                    &TMenuItem::StaticClass(), &TActionList::StaticClass(), &TAction::StaticClass(),
                    &TOpenDialog::StaticClass(), &TSaveDialog::StaticClass(), &TColorDialog::StaticClass(),
-                   &TFontDialog::StaticClass()});
+                   &TFontDialog::StaticClass(), &TSpeedButton::StaticClass(), &TDrawGrid::StaticClass(),
+                   &TStringGrid::StaticClass()});
   RegisterComCtrlsClasses();
   RegisterSpinClasses();
 }

@@ -90,9 +90,12 @@ void TGraphicsObject::FreeHandle() {
 }
 
 void TGraphicsObject::Changed() {
-  // The owner deselects first; only then may the handle go.
+  // The old handle goes only after the owner was told: a canvas deselects
+  // it, a window takes the new one (a window must never keep a deleted font).
+  HGDIOBJ old = FHandle;
+  FHandle = nullptr;
   if (OnChange) OnChange(this);
-  FreeHandle();
+  if (old) DeleteObject(old);
 }
 
 TFont::TFont() = default;
@@ -672,6 +675,7 @@ HBITMAP TBitmap::ReleaseHandle() {
 }
 
 void TBitmap::SetHandle(HBITMAP bitmap) {
+  FResourceName.clear();
   BITMAP info{};
   if (!bitmap || !GetObjectA(bitmap, sizeof info, &info)) {
     FreeImage();
@@ -752,6 +756,11 @@ void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) 
   SetHandle(bmp);
 }
 
+void TBitmap::LoadFromResourceName(const std::string& name) {
+  LoadFromResourceName(reinterpret_cast<HINSTANCE>(FindResourceHInstance(MainInstance())), name);
+  FResourceName = name;
+}
+
 void TBitmap::LoadFromResourceID(HINSTANCE instance, int id) {
   HBITMAP bmp = static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (!bmp) throw EInvalidGraphic("Bitmap resource " + std::to_string(id) + " not found");
@@ -821,6 +830,7 @@ void TIcon::SetWidth(int) { throw EInvalidGraphicOperation("Cannot change the si
 void TIcon::SetHeight(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
 
 void TIcon::SetHandle(HICON icon) {
+  FResourceName.clear();
   if (FHandle && FHandle != icon) DestroyIcon(FHandle);
   FHandle = icon;
   FWidth = FHeight = 0;
@@ -864,6 +874,11 @@ void TIcon::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
   HICON icon = static_cast<HICON>(LoadImageA(instance, name.c_str(), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
   if (!icon) throw EInvalidGraphic("Icon resource " + name + " not found");
   SetHandle(icon);
+}
+
+void TIcon::LoadFromResourceName(const std::string& name) {
+  LoadFromResourceName(reinterpret_cast<HINSTANCE>(FindResourceHInstance(MainInstance())), name);
+  FResourceName = name;
 }
 
 void TIcon::LoadFromResourceID(HINSTANCE instance, int id) {

@@ -7,6 +7,7 @@
 
 #include "classlib/Classes.h"
 #include "classlib/Components.h"
+#include "classlib/FormResource.h"
 #include "classlib/WinApi.h"
 
 namespace classlib {
@@ -261,7 +262,7 @@ CLASSLIB_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, 
 CLASSLIB_ENUM(TTransparentMode, tmAuto, tmFixed)
 
 // A DIB section with a memory-DC canvas.
-class TBitmap : public TGraphic {
+class TBitmap : public TGraphic, public IFormResourceImage {
   CLASSLIB_CLASS(TBitmap, TGraphic)
 
  public:
@@ -298,11 +299,15 @@ class TBitmap : public TGraphic {
   void Draw(TCanvas* canvas, const RECT& r) override;
   void LoadFromResourceName(HINSTANCE instance, const std::string& name);
   void LoadFromResourceID(HINSTANCE instance, int id);
+  // From the resource module ("Glyph = resource "PIN_ON"" in a form).
+  void LoadFromResourceName(const std::string& name) override;
+  std::string ResourceName() const override { return FResourceName; }
   void LoadFromStream(TStream* stream) override;
   void SaveToStream(TStream* stream) override;
 
  private:
   class TBitmapCanvas;
+  std::string FResourceName;
   void Recreate(int width, int height, TPixelFormat format, bool keep);
   void FreeImage();
   int FWidth = 0, FHeight = 0;
@@ -313,7 +318,7 @@ class TBitmap : public TGraphic {
   TColor FTransparentColor = clDefault;
 };
 
-class TIcon : public TGraphic {
+class TIcon : public TGraphic, public IFormResourceImage {
   CLASSLIB_CLASS(TIcon, TGraphic)
 
  public:
@@ -331,10 +336,13 @@ class TIcon : public TGraphic {
   void Draw(TCanvas* canvas, const RECT& r) override;
   void LoadFromResourceName(HINSTANCE instance, const std::string& name);
   void LoadFromResourceID(HINSTANCE instance, int id);
+  void LoadFromResourceName(const std::string& name) override;
+  std::string ResourceName() const override { return FResourceName; }
   void LoadFromStream(TStream* stream) override;
   void SaveToStream(TStream* stream) override;
 
  private:
+  std::string FResourceName;
   HICON FHandle = nullptr;
   int FWidth = 0, FHeight = 0;
   std::string FData;  // the icon file as loaded, for saving it again

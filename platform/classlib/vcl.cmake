@@ -3,12 +3,14 @@
 if(SUITE_WINDOWS)
   add_library(classlib_vcl STATIC
     ActnList.cpp
+    Buttons.cpp
     ComCtrls.cpp
     Controls.cpp
     Dialogs.cpp
     ExtCtrls.cpp
     Forms.cpp
     Graphics.cpp
+    Grids.cpp
     Menus.cpp
     Spin.cpp
     StdCtrls.cpp
@@ -21,6 +23,7 @@ if(SUITE_WINDOWS)
       tests/Graphics_test.cpp
       tests/Forms_test.cpp
       tests/ComCtrls_test.cpp
+      tests/Grids_test.cpp
       tests/vcl_test.rc
     LIBS classlib_vcl suite_testing)
 endif()

@@ -138,6 +138,9 @@ TEST_F(FormTest, ResourceCreatesTheControlsAndBindsTheirEvents) {
   ScreenToClient(Form->Handle(), &p);
   EXPECT_EQ(p.x, 216);
   EXPECT_EQ(p.y, 16);
+  // CLASSLIB_SHOW_SECONDS keeps the form on the display for a screenshot.
+  if (const char* seconds = getenv("CLASSLIB_SHOW_SECONDS"))
+    wintest::PumpUntil([] { return false; }, std::chrono::seconds(atoi(seconds)));
 }
 
 TEST_F(FormTest, UserInputGivesEventsAndState) {
