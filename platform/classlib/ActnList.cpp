@@ -153,7 +153,17 @@ void TControlActionLink::SetHint(const std::string& v) { FClient->SetHint(v); }
 void TControlActionLink::SetVisible(bool v) { FClient->SetVisible(v); }
 void TControlActionLink::SetHelpContext(int v) { FClient->HelpContext = v; }
 void TControlActionLink::SetChecked(bool v) {
-  if (auto* b = dynamic_cast<TButtonControl*>(FClient)) b->SetChecked(v);
+  auto* b = dynamic_cast<TButtonControl*>(FClient);
+  if (!b) return;
+  // The action's state reaches the box without running the action again.
+  b->FClicksDisabled = true;
+  try {
+    b->SetChecked(v);
+  } catch (...) {
+    b->FClicksDisabled = false;
+    throw;
+  }
+  b->FClicksDisabled = false;
 }
 
 void TControlActionLink::ActionChanged() {

@@ -264,6 +264,7 @@ void TControl::SetAction(TBasicAction* action) {
   if (!FActionLink) FActionLink = std::make_unique<TControlActionLink>(this);
   FActionLink->SetAction(action);
   ActionChange(action, ComponentState.Contains(csLoading));
+  if (auto* a = dynamic_cast<TCustomAction*>(action)) FActionLink->SetChecked(a->GetChecked());
   FActionLink->Remember();
   action->FreeNotification(this);
 }

@@ -46,10 +46,7 @@ TPromptAnswer RunMessageBox(const TPromptRequest& r) {
 }
 
 TPromptAnswer RunMessageDlg(const TPromptRequest& r) {
-  TMsgDlgBtn def = mbOK;
-  if (!r.Buttons.Contains(mbOK)) def = r.Buttons.Contains(mbYes) ? mbYes : mbOK;
-  if (r.Value.size() == 1) def = static_cast<TMsgDlgBtn>(r.Value[0] - 'a');
-  std::unique_ptr<TForm> form(CreateMessageDialog(r.Text, r.DlgType, r.Buttons, def));
+  std::unique_ptr<TForm> form(CreateMessageDialog(r.Text, r.DlgType, r.Buttons, r.DefaultButton));
   TPromptAnswer a;
   a.Result = form->ShowModal();
   return a;
@@ -194,7 +191,7 @@ int MessageDlgDef(const std::string& msg, TMsgDlgType type, TMsgDlgButtons butto
   r.Buttons = buttons;
   r.HelpContext = helpContext;
   r.Owner = ActiveOwner();
-  r.Value = std::string(1, static_cast<char>('a' + defaultButton));
+  r.DefaultButton = defaultButton;
   return Prompt(r).Result;
 }
 
@@ -217,7 +214,6 @@ void ShowMessage(const std::string& msg) {
   r.DlgType = mtCustom;
   r.Buttons = {mbOK};
   r.Owner = ActiveOwner();
-  r.Value = std::string(1, static_cast<char>('a' + mbOK));
   Prompt(r);
 }
 

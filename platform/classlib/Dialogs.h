@@ -34,6 +34,7 @@ struct TPromptRequest {
   UINT Flags = 0;
   TMsgDlgType DlgType = mtCustom;
   TMsgDlgButtons Buttons;
+  TMsgDlgBtn DefaultButton = mbOK;
   int HelpContext = 0;
   HWND Owner = nullptr;
   std::string Value;  // input: the default text; file dialogs: the file name

@@ -172,8 +172,8 @@ class TButtonControl : public TWinControl {
   void WndProc(TMessage& message) override;
 
  protected:
-  // Set while a state change made in code runs Click, so that the click the
-  // window reports for it is not counted twice.
+  friend class TControlActionLink;
+  // Set while an action sets the state: no click follows then.
   bool FClicksDisabled = false;
 };
 

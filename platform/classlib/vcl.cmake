@@ -21,9 +21,11 @@ if(SUITE_WINDOWS)
   suite_test(classlib_vcl_test
     SOURCES
       tests/Graphics_test.cpp
+      tests/Controls_test.cpp
       tests/Forms_test.cpp
       tests/ComCtrls_test.cpp
       tests/Grids_test.cpp
       tests/vcl_test.rc
     LIBS classlib_vcl suite_testing)
+  suite_test(classlib_vcl_terminate_test SOURCES tests/Terminate_test.cpp LIBS classlib_vcl suite_testing)
 endif()
