@@ -1,0 +1,40 @@
+// The resource module of the program: the module its strings, forms and
+// bitmaps are taken from. At start it is the program itself; a language
+// module (a resource-only file loaded as data, no code runs) can take its
+// place, and FindResourceHInstance, LoadStr and the form reader then read
+// from it. Windows only.
+#pragma once
+
+#include <string>
+
+#include "classlib/Classes.h"
+#include "classlib/WinApi.h"
+
+namespace classlib {
+
+// The record of a program module and its resource module.
+struct TLibModule {
+  HINSTANCE Instance = nullptr;
+  HINSTANCE ResInstance = nullptr;
+};
+
+// The record of `Instance` (the program when null); there is one per module.
+TLibModule& FindLibModule(HINSTANCE Instance = nullptr);
+
+// Makes `Module` the resource module of the program and frees the one it
+// replaces unless that is the program itself. Null puts the program back.
+void InstallResourceModule(HINSTANCE Module);
+
+// Loads a resource-only module as a data file; null when it cannot be loaded.
+HINSTANCE LoadResourceModule(const std::string& FileName);
+
+// The string of that number from the current resource module, read anew at
+// every call; empty when there is none.
+std::string LoadStr(int Ident);
+// Format of LoadStr(Ident).
+template <class... A>
+std::string FmtLoadStr(int Ident, const A&... Args) {
+  return Format(LoadStr(Ident), Args...);
+}
+
+}  // namespace classlib
