@@ -110,6 +110,7 @@ std::unique_ptr<classlib::TStream> TReminderMainData::OpenRecordFile(const std::
   unsigned fm = classlib::fmOpenRead | classlib::fmShareDenyWrite;
   if (mode == TRecordFileMode::ReadWrite) fm = classlib::fmOpenReadWrite | classlib::fmShareExclusive;
   if (mode == TRecordFileMode::Create) fm = classlib::fmCreate;
+  if (mode == TRecordFileMode::Replace) return std::make_unique<classlib::TSafeFileStream>(file);
   return std::make_unique<classlib::TFileStream>(file, fm);
 }
 
@@ -274,28 +275,21 @@ bool TReminderMainData::ReadAll(const std::string& file, std::vector<TReminderRe
   });
 }
 
-void TReminderMainData::RewriteThroughTemporary(const std::string& file,
-                                                const std::vector<TReminderRecord>& records) {
-  // A temporary file that is still there holds what an earlier run could not
-  // put in place; it is never emptied here.
-  if (classlib::FileExists(TemporaryFileName))
-    throw classlib::EInOutError("Cannot replace \"" + file + "\": \"" + TemporaryFileName +
-                                "\" is still in the way");
-  {
-    auto s = OpenRecordFile(TemporaryFileName, TRecordFileMode::Create);
-    WriteBlock(*s, 0, records);
-  }
-  if (!classlib::ReplaceFile(TemporaryFileName, file)) {
-    classlib::DeleteFile(TemporaryFileName);
-    throw classlib::EInOutError("Cannot replace \"" + file + "\"");
-  }
+void TReminderMainData::RewriteRecordFile(const std::string& file,
+                                          const std::vector<TReminderRecord>& records) {
+  auto s = OpenRecordFile(file, TRecordFileMode::Replace);
+  WriteBlock(*s, 0, records);
+  CommitRecordFile(*s);
 }
 
-// A ".tmp" file found before any work is what an interrupted merge or sort
-// left. It may hold the only copy of reminders (an older merge deleted the
-// queue and data files before renaming it), or be a partial copy of the
-// queue and data files. Its records that are not also in those files are
-// appended to the data file; then it goes.
+void TReminderMainData::CommitRecordFile(classlib::TStream& stream) {
+  static_cast<classlib::TSafeFileStream&>(stream).Commit();
+}
+
+// A ".tmp" file is what an interrupted merge of an earlier version left. It
+// may hold the only copy of reminders (that merge deleted the queue and data
+// files before renaming it), or be a partial copy of them. Its records that
+// are not also in those files are appended to the data file; then it goes.
 bool TReminderMainData::RecoverTemporaryLeftover() {
   if (!classlib::FileExists(TemporaryFileName)) return true;
   std::vector<TReminderRecord> leftover, queue, data;
@@ -333,13 +327,13 @@ bool TReminderMainData::MergeTriggeredQueue() {
   if (!RecoverTemporaryLeftover()) return false;
   if (!classlib::FileExists(QueueFileName)) return true;
 
-  // The temporary file is written whole, then replaces the data file in one
-  // step, and only then is the queue file deleted: whatever fails, every
-  // reminder is still in the queue, data or temporary file.
+  // The new data file is written whole beside the old one and takes its
+  // place in one step; only then is the queue file deleted. Whatever fails,
+  // every reminder is still in the queue or the data file.
   std::int64_t copied = 0;
-  bool readable = true;
   {
-    auto out = OpenRecordFile(TemporaryFileName, TRecordFileMode::Create);
+    auto out = OpenRecordFile(DataFileName, TRecordFileMode::Replace);
+    bool readable = true;
     for (const std::string* file : {&QueueFileName, &DataFileName}) {
       if (!classlib::FileExists(*file)) continue;
       auto in = OpenRecordFile(*file, TRecordFileMode::Read);
@@ -354,16 +348,15 @@ bool TReminderMainData::MergeTriggeredQueue() {
         WriteAt(*out, copied++, rec);
       }
     }
-  }
-  if (!readable) {
-    classlib::DeleteFile(TemporaryFileName);
-    return false;
-  }
-  if (copied == 0) {
-    classlib::DeleteFile(TemporaryFileName);
-  } else if (!classlib::ReplaceFile(TemporaryFileName, DataFileName)) {
-    classlib::DeleteFile(TemporaryFileName);
-    return false;
+    // Not committed, the new file is dropped and the old ones stay.
+    if (!readable) return false;
+    if (copied > 0) {
+      try {
+        CommitRecordFile(*out);
+      } catch (const classlib::EStreamError&) {
+        return false;
+      }
+    }
   }
   classlib::DeleteFile(QueueFileName);
   return true;
@@ -443,7 +436,7 @@ void TReminderMainData::SortReminderFile() {
   std::vector<TReminderRecord> sorted;
   sorted.reserve(records.size());
   for (std::size_t i : order) sorted.push_back(records[i]);
-  RewriteThroughTemporary(DataFileName, sorted);
+  RewriteRecordFile(DataFileName, sorted);
 }
 
 std::vector<TReminderListRow> TReminderMainData::ReminderListRows() {

@@ -51,8 +51,9 @@ class TReminderHost {
   virtual void TerminateProgram() = 0;
 };
 
-// Open modes of OpenRecordFile.
-enum class TRecordFileMode { Read, ReadWrite, Create };
+// Open modes of OpenRecordFile. Replace writes a new file beside the old one
+// that takes its place only at CommitRecordFile.
+enum class TRecordFileMode { Read, ReadWrite, Create, Replace };
 
 class TReminderMainData {
  public:
@@ -64,6 +65,7 @@ class TReminderMainData {
   std::string OptionsFileName;
   std::string DataFileName;
   std::string QueueFileName;
+  // The merge's temporary file of earlier versions, recovered when found.
   std::string TemporaryFileName;
 
   TDateTime NextAlarm = 0;
@@ -121,6 +123,8 @@ class TReminderMainData {
   // Tests replace this to make reads or writes fail.
   virtual std::unique_ptr<classlib::TStream> OpenRecordFile(const std::string& file,
                                                             TRecordFileMode mode);
+  // Puts a file opened with Replace in place of the old one.
+  virtual void CommitRecordFile(classlib::TStream& stream);
 
  private:
   TReminderHost& Host;
@@ -135,7 +139,7 @@ class TReminderMainData {
   bool ReadEach(const std::string& file, bool report,
                 const std::function<bool(const TReminderRecord*, std::int64_t)>& visit);
   bool ReadAll(const std::string& file, std::vector<TReminderRecord>& records, bool report);
-  void RewriteThroughTemporary(const std::string& file, const std::vector<TReminderRecord>& records);
+  void RewriteRecordFile(const std::string& file, const std::vector<TReminderRecord>& records);
   bool RecoverTemporaryLeftover();
   void UpdateRecords(const std::function<bool(TReminderRecord&, std::int64_t)>& change);
   void PlayReminderSound(const TReminderRecord& rec);

@@ -99,6 +99,7 @@ class TFaultyStream : public classlib::TStream {
     return Inner->Seek(offset, origin);
   }
   void SetSize(std::int64_t size) override { Inner->SetSize(size); }
+  classlib::TStream& InnerStream() { return *Inner; }
 
  private:
   std::unique_ptr<classlib::TStream> Inner;
@@ -121,6 +122,11 @@ std::unique_ptr<classlib::TStream> TTestMainData::OpenRecordFile(const std::stri
   if (!failRead && !failWrite) return stream;
   return std::make_unique<TFaultyStream>(std::move(stream), failRead ? FailReadRecord : -1,
                                          failWrite ? FailWriteAfterBytes : -1);
+}
+
+void TTestMainData::CommitRecordFile(classlib::TStream& stream) {
+  auto* faulty = dynamic_cast<TFaultyStream*>(&stream);
+  TReminderMainData::CommitRecordFile(faulty ? faulty->InnerStream() : stream);
 }
 
 TReminderFixture::TReminderFixture() {

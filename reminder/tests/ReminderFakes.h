@@ -127,6 +127,7 @@ class TTestMainData : public TReminderMainData {
  protected:
   std::unique_ptr<classlib::TStream> OpenRecordFile(const std::string& file,
                                                     TRecordFileMode mode) override;
+  void CommitRecordFile(classlib::TStream& stream) override;
 };
 
 // Everything a test of the data part needs, named after base "remind".

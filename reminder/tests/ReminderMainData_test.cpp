@@ -151,18 +151,20 @@ TEST_F(ReminderFiles, MergeFailingWhileWritingLosesNothing) {
   auto data = std::vector<TReminderRecord>{MakeRecord("d1", kNow, kNow), MakeRecord("d2", kNow, kNow)};
   WriteRecords(Data.QueueFileName, queue);
   WriteRecords(Data.DataFileName, data);
-  Data.FailWriteFile = Data.TemporaryFileName;
+  Data.FailWriteFile = Data.DataFileName;
   Data.FailWriteAfterBytes = 3 * 794;  // the disk fills during the data file
   EXPECT_THROW(Data.MergeTriggeredQueue(), classlib::Exception);
   EXPECT_EQ(ReadBytes(Data.QueueFileName), RecordBytes(queue));
   EXPECT_EQ(ReadBytes(Data.DataFileName), RecordBytes(data));
 
-  // The next start finds the partial temporary file and merges cleanly.
+  // The next start merges cleanly and leaves nothing behind.
   Data.FailWriteFile.clear();
   EXPECT_TRUE(Data.StartUpPasses());
-  EXPECT_EQ(Texts(DataRecords()).size(), 4u);
-  EXPECT_FALSE(Exists(Data.TemporaryFileName));
+  EXPECT_EQ(Texts(DataRecords()), (Strings{"q1", "q2", "d1", "d2"}));
   EXPECT_FALSE(Exists(Data.QueueFileName));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(Data.DataFileName).parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 // A record that cannot be read is reported; the specified merge would skip it
