@@ -1,0 +1,132 @@
+#include "ab_CategoryObj.h"
+
+#include <memory>
+
+#include <classlib/SysUtils.h>
+
+#include "gen_strings.h"
+
+namespace dialora {
+
+using namespace classlib;
+
+namespace {
+
+constexpr const char* NoneName = "_None_";
+
+// The list lives for the whole run, from before any window exists.
+struct TCategoryListInit {
+  TCategoryListInit() { CategoryList = new TCategoryList; }
+  ~TCategoryListInit() {
+    delete CategoryList;
+    CategoryList = nullptr;
+  }
+};
+
+}  // namespace
+
+TCategoryList* CategoryList = nullptr;
+static TCategoryListInit categoryListInit;
+
+TCategoryList::TCategoryList() { LoadDefaultCategories(); }
+
+TCategoryList::~TCategoryList() { Clear(); }
+
+TCategory* TCategoryList::FindCategory(std::int32_t id) const {
+  for (int i = 0; i < FItems.Count(); ++i)
+    if (CategoryAt(i)->ID == id) return CategoryAt(i);
+  return CategoryAt(0);
+}
+
+std::string TCategoryList::GetCategoryName(std::int32_t id) const {
+  const TCategory* category = FindCategory(id);
+  return category ? category->Name : std::string();
+}
+
+int TCategoryList::IconIndexOfID(std::int32_t id) const {
+  const TCategory* category = FindCategory(id);
+  return category ? category->IconIndex : -1;
+}
+
+TCategory* TCategoryList::CategoryAt(int index) const {
+  if (FItems.Count() == 0) return nullptr;
+  if (index < 0 || index >= FItems.Count()) index = 0;
+  return static_cast<TCategory*>(FItems.Objects(index));
+}
+
+TCategory* TCategoryList::CategoryByName(const std::string& name) const {
+  return CategoryAt(FItems.IndexOf(name));
+}
+
+int TCategoryList::CategoryCount() const { return FItems.Count(); }
+
+int TCategoryList::IndexOfCategory(const TCategory* category) const {
+  return FItems.IndexOfObject(const_cast<TCategory*>(category));
+}
+
+bool TCategoryList::IsNewCategoryName(const std::string& name) const {
+  return !name.empty() && FItems.IndexOf(name) < 0;
+}
+
+std::int32_t TCategoryList::NextCategoryID() const {
+  std::int32_t highest = 0;
+  for (int i = 0; i < FItems.Count(); ++i) highest = std::max(highest, CategoryAt(i)->ID);
+  return highest + 1;
+}
+
+int TCategoryList::AddCategory(TCategory* category) {
+  return FItems.AddObject(category->Name, category);
+}
+
+int TCategoryList::NewCategory(TCategory* category) {
+  if (!category || !IsNewCategoryName(category->Name)) return -1;
+  const int index = AddCategory(category);
+  category->ID = NextCategoryID();
+  return index;
+}
+
+void TCategoryList::DeleteCategory(int index) {
+  if (index < 0 || index >= FItems.Count())
+    throw Exception("Could not delete category: Invalid index %d.", {index});
+  delete CategoryAt(index);
+  FItems.Delete(index);
+  ShiftIconIndexes(index, -1);
+}
+
+bool TCategoryList::RenameCategory(std::int32_t id, const std::string& name) {
+  if (id < 1) return false;
+  for (int i = 1; i < FItems.Count(); ++i) {
+    TCategory* category = CategoryAt(i);
+    if (category->ID != id) continue;
+    FItems.Put(i, name);
+    category->Name = name;
+    return true;
+  }
+  return false;
+}
+
+void TCategoryList::ExchangeCategories(int index1, int index2) { FItems.Exchange(index1, index2); }
+
+void TCategoryList::ShiftIconIndexes(int fromIndex, int delta) {
+  for (int i = std::max(fromIndex, 0); i < FItems.Count(); ++i) CategoryAt(i)->IconIndex += delta;
+}
+
+void TCategoryList::Clear() {
+  for (int i = 0; i < FItems.Count(); ++i) delete CategoryAt(i);
+  FItems.Clear();
+}
+
+void TCategoryList::AddNoneCategory() { AddCategory(new TCategory(NoneName, 0, 0)); }
+
+void TCategoryList::LoadDefaultCategories() {
+  Clear();
+  AddNoneCategory();
+  TStringList names;
+  SplitQuoted(names,
+              "Personal|Information|Emergency|Internet|International|Miscellaneous|Work|"
+              "Temporary|Private|Media|Urgent|Business|Family|Technical|Other",
+              '|');
+  for (int i = 0; i < names.Count(); ++i) AddCategory(new TCategory(names[i], i + 1, i + 1));
+}
+
+}  // namespace dialora

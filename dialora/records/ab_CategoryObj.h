@@ -1,0 +1,61 @@
+// The program's one category list, shared by all books, and its file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <classlib/Classes.h>
+
+namespace dialora {
+
+class TCategory : public classlib::TObject {
+ public:
+  TCategory() = default;
+  TCategory(std::string name, std::int32_t id, std::int32_t iconIndex)
+      : Name(std::move(name)), ID(id), IconIndex(iconIndex) {}
+  std::string Name;
+  std::int32_t ID = 0;  // 0 is "_None_"
+  std::int32_t IconIndex = 0;
+  bool Selected = true;
+};
+
+// The first category is always "_None_" (ID 0). Owns its categories.
+class TCategoryList : public classlib::TObject {
+ public:
+  TCategoryList();
+  ~TCategoryList() override;
+  TCategoryList(const TCategoryList&) = delete;
+  TCategoryList& operator=(const TCategoryList&) = delete;
+
+  std::string IconFile;
+
+  TCategory* FindCategory(std::int32_t id) const;
+  std::string GetCategoryName(std::int32_t id) const;
+  int IconIndexOfID(std::int32_t id) const;
+  TCategory* CategoryAt(int index) const;
+  TCategory* CategoryByName(const std::string& name) const;
+  int CategoryCount() const;
+  int IndexOfCategory(const TCategory* category) const;
+  bool IsNewCategoryName(const std::string& name) const;
+  std::int32_t NextCategoryID() const;
+
+  int AddCategory(TCategory* category);
+  int NewCategory(TCategory* category);
+  void DeleteCategory(int index);
+  bool RenameCategory(std::int32_t id, const std::string& name);
+  void ExchangeCategories(int index1, int index2);
+  void ShiftIconIndexes(int fromIndex, int delta);
+  void Clear();
+  void AddNoneCategory();
+  void LoadDefaultCategories();
+
+  int LoadFromFile(const std::string& fileName);
+  int SaveToFile(const std::string& fileName);
+
+ private:
+  classlib::TStringList FItems;  // names, each carrying its TCategory
+};
+
+extern TCategoryList* CategoryList;
+
+}  // namespace dialora

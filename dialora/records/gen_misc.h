@@ -1,0 +1,46 @@
+// Small routines the records and the windows share: font styles as words,
+// paths, the letter folding of the tree index, shell error texts, and the one
+// door through which the records ask the user something.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace dialora {
+
+// --- Questions and notices -------------------------------------------------
+// The records never open a window themselves: what they have to say goes
+// through this handler, which the program points at its message dialog and a
+// test replaces with scripted answers.
+enum class TMessageKind { Error, Warning, Information, Confirmation };
+enum class TMessageButtons { OK, YesNo, YesNoCancel };
+enum class TMessageAnswer { OK, Yes, No, Cancel };
+
+using TMessageHandler =
+    std::function<TMessageAnswer(const std::string& text, TMessageKind kind, TMessageButtons buttons)>;
+
+// Installs a handler and returns the one it replaces. Without a handler a
+// notice is dropped and a question answers No (the safe "don't" of each one).
+TMessageHandler SetMessageHandler(TMessageHandler handler);
+TMessageAnswer ShowRecordsMessage(const std::string& text, TMessageKind kind,
+                                  TMessageButtons buttons);
+
+// --- Portable helpers -------------------------------------------------------
+std::string NormalizeFolderName(const std::string& text);
+std::string CleanFileName(const std::string& text);
+std::string ExpandProgramPath(const std::string& fileName);
+char FoldNationalChar(char c);
+std::string ShellErrorText(int code);
+
+extern const char* const YesNoStrings[2];
+
+#ifdef _WIN32
+// --- Windows only -----------------------------------------------------------
+bool IsShiftDown();
+// The system's short (8.3) form of the path, at most 255 characters.
+std::string GetShortName(const std::string& path);
+// Non-empty and every character a letter by the system's test.
+bool IsAlphaText(const std::string& text);
+#endif
+
+}  // namespace dialora
