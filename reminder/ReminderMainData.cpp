@@ -8,6 +8,7 @@
 #include "ReminderProgram.h"
 #include "ReminderRearm.h"
 #include "classlib/Classes.h"
+#include "classlib/IniFiles.h"
 #include "classlib/SysUtils.h"
 
 namespace reminder {
@@ -523,7 +524,12 @@ void TReminderMainData::TimerAlarmTimer() {
 
 void TReminderMainData::PlayReminderSound(const TReminderRecord& rec) {
   if (rec.PlayDefaultSound) {
-    std::string ext = Host.UseExtSoundFile() ? Host.ExtSoundFileName() : std::string();
+    // Read at each firing: the options pages write the file the moment an
+    // option changes.
+    classlib::TIniFile options(OptionsFileName);
+    std::string ext = options.ReadBool("Sound", "UseExtSoundFile", false)
+                          ? options.ReadString("Sound", "ExtSoundFileName", "")
+                          : std::string();
     if (!ext.empty())
       Effects.Sound->PlayFile(ext);
     else

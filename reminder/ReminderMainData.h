@@ -42,9 +42,6 @@ class TReminderHost {
   // The option "Auto popup reminder window".
   virtual bool AutoPopUp() = 0;
   virtual void ActionShowReminderExecute() = 0;
-  // Section Sound of the options file: UseExtSoundFile, ExtSoundFileName.
-  virtual bool UseExtSoundFile() = 0;
-  virtual std::string ExtSoundFileName() = 0;
   // The countdown window: kind 0 shut down, 1 reboot, 2 log off.
   virtual void ShowShutdownCountdown(int kind) = 0;
   // The application's terminate request.

@@ -62,8 +62,6 @@ struct TFakeHost : TReminderHost {
   int WaitingShown = 0;
   bool AutoPopUpOption = false;
   int ShowExecutes = 0;
-  bool UseExt = false;
-  std::string ExtName;
   std::vector<int> Countdowns;
   int Terminates = 0;
   std::function<void()> OnCountdown;
@@ -80,8 +78,6 @@ struct TFakeHost : TReminderHost {
   void ShowReminderWaiting() override { ++WaitingShown; }
   bool AutoPopUp() override { return AutoPopUpOption; }
   void ActionShowReminderExecute() override { ++ShowExecutes; }
-  bool UseExtSoundFile() override { return UseExt; }
-  std::string ExtSoundFileName() override { return ExtName; }
   void ShowShutdownCountdown(int kind) override {
     Countdowns.push_back(kind);
     if (OnCountdown) OnCountdown();

@@ -378,8 +378,9 @@ TEST_F(ReminderFiring, SoundChoices) {
     rec.SoundFile.Set(c.SoundFile);
     rec.AutoDismiss = true;
     Due(rec);
-    Host.UseExt = c.UseExt;
-    Host.ExtName = c.ExtName;
+    WriteBytes(Data.OptionsFileName, std::string("[Option]\r\nAutoPopUp=0\r\n[Sound]\r\nUseExtSoundFile=") +
+                                         (c.UseExt ? "1" : "0") + "\r\nExtSoundFileName=\"" +
+                                         c.ExtName + "\"\r\n");
     Sound.Played.clear();
     Data.FireNextReminder();
     EXPECT_EQ(Sound.Played, c.Played);
