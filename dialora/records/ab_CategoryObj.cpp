@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
 
 #include "gen_strings.h"
@@ -13,6 +14,7 @@ using namespace classlib;
 namespace {
 
 constexpr const char* NoneName = "_None_";
+constexpr const char* MainSection = "Categories";
 
 // The list lives for the whole run, from before any window exists.
 struct TCategoryListInit {
@@ -127,6 +129,65 @@ void TCategoryList::LoadDefaultCategories() {
               "Temporary|Private|Media|Urgent|Business|Family|Technical|Other",
               '|');
   for (int i = 0; i < names.Count(); ++i) AddCategory(new TCategory(names[i], i + 1, i + 1));
+}
+
+int TCategoryList::LoadFromFile(const std::string& fileName) {
+  Clear();
+  AddNoneCategory();
+  if (FileExists(fileName)) {
+    TMemIniFile ini(fileName);
+    IconFile = ini.ReadString(MainSection, "IconFile", IconFile);
+    ini.ReadInteger(MainSection, "Count", 0);  // the sections themselves count
+    TStringList sections;
+    ini.ReadSections(&sections);
+    for (int i = 0; i < sections.Count(); ++i) {
+      const std::string& section = sections[i];
+      if (section == MainSection) continue;
+      const std::string name = ini.ReadString(section, "Name", "");
+      if (name.empty()) continue;
+      AddCategory(new TCategory(name, ini.ReadInteger(section, "ID", 0),
+                                ini.ReadInteger(section, "IconIndex", 0)));
+    }
+    return CategoryCount();
+  }
+  const std::string older = ChangeFileExt(fileName, ".cat");
+  if (!FileExists(older)) return -1;
+  TStringList lines;
+  lines.LoadFromFile(older);
+  for (int i = 0; i < lines.Count(); ++i)
+    if (!lines[i].empty()) AddCategory(new TCategory(lines[i], i + 1, i + 1));
+  SaveToFile(fileName);
+  return CategoryCount();
+}
+
+int TCategoryList::SaveToFile(const std::string& fileName) {
+  // The new file is written whole beside the old one first; only then does
+  // the old file become the backup (replacing an older one) and the new one
+  // take its name, so a failed save loses neither.
+  const std::string fresh = fileName + ".~new";
+  DeleteFile(fresh);
+  {
+    TMemIniFile ini(fresh);
+    ini.WriteInteger(MainSection, "Count", CategoryCount() - 1);
+    ini.WriteString(MainSection, "IconFile", IconFile);
+    for (int i = 1; i < CategoryCount(); ++i) {
+      const TCategory* category = CategoryAt(i);
+      const std::string section = Format("Category %d", {i});
+      ini.WriteString(section, "Name", category->Name);
+      ini.WriteInteger(section, "ID", category->ID);
+      ini.WriteInteger(section, "IconIndex", category->IconIndex);
+    }
+    ini.UpdateFile();
+  }
+  auto replace = [&](const std::string& from, const std::string& to) {
+    if (ReplaceFile(from, to)) return;
+    const unsigned error = GetLastOSError();
+    DeleteFile(fresh);
+    throw EFCreateError(SFCreateError, {to, SysErrorMessage(error)});
+  };
+  if (FileExists(fileName)) replace(fileName, fileName + ".bak");
+  replace(fresh, fileName);
+  return -1;
 }
 
 }  // namespace dialora

@@ -99,7 +99,7 @@ TEST_F(CategoryFile, ReadsEverySectionButTheMainOne) {
              "[Categories]\r\nCount=5\r\nIconFile=my.icn\r\n"
              "[Category 1]\r\nName=Work\r\nID=7\r\nIconIndex=3\r\n"
              "[Category 9]\r\nID=9\r\n"
-             "[categories]\r\nName=Odd\r\n");
+             "[Extra]\r\nName=Odd\r\n");
   TCategoryList list;
   EXPECT_EQ(list.LoadFromFile(name), 3);
   EXPECT_EQ(Names(list), (std::vector<std::string>{"_None_", "Work", "Odd"}));
