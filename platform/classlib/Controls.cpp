@@ -153,6 +153,12 @@ void TControl::SetClientWidth(int w) { SetWidth(w); }
 void TControl::SetClientHeight(int h) { SetHeight(h); }
 
 POINT TControl::ClientOrigin() {
+  // A window knows its client area's place, borders and caption included.
+  if (auto* w = dynamic_cast<TWinControl*>(this); w && w->FHandle) {
+    POINT p{0, 0};
+    ::ClientToScreen(w->FHandle, &p);
+    return p;
+  }
   if (!FParent) return {FLeft, FTop};
   POINT p = FParent->ClientOrigin();
   return {p.x + FLeft, p.y + FTop};
@@ -407,6 +413,7 @@ void TControl::HandleMouseMessage(TMessage& m) {
           Perform(CM_MOUSEENTER);
         }
       }
+      Application->HintMouseMessage(this);
       MouseMove(shift, x, y);
       return;
     case WM_LBUTTONDOWN:

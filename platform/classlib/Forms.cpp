@@ -167,7 +167,12 @@ void TCustomForm::ControlRemoved(TControl* control) {
 }
 
 void TCustomForm::DoCreate() {
-  if (OnCreate) OnCreate(this);
+  // What OnCreate raises is shown like any handler's error; the form exists.
+  try {
+    if (OnCreate) OnCreate(this);
+  } catch (...) {
+    Application->HandleException(this);
+  }
 }
 void TCustomForm::DoDestroy() {
   if (OnDestroy) OnDestroy(this);
@@ -403,7 +408,11 @@ void TCustomForm::FocusControl(TWinControl* control) {
   FActiveControl = control;
   if (!FHandle || !IsWindowVisible(FHandle)) return;
   if (control) {
-    if (control->CanFocus()) ::SetFocus(control->Handle());
+    if (!control->CanFocus()) return;
+    ::SetFocus(control->Handle());
+    // Exit and enter run now, not only when WM_SETFOCUS comes: another
+    // program may hold the system's focus at this moment.
+    SetFocusedControl(control);
   } else {
     ::SetFocus(FHandle);
   }
@@ -916,7 +925,7 @@ void TApplication::DestroyOwnedForms() {
 
 void TApplication::Run() {
   Handle();
-  if (FMainForm && ShowMainForm) {
+  if (FMainForm && ShowMainForm && !FTerminated) {
     if (FMainForm->FWindowState == wsMinimized)
       Minimize();
     else
@@ -1042,6 +1051,9 @@ void TApplication::WndProcEntry(TMessage& m, HWND wnd) {
 void TApplication::DoMouseIdle() {
   POINT p;
   GetCursorPos(&p);
+  // Only a moved mouse changes the control under it.
+  if (p.x == FLastMousePos.x && p.y == FLastMousePos.y) return;
+  FLastMousePos = p;
   HWND wnd = WindowFromPoint(p);
   TControl* control = nullptr;
   if (TWinControl* w = TWinControl::FindControl(wnd)) {
@@ -1050,16 +1062,19 @@ void TApplication::DoMouseIdle() {
     TControl* inner = w->ControlAtPos(cp, true);
     control = inner ? inner : w;
   }
-  if (control != FMouseControl) {
-    FMouseControl = control;
-    CancelHint();
-    if (control && ShowHint && control->GetShowHint() && !GetShortHint(control->GetHint()).empty()) {
-      FHintControl = control;
-      FHintTimer = SetTimer(Handle(), 1, static_cast<UINT>(HintPause), nullptr);
-    }
-    Hint = control ? GetLongHint(control->GetHint()) : std::string();
-    if (OnHint) OnHint(this);
+  HintMouseMessage(control);
+}
+
+void TApplication::HintMouseMessage(TControl* control) {
+  if (control == FMouseControl) return;
+  FMouseControl = control;
+  CancelHint();
+  if (control && ShowHint && control->GetShowHint() && !GetShortHint(control->GetHint()).empty()) {
+    FHintControl = control;
+    FHintTimer = SetTimer(Handle(), 1, static_cast<UINT>(HintPause), nullptr);
   }
+  Hint = control ? GetLongHint(control->GetHint()) : std::string();
+  if (OnHint) OnHint(this);
 }
 
 void TApplication::HintTimerExpired() {

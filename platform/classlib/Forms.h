@@ -84,6 +84,8 @@ class TCustomForm : public TWinControl {
   void FocusControl(TWinControl* control);
   // Called when a control of this form got the focus: runs exit and enter.
   void SetFocusedControl(TWinControl* control);
+  // The control of this form that has (or last had) the focus.
+  TWinControl* FocusedControl() const { return FFocusedControl; }
   void ControlRemoved(TControl* control);
   // Menus, the form's event and its action lists; true when a short-cut ran.
   virtual bool IsShortCut(WORD key, TShiftState shift);
@@ -278,6 +280,8 @@ class TApplication : public TComponent {
   bool HintShortCuts = true;
   void CancelHint();
   void ActivateHint(POINT cursorPos);
+  // The mouse moved over a control: its hint shows after HintPause.
+  void HintMouseMessage(TControl* control);
   std::function<THintWindow*(TComponent* owner)> HintWindowClass;
 
   // Help, through the help seam.
@@ -316,6 +320,7 @@ class TApplication : public TComponent {
   TControl* FMouseControl = nullptr;
   UINT_PTR FHintTimer = 0;
   bool FHintActive = false;
+  POINT FLastMousePos{-1, -1};
 };
 
 // The process's application and screen (made on first use; no window exists

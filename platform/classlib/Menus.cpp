@@ -169,10 +169,13 @@ TMenu* TMenuItem::RootMenu() const {
 }
 
 void TMenuItem::SetParentComponent(TComponent* parent) {
-  if (auto* item = dynamic_cast<TMenuItem*>(parent))
-    item->Add(this);
-  else if (auto* menu = dynamic_cast<TMenu*>(parent))
-    menu->Items()->Add(this);
+  TMenuItem* target = dynamic_cast<TMenuItem*>(parent);
+  if (!target)
+    if (auto* menu = dynamic_cast<TMenu*>(parent)) target = menu->Items();
+  // Reading a form again in update mode names the parent it already has.
+  if (!target || target == FParent) return;
+  if (FParent) FParent->Remove(this);
+  target->Add(this);
 }
 
 TComponent* TMenuItem::GetParentComponent() const {

@@ -608,7 +608,8 @@ void TButton::WndProc(TMessage& m) {
       // Enter presses the focused button, or else the default one.
       bool mine = false;
       if (key == VK_RETURN) {
-        TWinControl* focused = TWinControl::FindControl(GetFocus());
+        TCustomForm* form = GetParentForm();
+        TWinControl* focused = form ? form->FocusedControl() : nullptr;
         mine = focused == this || (FDefault && !dynamic_cast<TButton*>(focused));
       } else if (key == VK_ESCAPE) {
         mine = Cancel;

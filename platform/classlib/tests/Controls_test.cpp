@@ -157,7 +157,7 @@ TEST_F(ControlsTest, AcceleratorsPressButtonsAndFocusControls) {
   Form->Show();
   button->SetFocus();
   SendMessageA(button->Handle(), WM_SYSCHAR, 'n', 0);
-  EXPECT_EQ(GetFocus(), edit->Handle());
+  EXPECT_EQ(Form->FocusedControl(), edit);
   SendMessageA(edit->Handle(), WM_SYSCHAR, 'B', 0);
   EXPECT_TRUE(check->GetChecked());
   SendMessageA(edit->Handle(), WM_SYSCHAR, 'g', 0);

@@ -181,7 +181,7 @@ TEST_F(FormTest, UserInputGivesEventsAndState) {
 TEST_F(FormTest, KeyPreviewAndDialogKeys) {
   Form->Show();
   Form->Edit1->SetFocus();
-  ASSERT_EQ(GetFocus(), Form->Edit1->Handle());
+  ASSERT_EQ(Form->FocusedControl(), Form->Edit1);
   // The form sees keys first; a key it clears goes no further.
   SendMessageA(Form->Edit1->Handle(), WM_KEYDOWN, VK_F5, 0);
   // Enter presses the default button, Escape the cancel button.
@@ -191,7 +191,7 @@ TEST_F(FormTest, KeyPreviewAndDialogKeys) {
   EXPECT_EQ(Form->ModalResult, mrCancel);
   // Tab moves to the next control in tab order.
   SendMessageA(Form->Edit1->Handle(), WM_KEYDOWN, VK_TAB, 0);
-  EXPECT_EQ(GetFocus(), Form->BOk->Handle());
+  EXPECT_EQ(Form->FocusedControl(), Form->BOk);
   // A menu short-cut of the form's popup menu is not a form short-cut;
   // the item runs when clicked.
   Form->MSettings->Click();
@@ -271,6 +271,73 @@ TEST_F(FormTest, AnExceptionOfAHandlerIsShownAndTheProgramGoesOn) {
   SendMessageA(Form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(400, 250));
   EXPECT_EQ(prompts.Requests.size(), 1u);
   EXPECT_EQ(prompts.Unexpected, 0);
+}
+
+TEST_F(FormTest, UpdateModeRereadsTheTextsOfTheComponentsThatExist) {
+  Form->Show();
+  TEdit* edit = Form->Edit1;
+  const int count = Form->ComponentCount();
+  ASSERT_TRUE(ReadFormResource(Form.get(), "TTESTFORMDE", TReadMode::Update));
+  EXPECT_EQ(Form->ComponentCount(), count);
+  EXPECT_EQ(Form->Edit1, edit);
+  EXPECT_EQ(wintest::WindowText(Form->Handle()), "Testformular");
+  EXPECT_EQ(Form->Label1->GetCaption(), "&Name (de):");
+  EXPECT_EQ(wintest::WindowText(Form->BCancel->Handle()), "Abbrechen");
+  EXPECT_EQ(wintest::WindowText(Form->Check1->Handle()), "&Ankreuzen");
+  EXPECT_EQ(Form->Check1->GetHint(), "ein Hinweis");
+  EXPECT_EQ(Form->Combo1->Items()->Get(1), "zwei");
+  EXPECT_EQ(SendMessageA(Form->Combo1->Handle(), CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(Form->MSettings->GetCaption(), "Einstellungen");
+  // Untouched: what the text leaves out, and the event bindings.
+  EXPECT_EQ(Form->BOk->GetCaption(), "&OK");
+  SendMessageA(Form->BOk->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(Form->Events, (std::vector<std::string>{"ok"}));
+  // A module without the resource leaves the form as it is.
+  EXPECT_FALSE(ReadFormResource(Form.get(), "TNOSUCHFORM", TReadMode::Update));
+  EXPECT_EQ(Form->GetCaption(), "Testformular");
+}
+
+TEST_F(FormTest, ApplicationTitleScreenAndExceptionHandler) {
+  Application->SetTitle("Probe title [000h:02m]");
+  EXPECT_EQ(wintest::WindowText(Application->Handle()), "Probe title [000h:02m]");
+  Form->Show();
+  Form->Edit1->SetFocus();
+  EXPECT_EQ(Screen->ActiveForm(), Form.get());
+  EXPECT_EQ(Screen->ActiveControl(), Form->Edit1);
+  EXPECT_NE(Screen->Cursors(crHandPoint), nullptr);
+  HCURSOR hand = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND));
+  Screen->SetCursors(14000, hand);
+  EXPECT_EQ(Screen->Cursors(14000), hand);
+  std::string seen;
+  Application->OnException = [&](TObject* sender, Exception& e) {
+    // The sender is the control whose window procedure ran: the button's
+    // click reaches it through the form's WM_COMMAND.
+    seen = e.Message + (sender == Form.get() ? " from the form" : "");
+  };
+  Form->ThrowOnOk = true;
+  SendMessageA(Form->BOk->Handle(), BM_CLICK, 0, 0);
+  Application->OnException = nullptr;
+  EXPECT_EQ(seen, "'x' is not a valid integer value from the form");
+}
+
+TEST_F(FormTest, TheHintOfTheControlUnderTheMouseShows) {
+  Form->Check1->SetHint("check it|Checks the box");
+  Form->Check1->SetShowHint(true);
+  int hints = 0;
+  Application->OnHint = [&](TObject*) { ++hints; };
+  Form->Show();
+  SendMessageA(Form->Check1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  Application->OnHint = nullptr;
+  EXPECT_EQ(Application->Hint, "Checks the box");
+  EXPECT_EQ(hints, 1);
+  // The hint pause ends with the application window's timer.
+  SendMessageA(Application->Handle(), WM_TIMER, 1, 0);
+  HWND hint = wintest::FindProcessWindow("THintWindow", "");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hint));
+  EXPECT_EQ(wintest::WindowText(hint), "check it");
+  Application->CancelHint();
+  EXPECT_FALSE(IsWindowVisible(hint));
 }
 
 TEST(Prompts, MessageDialogsAndFileDialogsGoThroughTheSeam) {

@@ -116,14 +116,14 @@ TEST_F(GridTest, ASecondClickEditsTheCellWithinTheEditLimit) {
   Click(g->Handle(), CellCenter(0, 1));
   ASSERT_TRUE(g->GetEditorMode());
   HWND edit = g->InplaceEditor()->Handle();
-  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Form->FocusedControl(), g->InplaceEditor());
   EXPECT_EQ(wintest::WindowText(edit), "Project 1");
   // Typing replaces the selected text; the editor stops at the limit.
   for (char ch : std::string("abcdefghijklmnopqrstuvwxyz")) SendMessageA(edit, WM_CHAR, ch, 0);
   EXPECT_EQ(g->Cells(0, 1), "abcdefghijklmnopqrst");
   SendMessageA(edit, WM_CHAR, '\r', 0);
   EXPECT_FALSE(g->GetEditorMode());
-  EXPECT_EQ(GetFocus(), g->Handle());
+  EXPECT_EQ(Form->FocusedControl(), g);
   ASSERT_EQ(Form->Events.size(), 28u);
   EXPECT_EQ(Form->Events[0], "select 0,1");
   EXPECT_EQ(Form->Events[1], "key 97");
