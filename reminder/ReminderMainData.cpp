@@ -513,6 +513,13 @@ bool TReminderMainData::StartUpPasses() {
   return haveData;
 }
 
+void TReminderMainData::ReturnQueueToData() {
+  TPausedAlarm paused(*this);
+  TReminderRecord rec;
+  while (classlib::FileExists(QueueFileName) && TakeFirstRecord(QueueFileName, rec))
+    AppendRecord(DataFileName, rec);
+}
+
 // ---- scheduler ----
 
 void TReminderMainData::TimerAlarmTimer() {

@@ -106,6 +106,10 @@ class TReminderMainData {
   // sort, list and next alarm; last a queue file left over by a successful
   // merge is deleted. Returns whether the data file exists.
   bool StartUpPasses();
+  // At the end: the reminders still waiting go back to the data file, where
+  // the next start finds them. Stops at a record that cannot be read, which
+  // stays in the queue file for the next start's merge.
+  void ReturnQueueToData();
 
   // The scheduler.
   void TimerAlarmTimer();

@@ -40,5 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   f.Clock.Time += 400;
   f.Data.RefreshReminders();
   f.Data.FireNextReminder();
+  f.Data.DeleteRecordAt(f.Data.DataFileName, static_cast<std::int64_t>(size % 3));
+  f.Data.ReturnQueueToData();
   return 0;
 }

@@ -202,6 +202,22 @@ TEST_F(ReminderFiles, LeftoverCopiesOfFilesOnDiskAreNotDoubled) {
   EXPECT_EQ(Texts(DataRecords()), (Strings{"d1", "d1", "q1", "lost"}));
 }
 
+TEST_F(ReminderFiles, WaitingRemindersGoBackToTheDataFileAtTheEnd) {
+  WriteRecords(Data.QueueFileName, {MakeRecord("q1", kNow, kNow), MakeRecord("q2", kNow, kNow)});
+  WriteRecords(Data.DataFileName, {MakeRecord("d1", kNow, kNow)});
+  Data.ReturnQueueToData();
+  EXPECT_EQ(Texts(DataRecords()), (Strings{"d1", "q1", "q2"}));
+  EXPECT_FALSE(Exists(Data.QueueFileName));
+
+  // A record that cannot be taken ends the loop instead of spinning on it.
+  WriteRecords(Data.QueueFileName, {MakeRecord("q3", kNow, kNow)});
+  Data.FailReadFile = Data.QueueFileName;
+  Data.FailReadRecord = 0;
+  Data.ReturnQueueToData();
+  EXPECT_TRUE(Exists(Data.QueueFileName));
+  EXPECT_EQ(Texts(DataRecords()).size(), 3u);
+}
+
 // ---- reset, overdue marking, sort, next alarm, count ----
 
 TEST_F(ReminderFiles, StartUpMakesMissedRemindersOverdueOneMinuteApart) {
