@@ -80,6 +80,9 @@ int IndexOfName(const std::array<const char*, N>& names, const std::string& text
 
 void DefaultABOptions(TABOptions& options) { options = TABOptions{}; }
 void DefaultModemOptions(TModemOptions& options) { options = TModemOptions{}; }
+#ifdef _WIN32
+void DefaultChrome(TChrome& chrome) { chrome = TChrome{}; }
+#endif
 void DefaultFindOptions(TFindOptions& options) { options = TFindOptions{}; }
 void DefaultClientAppOptions(TClientAppOptions& options) { options = TClientAppOptions{}; }
 

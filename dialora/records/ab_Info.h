@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#ifdef _WIN32
+#include <classlib/Graphics.h>
+#endif
 
 namespace dialora {
 
@@ -112,9 +115,24 @@ struct TModemOptions {
   bool WaitForTone = false;
 };
 
-// TChrome (colours and font of one part of the main window) and
-// DefaultChrome come with the class library's colour and font types; only
-// its key table lives here so far.
+#ifdef _WIN32
+// Colours and font of one part of the main window; the main window keeps four,
+// in sections of their own. Windows only: it uses the class library's colour
+// and font types.
+struct TChrome {
+  classlib::TColor BGColor = classlib::clWindow;
+  classlib::TColor BGHiColor = classlib::clHighlight;
+  std::uint8_t FontCharset = 1;  // the default character set
+  classlib::TColor FontColor = classlib::clWindowText;
+  classlib::TColor FontHiColor = classlib::clHighlightText;
+  bool FontHiUnderline = true;
+  std::string FontName = "MS Sans Serif";
+  std::int32_t FontSize = 8;
+  classlib::TFontStyles FontStyle;
+  bool FontWrap = true;
+};
+void DefaultChrome(TChrome& chrome);
+#endif
 
 // The find dialog and find-next; FindPending, FindPosition and Text are not stored.
 struct TFindOptions {

@@ -34,13 +34,38 @@ std::string ShellErrorText(int code);
 
 extern const char* const YesNoStrings[2];
 
+}  // namespace dialora
+
 #ifdef _WIN32
+#include <classlib/Dialogs.h>
+#include <classlib/Graphics.h>
+
+namespace dialora {
+
 // --- Windows only -----------------------------------------------------------
+// Waits that many tenths of a second, keeping the application's windows alive.
+void DelayWithMessages(int tenths);
+// The system's hot-key modifier bits: Alt 1, Ctrl 2, Shift 4.
+int ShiftStateToHotKeyMods(classlib::TShiftState shift);
+// "bold italic underline strikeout", of the styles present.
+std::string FontStylesToStr(classlib::TFontStyles styles);
+// A style is in the set when its word occurs anywhere in the text.
+classlib::TFontStyles StrToFontStyles(const std::string& text);
+// The open command of an extension ("." included) under the classes root.
+std::string GetFileAssociation(const std::string& extension, bool stripArguments);
+void SetFileAssociation(const std::string& className, const std::string& programPath,
+                        const std::string& iconFile = "", int iconIndex = 0);
 bool IsShiftDown();
+// A message dialog shown over a minimised application: it is restored for the
+// question and minimised again after it.
+int MessageDlgRestored(const std::string& text, classlib::TMsgDlgType type,
+                       classlib::TMsgDlgButtons buttons, int helpContext = 0);
+// Routes the records' questions and notices to MessageDlgRestored.
+void InstallMessageDlgHandler();
 // The system's short (8.3) form of the path, at most 255 characters.
 std::string GetShortName(const std::string& path);
 // Non-empty and every character a letter by the system's test.
 bool IsAlphaText(const std::string& text);
-#endif
 
 }  // namespace dialora
+#endif

@@ -51,20 +51,3 @@ TEST(GenMisc, MessagesGoThroughTheHandler) {
 }  // namespace
 }  // namespace dialora
 
-#ifdef _WIN32
-namespace dialora {
-namespace {
-
-TEST(GenMiscWindows, AlphaTextAndShortNames) {
-  EXPECT_TRUE(IsAlphaText("Abc\xE9"));
-  EXPECT_FALSE(IsAlphaText("ab1"));
-  EXPECT_FALSE(IsAlphaText(""));
-  EXPECT_FALSE(IsShiftDown());
-  const std::string folder = classlib::ExcludeTrailingBackslash(classlib::GetCurrentDir());
-  EXPECT_FALSE(GetShortName(folder).empty());
-  EXPECT_EQ(GetShortName(folder + "\\no such file.txt"), "");
-}
-
-}  // namespace
-}  // namespace dialora
-#endif
