@@ -64,7 +64,18 @@ void TReader::ReadRootComponent(const TFormObject& Text) {
   try {
     root_->ComponentState << csLoading << csReading;
     loaded_.push_back(root_);
-    if (mode_ == TReadMode::Create && !Text.Name.empty()) root_->SetName(Text.Name);
+    if (mode_ == TReadMode::Create && !Text.Name.empty()) {
+      // A second form of the same class gets its name with a number, as
+      // names must stay unique among the owner's components and the forms.
+      auto taken = [this](const std::string& name) {
+        TComponent* global = FindGlobalComponent(name);
+        TComponent* sibling = root_->Owner() ? root_->Owner()->FindComponent(name) : nullptr;
+        return (global && global != root_) || (sibling && sibling != root_);
+      };
+      std::string name = Text.Name;
+      for (int i = 1; taken(name) && i < 10000; ++i) name = Text.Name + "_" + IntToStr(i);
+      root_->SetName(name);
+    }
     const TFormObject* saved = current_;
     current_ = &Text;
     parent_ = nullptr;
@@ -431,6 +442,12 @@ void TReader::ReadCollection(TCollection* collection, const TFormValue& value) {
   collection->BeginUpdate();
   try {
     int count = static_cast<int>(value.Items.size());
+    // References waiting for items that go now would dangle.
+    int keep = mode_ == TReadMode::Create ? 0 : count;
+    for (int i = keep; i < collection->Count(); ++i) {
+      TObject* item = collection->GetItem(i);
+      std::erase_if(fixups_, [item](const Fixup& f) { return f.Instance == item; });
+    }
     if (mode_ == TReadMode::Create) {
       collection->Clear();
       for (const TFormValue& item : value.Items) ReadProperties(collection->Add(), item.Properties);
@@ -751,6 +768,19 @@ std::string WriteComponentText(TComponent* Root) {
   TWriter writer(Root);
   writer.WriteRootComponent();
   return writer.Text();
+}
+
+void WriteComponentToStream(TStream& Stream, TComponent* Root) {
+  std::string text = WriteComponentText(Root);
+  Stream.WriteBuffer(text.data(), static_cast<int>(text.size()));
+}
+
+void ReadComponentFromStream(TStream& Stream, TComponent* Root, TReadMode Mode) {
+  std::int64_t size = Stream.GetSize() - Stream.Position();
+  if (size < 0 || size > 0x7FFFFFFF) throw EReadError(SReadError);
+  std::string text(static_cast<size_t>(size), '\0');
+  if (size > 0) Stream.ReadBuffer(text.data(), static_cast<int>(size));
+  ReadComponentText(Root, text, Mode);
 }
 
 }  // namespace classlib

@@ -248,5 +248,10 @@ TComponent* FindGlobalComponent(std::string_view Name);
 void ReadComponentText(TComponent* Root, std::string_view Text, TReadMode Mode = TReadMode::Create);
 // The text of `Root` and what it owns.
 std::string WriteComponentText(TComponent* Root);
+// The same through a stream (a file of one component, such as an icon
+// store): the writer writes at the position, the reader reads from the
+// position to the end.
+void WriteComponentToStream(TStream& Stream, TComponent* Root);
+void ReadComponentFromStream(TStream& Stream, TComponent* Root, TReadMode Mode = TReadMode::Create);
 
 }  // namespace classlib

@@ -68,6 +68,8 @@ int ToWinPriority(TThreadPriority p) {
 
 DWORD MainThreadID() { return g_mainThreadId; }
 
+void InitSynchronize() { SyncWindow(); }
+
 bool CheckSynchronize() {
   if (GetCurrentThreadId() != g_mainThreadId) return false;
   SyncState& s = Sync();

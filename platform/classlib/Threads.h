@@ -25,6 +25,10 @@ using TThreadMethod = std::function<void()>;
 
 // The user-interface thread.
 DWORD MainThreadID();
+// Makes the hidden window that wakes the user-interface thread's loops; on
+// that thread, before a worker synchronises. A TThread made there does it
+// too; the application object calls it at its start.
+void InitSynchronize();
 // Runs the synchronised calls that wait; on the user-interface thread only.
 // Answers whether one ran.
 bool CheckSynchronize();

@@ -469,7 +469,9 @@ class TPropBuilder {
     p_.StoredFn = nullptr;
     return *this;
   }
-  TPropBuilder& Stored(std::function<bool(TObject*)> test) {
+  template <class F>
+    requires std::is_invocable_r_v<bool, F, TObject*>
+  TPropBuilder& Stored(F test) {
     p_.StoredFn = std::move(test);
     return *this;
   }

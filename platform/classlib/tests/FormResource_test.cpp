@@ -194,6 +194,48 @@ TEST_F(FormResourceTest, WritingAndReadingBackGivesTheSameTree) {
   EXPECT_EQ(WriteComponentText(&copy).find("OnTimer"), std::string::npos);
 }
 
+TEST_F(FormResourceTest, DefaultsSubrangesAndStoredTestsDecideWhatIsWritten) {
+  TTestForm form(nullptr);
+  std::string text = WriteComponentText(&form);
+  EXPECT_EQ(text.find("Margin"), std::string::npos);
+  EXPECT_EQ(text.find("NumGlyphs"), std::string::npos);
+  EXPECT_EQ(text.find("Filter"), std::string::npos);
+  form.Margin = 3;
+  form.NumGlyphs = 2;
+  form.Filter = "*.txt";
+  text = WriteComponentText(&form);
+  EXPECT_NE(text.find("Margin = 3"), std::string::npos);
+  EXPECT_NE(text.find("NumGlyphs = 2"), std::string::npos);
+  EXPECT_NE(text.find("Filter = \"*.txt\""), std::string::npos);
+  EXPECT_THROW(SetPropValue(&form, "NumGlyphs", "6"), EPropertyConvertError);
+  EXPECT_THROW(ReadComponentText(&form, "TTestForm F { NumGlyphs = 0 }"), EReadError);
+  SetPropValue(&form, "Margin", "-1");
+  EXPECT_EQ(WriteComponentText(&form).find("Margin"), std::string::npos);
+}
+
+TEST_F(FormResourceTest, ASecondFormOfTheSameClassGetsANumberedName) {
+  TComponent owner(nullptr);
+  auto* first = new TTestForm(&owner);
+  auto* second = new TTestForm(&owner);
+  ReadComponentText(first, kForm);
+  ReadComponentText(second, kForm);
+  EXPECT_EQ(first->GetName(), "Form1");
+  EXPECT_EQ(second->GetName(), "Form1_1");
+  EXPECT_EQ(second->BLoad->GetName(), "BLoad");
+}
+
+TEST_F(FormResourceTest, AComponentGoesThroughAStream) {
+  TTestForm form(nullptr);
+  ReadComponentText(&form, kForm);
+  TMemoryStream stream;
+  stream.WriteBuffer("head", 4);
+  WriteComponentToStream(stream, &form);
+  stream.SetPosition(4);
+  TTestForm copy(nullptr);
+  ReadComponentFromStream(stream, &copy);
+  EXPECT_EQ(WriteComponentText(&copy), WriteComponentText(&form));
+}
+
 TEST_F(FormResourceTest, BadTextIsRefusedWithItsLineAndLeavesNothingLoading) {
   struct Case {
     const char* text;
@@ -241,6 +283,15 @@ TEST_F(FormResourceTest, BadTextIsRefusedWithItsLineAndLeavesNothingLoading) {
   EXPECT_THROW(ReadComponentText(&form, "TTestForm Form1 { Caption = \"after\" Width = }"), EParserError);
   EXPECT_EQ(form.GetCaption(), "before");
   EXPECT_EQ(form.GetName(), "");
+}
+
+TEST_F(FormResourceTest, ACollectionReadTwiceDropsReferencesOfItsOldItems) {
+  TTestForm form(nullptr);
+  ReadComponentText(&form,
+                    "TTestForm F { Columns = ({ Link = Timer1 } { Link = F }) Columns = ({ Link = Timer1 })\n"
+                    "TTestTimer Timer1 {} }");
+  ASSERT_EQ(form.Columns.Count(), 1);
+  EXPECT_EQ(form.Columns.ItemAs<TTestColumn>(0)->Link, form.Timer1);
 }
 
 TEST_F(FormResourceTest, NestingDepthIsBounded) {

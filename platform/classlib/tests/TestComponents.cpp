@@ -45,6 +45,7 @@ void TTestFont::Assign(TPersistent* Source) {
 CLASSLIB_DESCRIBE(TTestColumn, c) {
   c.Property("Caption", &TTestColumn::Caption);
   c.Property("Width", &TTestColumn::Width).Default(50);
+  c.Property("Link", &TTestColumn::Link);
   c.Property("OnResize", &TTestColumn::OnResize);
 }
 
@@ -66,6 +67,12 @@ CLASSLIB_DESCRIBE(TTestControl, c) {
   c.Property("Small", &TTestControl::Small).Default(0);
   c.Property("Stored", &TTestControl::Stored);
   c.Property("Version", [](TTestControl* t) { return t->Version; });
+  c.Property("Margin", &TTestControl::Margin).Default(-1);
+  static const TTypeInfo numGlyphs = MakeSubrangeTypeInfo("TTestNumGlyphs", 1, 5);
+  c.Property("NumGlyphs", &TTestControl::NumGlyphs).Type(&numGlyphs).Default(1);
+  c.Property("Filter", &TTestControl::Filter).Stored([](TObject* o) {
+    return static_cast<TTestControl*>(o)->Filter != "*.*";
+  });
   c.Property("Font", &TTestControl::GetFont, &TTestControl::SetFont);
   c.Property("Lines", &TTestControl::GetLines, &TTestControl::SetLines);
   c.Property("Glyph", [](TTestControl* t) { return &t->Glyph; });

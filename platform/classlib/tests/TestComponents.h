@@ -51,6 +51,7 @@ class TTestColumn : public TCollectionItem {
   using TCollectionItem::TCollectionItem;
   std::string Caption;
   int Width = 50;
+  TComponent* Link = nullptr;
   TNotifyEvent OnResize;
   std::string GetDisplayName() override { return Caption.empty() ? TCollectionItem::GetDisplayName() : Caption; }
 };
@@ -112,6 +113,9 @@ class TTestControl : public TComponent {
   std::uint16_t Small = 0;
   Variant Stored;
   std::string Version = "1.0";
+  int Margin = -1;      // a negative default
+  int NumGlyphs = 1;    // a subrange 1..5
+  std::string Filter = "*.*";  // stored only when it differs
   TNotifyEvent OnClick;
   TTestMouseEvent OnMouseDown;
   TCollection Columns{TTestColumn::StaticClass()};
