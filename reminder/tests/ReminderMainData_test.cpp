@@ -107,8 +107,8 @@ TEST_F(ReminderFiles, WrittenRecordMatchesTheFixtureBytes) {
   EXPECT_EQ(ReadBytes(Data.QueueFileName), RecordBytes({rec}));
 }
 
-// A record that cannot be read is reported and taken from nowhere: the
-// specified reading would take a cleared record and fire it as an empty one.
+// A record that cannot be read is reported and not taken: going on with the
+// cleared buffer would fire an empty reminder.
 TEST_F(ReminderFiles, UnreadableFirstRecordIsNotTaken) {
   WriteRecords(Data.DataFileName, {MakeRecord("a", kNow, kNow), MakeRecord("b", kNow, kNow)});
   std::string before = ReadBytes(Data.DataFileName);
@@ -144,8 +144,8 @@ TEST_F(ReminderFiles, MergeWithoutQueueChangesNothing) {
   EXPECT_EQ(ReadBytes(Data.DataFileName), before);
 }
 
-// The specified merge deletes the queue file right after copying it, so a
-// failure while the data file is copied loses the queue's reminders.
+// A merge that deletes the queue file right after copying it loses the
+// queue's reminders when writing fails while the data file is copied.
 TEST_F(ReminderFiles, MergeFailingWhileWritingLosesNothing) {
   auto queue = std::vector<TReminderRecord>{MakeRecord("q1", kNow, kNow), MakeRecord("q2", kNow, kNow)};
   auto data = std::vector<TReminderRecord>{MakeRecord("d1", kNow, kNow), MakeRecord("d2", kNow, kNow)};
@@ -167,8 +167,8 @@ TEST_F(ReminderFiles, MergeFailingWhileWritingLosesNothing) {
             1);
 }
 
-// A record that cannot be read is reported; the specified merge would skip it
-// and delete its file, losing it. Here the files stay as they are.
+// A record that cannot be read is reported; skipping it and deleting its file
+// would lose it. Here the files stay as they are.
 TEST_F(ReminderFiles, MergeWithUnreadableRecordKeepsTheFiles) {
   WriteRecords(Data.QueueFileName, {MakeRecord("q1", kNow, kNow)});
   Data.FailReadFile = Data.QueueFileName;
@@ -181,7 +181,7 @@ TEST_F(ReminderFiles, MergeWithUnreadableRecordKeepsTheFiles) {
 }
 
 // An earlier merge that failed to rename left the only copy of the
-// reminders in the temporary file; the specified merge empties it.
+// reminders in the temporary file; emptying it for a new merge loses them.
 TEST_F(ReminderFiles, LeftoverTemporaryFileIsRecovered) {
   WriteRecords(Data.TemporaryFileName, {MakeRecord("old1", kNow + 1, kNow + 1),
                                         MakeRecord("old2", kNow + 2, kNow + 2)});
@@ -255,8 +255,8 @@ TEST_F(ReminderFiles, ResetForgetsDelaysAndLeavesUnsetTimes) {
   EXPECT_SAME_TIME(after[71].TriggerTime, kNow + 71 * kMinute);  // the seventieth late one
 }
 
-// The specified passes write the cleared buffer over a record they could not
-// read; then it would fire as an empty reminder.
+// Writing the cleared buffer back over a record that could not be read
+// would make it fire as an empty reminder.
 TEST_F(ReminderFiles, PassesNeverWriteOverAnUnreadableRecord) {
   WriteRecords(Data.DataFileName, {MakeRecord("a", kNow - 1, kNow - 1),
                                    MakeRecord("b", kNow - 1, kNow - 1), MakeRecord("c", kNow + 1, kNow + 1)});
@@ -437,8 +437,8 @@ TEST_F(ReminderFiring, AutomaticDismissalRearmsOrDrops) {
   EXPECT_EQ(Texts(DataRecords()), (Strings{"later"}));
 }
 
-// The specified firing appends a kind outside 0 to 21 with its old setting
-// time, so that it fires again every minute for ever.
+// Appended with its old setting time, a kind outside 0 to 21 would fire
+// again every minute for ever.
 TEST_F(ReminderFiring, UnknownKindFiresOnceAfterOneReport) {
   TReminderRecord odd = MakeRecord("odd", kNow, kNow, 30);
   odd.AutoDismiss = true;
@@ -455,9 +455,9 @@ TEST_F(ReminderFiring, UnknownKindFiresOnceAfterOneReport) {
   EXPECT_EQ(Host.Errors.size(), 1u);
 }
 
-// The specified firing queues an exit reminder and asks Windows to exit: at
-// the next start the queue comes back, the reminder is overdue and exits
-// Windows again, after every restart.
+// Queued before Windows is asked to exit, an exit reminder comes back from
+// the queue at the next start, is overdue and exits Windows again, after
+// every restart.
 TEST_F(ReminderFiring, ImmediateExitSettlesTheReminderFirst) {
   TReminderRecord rec = MakeRecord("power off", kNow, kNow, 0);
   rec.RunProgram = true;
@@ -569,8 +569,8 @@ TEST_F(ReminderFiles, DismissedRemindersRearmOrDrop) {
   }
 }
 
-// With the setting time a huge negative number, the specified loop adds an
-// hour that is lost in rounding, for ever.
+// With the setting time a huge negative number, a loop that adds an hour at
+// a time would never end: the hour is lost in rounding.
 TEST_F(ReminderFiles, DamagedDismissedReminderIsKeptUnchanged) {
   TReminderRecord damaged = MakeRecord("damaged", -1e300, kNow - 0.1, 1);
   WriteRecords(Data.QueueFileName, {damaged});
