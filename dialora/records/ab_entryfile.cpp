@@ -57,6 +57,12 @@ const TCodeTable& Codes() {
 
 // --- Writing -----------------------------------------------------------------
 
+// The index of the first CR or LF from `at`, or the size.
+std::size_t FindBreak(std::string_view text, std::size_t at) {
+  while (at < text.size() && text[at] != '\r' && text[at] != '\n') ++at;
+  return at;
+}
+
 // Gathers the file's bytes and hands them to the stream in large pieces.
 class TBookOutput {
  public:
@@ -67,12 +73,11 @@ class TBookOutput {
     // A line break inside a value would start a new line of the file (and
     // could forge keys or an end mark): each run of CR and LF becomes a blank.
     for (std::size_t at = 0; at < value.size();) {
-      const std::size_t brk = value.find_first_of("\r\n", at);
-      FBuffer += value.substr(at, brk - at);
-      if (brk == std::string_view::npos) break;
+      const std::size_t brk = FindBreak(value, at);
+      FBuffer.append(value.data() + at, brk - at);
+      if (brk == value.size()) break;
       FBuffer += ' ';
-      at = value.find_first_not_of("\r\n", brk);
-      if (at == std::string_view::npos) break;
+      for (at = brk; at < value.size() && (value[at] == '\r' || value[at] == '\n');) ++at;
     }
     FBuffer += "\r\n";
     if (FBuffer.size() >= BufferSize) Flush();
@@ -109,12 +114,11 @@ void WriteEntry(TBookOutput& out, const TEntry& entry) {
     if (!entry.Text[field].empty()) out.Line(keys[field], entry.Text[field]);
   for (int i = 0; i < entry.Memo.Count(); ++i) {
     // A memo line that holds line breaks of its own goes out as several lines.
-    const std::string& line = entry.Memo[i];
-    std::size_t at = 0;
-    for (;;) {
-      const std::size_t brk = line.find_first_of("\r\n", at);
+    const std::string line = entry.Memo[i];
+    for (std::size_t at = 0;;) {
+      const std::size_t brk = FindBreak(line, at);
       out.Line("ME=", std::string_view(line).substr(at, brk - at));
-      if (brk == std::string::npos) break;
+      if (brk == line.size()) break;
       at = brk + (line[brk] == '\r' && brk + 1 < line.size() && line[brk + 1] == '\n' ? 2 : 1);
     }
   }

@@ -109,9 +109,8 @@ void InstallMessageDlgHandler() {
 }
 
 std::string GetShortName(const std::string& path) {
-  char buffer[256] = {};
-  const DWORD length = GetShortPathNameA(path.c_str(), buffer, sizeof buffer - 1);
-  return length > 0 && length < sizeof buffer ? std::string(buffer, length) : std::string();
+  const std::string shortName = ExtractShortPathName(path);
+  return shortName.size() <= 255 ? shortName : std::string();
 }
 
 bool IsAlphaText(const std::string& text) {
