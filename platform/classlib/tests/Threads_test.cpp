@@ -45,6 +45,37 @@ TEST(Thread, SynchronizeRunsOnTheUiThreadWhileItsMessageLoopRuns) {
   delete worker;
 }
 
+// Waits for the message box, then closes it from a synchronised call: the
+// box's own modal loop must run the call.
+class TBoxCloser : public TThread {
+ public:
+  TBoxCloser() : TThread(false) {}
+  std::atomic<DWORD> ranOn{0};
+
+ protected:
+  void Execute() override {
+    HWND box = nullptr;
+    for (int i = 0; i < 1000 && !box; ++i) {
+      box = FindWindowA("#32770", "Synchronize test");
+      if (!box) Sleep(10);
+    }
+    if (!box) return;
+    Synchronize([this, box] {
+      ranOn = GetCurrentThreadId();
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    });
+  }
+};
+
+TEST(Thread, SynchronizeRunsInsideAModalLoop) {
+  auto* closer = TThread::Make<TBoxCloser>();
+  int answer = MessageBoxA(nullptr, "closed by a worker", "Synchronize test", MB_OK);
+  EXPECT_EQ(answer, IDOK);
+  closer->WaitFor();
+  EXPECT_EQ(closer->ranOn.load(), GetCurrentThreadId());
+  delete closer;
+}
+
 TEST(Thread, WaitForOnTheUiThreadServesSynchronisedCalls) {
   TSyncWorker worker(true);
   EXPECT_TRUE(worker.Suspended());
@@ -82,6 +113,7 @@ TEST(Thread, SuspendResumeTerminateAndTheEnd) {
   EXPECT_TRUE(worker->Suspended());
   worker->Resume();
   EXPECT_TRUE(worker->Suspended());  // counted
+  Sleep(20);  // a suspension may take effect a moment after the call
   int frozen = worker->passes.load();
   Sleep(30);
   EXPECT_EQ(worker->passes.load(), frozen);
