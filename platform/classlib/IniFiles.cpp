@@ -33,6 +33,17 @@ class Document {
     Parse(content, exists);
   }
 
+  void SetContent(std::string_view content) { Parse(std::string(content), diskExists_, false); }
+
+  std::string Content() const {
+    std::string content;
+    for (const std::string& line : lines_) {
+      content += line;
+      content += "\r\n";
+    }
+    return content;
+  }
+
   void Reload() {
     std::string content;
     bool exists = false;
@@ -121,11 +132,7 @@ class Document {
       Reload();
       if (unreadable_) throw EIniFileException(Format(SIniFileWriteError, path_));
     }
-    std::string content;
-    for (const std::string& line : lines_) {
-      content += line;
-      content += "\r\n";
-    }
+    std::string content = Content();
     static std::atomic<unsigned> counter{0};
     std::string temp = path_ + ".~" + IntToHex(static_cast<int>(++counter), 4) + ".tmp";
     THandle h = FileCreate(temp);
@@ -176,7 +183,7 @@ class Document {
     return n == 0;
   }
 
-  void Parse(const std::string& content, bool exists) {
+  void Parse(const std::string& content, bool exists, bool fromDisk = true) {
     lines_.clear();
     size_t start = 0;
     while (start < content.size()) {
@@ -188,9 +195,11 @@ class Document {
       lines_.push_back(content.substr(start, brk - start));
       start = brk + (content[brk] == '\r' && brk + 1 < content.size() && content[brk + 1] == '\n' ? 2 : 1);
     }
-    disk_ = content;
-    diskExists_ = exists;
-    unreadable_ = false;
+    if (fromDisk) {
+      disk_ = content;
+      diskExists_ = exists;
+      unreadable_ = false;
+    }
     Index();
   }
 
@@ -433,6 +442,13 @@ void TMemIniFile::UpdateFile() {
   if (!dirty_) return;
   doc_->Save();
   dirty_ = false;
+}
+
+std::string TMemIniFile::GetText() const { return doc_->Content(); }
+
+void TMemIniFile::SetText(std::string_view Text) {
+  doc_->SetContent(Text);
+  dirty_ = true;
 }
 
 void TMemIniFile::Reload() {

@@ -100,6 +100,10 @@ class TMemIniFile : public TCustomIniFile {
   void UpdateFile() override;
   // Forgets the changes and reads the file again.
   void Reload();
+  // The whole content as the file holds it (CR LF lines), and its
+  // replacement (as if the file held `Text`; written at UpdateFile).
+  std::string GetText() const;
+  void SetText(std::string_view Text);
 
  private:
   std::unique_ptr<ini_detail::Document> doc_;
