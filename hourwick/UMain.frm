@@ -1,0 +1,198 @@
+// The time tracker's main window: the shown counter, its mode buttons and
+// the pause, pin and project buttons.
+TFMain FMain {
+  Left = 300
+  Top = 200
+  BorderStyle = bsToolWindow
+  BorderIcons = [biSystemMenu, biMinimize]
+  Caption = "Hourwick 1.4"
+  ClientWidth = 213
+  ClientHeight = 49
+  KeyPreview = True
+  OnCreate = FormCreate
+  OnDestroy = FormDestroy
+  OnShow = FormShow
+  OnKeyUp = FormKeyUp
+  OnMouseUp = RightClick
+  TPanel Panel1 {
+    Left = 0
+    Top = 0
+    Width = 213
+    Height = 49
+    Align = alClient
+    BevelInner = bvLowered
+    BevelOuter = bvRaised
+    Caption = ""
+    OnMouseUp = RightClick
+    TLabel Hours {
+      Left = 4
+      Top = 2
+      Width = 42
+      Height = 27
+      Alignment = taRightJustify
+      AutoSize = False
+      Caption = "000"
+      Font { Name = "Times New Roman" Height = -23 }
+      OnMouseUp = RightClick
+    }
+    TLabel Minutes {
+      Left = 48
+      Top = 2
+      Width = 28
+      Height = 27
+      Alignment = taRightJustify
+      AutoSize = False
+      Caption = "00"
+      Font { Name = "Times New Roman" Height = -23 }
+      OnMouseUp = RightClick
+    }
+    TLabel Label4 {
+      Left = 14
+      Top = 30
+      Caption = "hours"
+      OnMouseUp = RightClick
+    }
+    TLabel Label5 {
+      Left = 44
+      Top = 30
+      Caption = "minutes"
+      OnMouseUp = RightClick
+    }
+    TSpeedButton day {
+      Tag = 1
+      Left = 86
+      Top = 2
+      Width = 38
+      Height = 15
+      Caption = "&day"
+      Flat = True
+      Hint = "time today"
+      ShowHint = True
+      OnClick = dayClick
+      OnMouseUp = RightClick
+    }
+    TSpeedButton week {
+      Tag = 2
+      Left = 126
+      Top = 2
+      Width = 38
+      Height = 15
+      Caption = "&week"
+      Flat = True
+      Hint = "time this week"
+      ShowHint = True
+      OnClick = dayClick
+      OnMouseUp = RightClick
+    }
+    TSpeedButton month {
+      Tag = 3
+      Left = 86
+      Top = 17
+      Width = 38
+      Height = 15
+      Caption = "&month"
+      Flat = True
+      Hint = "time this month"
+      ShowHint = True
+      OnClick = dayClick
+      OnMouseUp = RightClick
+    }
+    TSpeedButton total {
+      Tag = 4
+      Left = 126
+      Top = 17
+      Width = 38
+      Height = 15
+      Caption = "&total"
+      Flat = True
+      Hint = "total time"
+      ShowHint = True
+      OnClick = dayClick
+      OnMouseUp = RightClick
+    }
+    TSpeedButton SpeedButton2 {
+      Left = 86
+      Top = 32
+      Width = 78
+      Height = 15
+      Caption = "&stat"
+      Flat = True
+      Hint = "statistics"
+      ShowHint = True
+      OnMouseUp = RightClick
+    }
+    TSpeedButton break {
+      Left = 170
+      Top = 4
+      Width = 17
+      Height = 17
+      Flat = True
+      Hint = "break on/off"
+      ShowHint = True
+      OnClick = BreakClick
+      OnMouseUp = RightClick
+    }
+    TSpeedButton BPin {
+      Left = 190
+      Top = 4
+      Width = 19
+      Height = 17
+      Flat = True
+      Layout = blGlyphRight
+      Glyph = resource "PIN_OFF"
+      Hint = "pin window"
+      ShowHint = True
+      OnClick = Alwaysontop1Click
+      OnMouseUp = RightClick
+    }
+    TSpeedButton openproject {
+      Left = 170
+      Top = 25
+      Width = 39
+      Height = 21
+      Flat = True
+      Glyph = resource "OPENPROJECT"
+      NumGlyphs = 2
+      Hint = "open project"
+      ShowHint = True
+      OnClick = openprojectClick
+      OnMouseUp = RightClick
+    }
+  }
+  TTimer Timer1 {
+    Enabled = False
+    Interval = 60000
+    OnTimer = Timer1Timer
+  }
+  TTimer Timer2 {
+    Enabled = False
+    Interval = 600
+    OnTimer = Timer2Timer
+  }
+  TPopupMenu PopupMenu1 {
+    TMenuItem Settings1 {
+      Caption = "Settings"
+      ShortCut = 16467   // Ctrl+S
+      OnClick = Settings1Click
+    }
+    TMenuItem Minimize1 {
+      Caption = "Minimize"
+      ShortCut = 16499   // Ctrl+F4
+      OnClick = Minimize1Click
+    }
+  }
+  TPopupMenu PopupMenu2 {
+    TMenuItem Settings2 {
+      Caption = "Settings"
+      OnClick = Settings1Click
+    }
+    TMenuItem Show1 {
+      Caption = "Show"
+      OnClick = Show1Click
+    }
+    TMenuItem Exit1 {
+      Caption = "Exit"
+      OnClick = Exit1Click
+    }
+  }
+}
