@@ -1,0 +1,265 @@
+// The time tracker as a user meets it, in a fresh prefix: first start, the
+// project dialog, counted minutes, the notification area, the settings
+// dialog and what a restart finds in the data file and the registry.
+#include "UMain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "FormDriver.h"
+#include "ProjectRec.h"
+#include "UOpenTable.h"
+#include "USettingsDlg.h"
+#include "classlib/Dialogs.h"
+#include "wintest.h"
+
+namespace hourwick {
+namespace {
+
+using namespace classlib;
+
+const char* const Key = "Software\\Brenmark\\Hourwick";
+
+struct RegValue {
+  DWORD type = 0;
+  std::vector<unsigned char> data;
+  bool exists = false;
+};
+
+RegValue ReadValue(const char* key, const char* name) {
+  RegValue v;
+  HKEY k;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_READ, &k) != ERROR_SUCCESS) return v;
+  DWORD size = 0;
+  if (RegQueryValueExA(k, name, nullptr, &v.type, nullptr, &size) == ERROR_SUCCESS) {
+    v.data.resize(size);
+    RegQueryValueExA(k, name, nullptr, &v.type, v.data.data(), &size);
+    v.exists = true;
+  }
+  RegCloseKey(k);
+  return v;
+}
+
+void WriteValue(const char* name, DWORD type, const void* data, DWORD size) {
+  HKEY k;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Key, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr), ERROR_SUCCESS);
+  RegSetValueExA(k, name, 0, type, static_cast<const BYTE*>(data), size);
+  RegCloseKey(k);
+}
+
+std::vector<unsigned char> Dword(DWORD v) {
+  std::vector<unsigned char> b(4);
+  std::memcpy(b.data(), &v, 4);
+  return b;
+}
+
+// Each case starts without settings and without a data file, on Tuesday
+// 15 December 2026 at nine.
+class HourwickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Brenmark");
+    now = EncodeDate(2026, 12, 15) + EncodeTime(9, 0, 0, 0);
+    SetClock([this] { return now; });
+  }
+  void TearDown() override {
+    delete main;
+    SetClock(nullptr);
+    if (!dataFile.empty()) DeleteFile(dataFile);
+  }
+
+  // Starts the main window; `choose` runs in the project dialog that the
+  // start opens.
+  void Start(const std::function<void(TFOpenTable&)>& choose) {
+    bool chosen = false;
+    WhenFormShows<TFOpenTable>([&](TFOpenTable& table) {
+      chosen = true;
+      choose(table);
+    });
+    main = NewForm<TFMain>(Application);
+    ASSERT_TRUE(chosen);
+    dataFile = main->DataFileName();
+  }
+  static void NewAndLoad(TFOpenTable& table) {
+    wintest::Click(table.BNew->Handle());
+    wintest::Click(table.BLoad->Handle());
+  }
+  void CountMinutes(std::uint32_t n) {
+    main->Timer1->SetInterval(20);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return main->CurrentProject.TotalMinutes >= n; }));
+    main->Timer1->SetEnabled(false);
+  }
+  void Close() {
+    delete main;
+    main = nullptr;
+  }
+
+  TDateTime now = 0;
+  TFMain* main = nullptr;
+  std::string dataFile;
+};
+
+TEST_F(HourwickTest, FirstStartCreatesAProjectCountsItsMinutesAndKeepsThem) {
+  TPromptScript prompts;  // any message box would be a failure
+  Start([](TFOpenTable& table) {
+    EXPECT_EQ(table.GetCaption(), "Open Project");
+    EXPECT_FALSE(table.StringGrid->GetEnabled());
+    NewAndLoad(table);
+  });
+  EXPECT_EQ(main->GetCaption(), "Hourwick 1.4 - Projectname");
+  EXPECT_EQ(main->RecordIndex, 0);
+  ASSERT_EQ(wintest::ReadWholeFile(dataFile).size(), 132u);
+
+  CountMinutes(2);
+  EXPECT_EQ(main->CurrentProject.TotalMinutes, 2u);
+  EXPECT_EQ(Application->GetTitle(), "Hourwick [000h:02m]");
+  EXPECT_EQ(main->Hours->GetCaption(), "000");
+  EXPECT_EQ(main->Minutes->GetCaption(), "02");
+  Close();
+
+  const std::string bytes = wintest::ReadWholeFile(dataFile);
+  ASSERT_EQ(bytes.size(), 132u);
+  TProjectRec rec;
+  std::memcpy(&rec, bytes.data(), 132);
+  EXPECT_EQ(ProjectName(rec), "Projectname");
+  EXPECT_EQ(rec.Started, now);
+  EXPECT_EQ(rec.LastUsed, now);
+  EXPECT_EQ(rec.TotalMinutes, 2u);
+  EXPECT_EQ(rec.DayMinutes[0], 2);
+  EXPECT_EQ(rec.WeekMinutes, 2);
+  EXPECT_EQ(rec.MonthMinutes, 2);
+  EXPECT_EQ(rec.CurrentDay, EncodeDate(2026, 12, 15));
+  EXPECT_EQ(rec.WeekStart, EncodeDate(2026, 12, 14));
+  EXPECT_EQ(rec.MonthStart, EncodeDate(2026, 12, 1));
+  EXPECT_TRUE(prompts.Requests.empty());
+
+  struct Expected {
+    const char* name;
+    DWORD type;
+    std::vector<unsigned char> data;
+  };
+  const Expected values[] = {
+      {"AlwaysOnTop", REG_DWORD, Dword(0)},
+      {"ShowGrid", REG_DWORD, Dword(0)},
+      {"ShowBars", REG_DWORD, Dword(0)},
+      {"ShowLines", REG_DWORD, Dword(0)},
+      {"DisplayMode", REG_BINARY, {0}},
+      {"BackColor", REG_BINARY, {0x80, 0x80, 0x00, 0x00}},
+      {"NormalTextColor", REG_BINARY, {0, 0, 0, 0}},
+      {"HighlightTextColor", REG_BINARY, {0x00, 0xFF, 0x00, 0x00}},
+      {"AutoSaveInterval", REG_BINARY, {5}},
+      {"Language", REG_BINARY, {0}},
+  };
+  for (const Expected& e : values) {
+    const RegValue v = ReadValue(Key, e.name);
+    EXPECT_TRUE(v.exists) << e.name;
+    EXPECT_EQ(v.type, e.type) << e.name;
+    EXPECT_EQ(v.data, e.data) << e.name;
+  }
+  EXPECT_EQ(ReadValue(Key, "x").type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(ReadValue(Key, "y").data.size(), 4u);
+  EXPECT_FALSE(ReadValue("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Hourwick").exists);
+
+  // The next start lists the project with its counters.
+  now += 1.0;
+  Start([](TFOpenTable& table) {
+    EXPECT_TRUE(table.StringGrid->GetEnabled());
+    EXPECT_EQ(table.StringGrid->Cells(0, 0), "Projectname");
+    wintest::Click(table.BLoad->Handle());
+  });
+  EXPECT_EQ(main->CurrentProject.TotalMinutes, 2u);
+  EXPECT_EQ(main->CurrentProject.DayMinutes[1], 2);
+  EXPECT_EQ(main->CurrentProject.DayMinutes[0], 0);
+}
+
+TEST_F(HourwickTest, CtrlF4HidesTheWindowInTheNotificationAreaAndADoubleClickBringsItBack) {
+  Start(NewAndLoad);
+  main->Show();
+  ASSERT_TRUE(wintest::PumpUntil([&] { return IsWindowVisible(main->Handle()) != FALSE; }));
+  wintest::PressKey(main->Handle(), VK_F4, wintest::kControl);
+  ASSERT_TRUE(wintest::PumpUntil([&] { return !IsWindowVisible(main->Handle()); }));
+  EXPECT_TRUE(main->InTray());
+  EXPECT_FALSE(IsWindowVisible(Application->Handle()));
+
+  // Counted minutes go on while hidden.
+  CountMinutes(1);
+  EXPECT_TRUE(main->InTray());
+
+  SendMessageA(main->Handle(), WM_TRAYNOTIFY, 1, WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(wintest::PumpUntil([&] { return IsWindowVisible(main->Handle()) != FALSE; }));
+  EXPECT_FALSE(main->InTray());
+}
+
+TEST_F(HourwickTest, SettingsDialogColoursAndAlwaysOnTopTakeEffectAndAreStored) {
+  Start(NewAndLoad);
+  main->Show();
+  bool shown = false;
+  WhenFormShows<TFSettingsDlg>([&](TFSettingsDlg& dlg) {
+    shown = true;
+    EXPECT_EQ(dlg.GetCaption(), "Hourwick Setup");
+    EXPECT_EQ(dlg.Background->GetColor(), 0x008080);
+    EXPECT_EQ(dlg.seAutoSave->GetValue(), 5);
+    dlg.Background->SetColor(0x00400000);
+    dlg.ntext->Font()->SetColor(0x00FFFFFF);
+    dlg.htext->Font()->SetColor(0x000000FF);
+    wintest::Click(dlg.chbAlwaysOnTop->Handle());
+    wintest::Click(dlg.BOK->Handle());
+  });
+  wintest::PressKey(main->Handle(), 'S', wintest::kControl);
+  ASSERT_TRUE(wintest::PumpUntil([&] { return shown && !main->SettingsDlg(); }));
+
+  EXPECT_EQ(main->BackColor, 0x00400000);
+  EXPECT_EQ(main->Panel1->GetColor(), 0x00400000);
+  EXPECT_EQ(main->Hours->Font()->GetColor(), 0x00FFFFFF);
+  EXPECT_EQ(main->total->Font()->GetColor(), 0x000000FF);
+  EXPECT_TRUE(main->AlwaysOnTop);
+  EXPECT_TRUE(GetWindowLongA(main->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(ReadValue(Key, "BackColor").data, (std::vector<unsigned char>{0x00, 0x00, 0x40, 0x00}));
+  EXPECT_EQ(ReadValue(Key, "NormalTextColor").data, (std::vector<unsigned char>{0xFF, 0xFF, 0xFF, 0x00}));
+  EXPECT_EQ(ReadValue(Key, "HighlightTextColor").data, (std::vector<unsigned char>{0xFF, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(ReadValue(Key, "AlwaysOnTop").data, Dword(1));
+}
+
+TEST_F(HourwickTest, ValuesOfAnotherTypeOrSizeGetTheirDefaultsAndAreWrittenBackAtOnce) {
+  WriteValue("BackColor", REG_SZ, "olive", 6);
+  const DWORD four = 3;
+  WriteValue("DisplayMode", REG_BINARY, &four, 4);
+  const unsigned char interval = 9;
+  WriteValue("AutoSaveInterval", REG_BINARY, &interval, 1);
+  WriteValue("ShowBars", REG_BINARY, &interval, 1);
+  const DWORD on = 1;
+  WriteValue("ShowGrid", REG_DWORD, &on, 4);
+  Start(NewAndLoad);
+
+  EXPECT_EQ(main->BackColor, 0x008080);
+  EXPECT_EQ(main->DisplayMode, 0);
+  EXPECT_EQ(main->AutoSaveInterval, 9);
+  EXPECT_FALSE(main->ShowBars);
+  EXPECT_TRUE(main->ShowGrid);
+  EXPECT_EQ(main->HighlightTextColor, 0x00FF00);
+  // Written back before the program ends.
+  EXPECT_EQ(ReadValue(Key, "BackColor").type, static_cast<DWORD>(REG_BINARY));
+  EXPECT_EQ(ReadValue(Key, "BackColor").data, (std::vector<unsigned char>{0x80, 0x80, 0x00, 0x00}));
+  EXPECT_EQ(ReadValue(Key, "DisplayMode").data, (std::vector<unsigned char>{0}));
+  EXPECT_EQ(ReadValue(Key, "ShowBars").type, static_cast<DWORD>(REG_DWORD));
+}
+
+TEST_F(HourwickTest, AutostartWritesTheQuotedPathAndClearingItDeletesTheValue) {
+  Start(NewAndLoad);
+  main->AutoStart = true;
+  main->SaveSettings();
+  const RegValue run = ReadValue("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Hourwick");
+  ASSERT_TRUE(run.exists);
+  EXPECT_EQ(run.type, static_cast<DWORD>(REG_SZ));
+  const std::string text(run.data.begin(), run.data.end() - 1);
+  EXPECT_EQ(text, "\"" + Application->ExeName() + "\"");
+  main->AutoStart = false;
+  main->SaveSettings();
+  EXPECT_FALSE(ReadValue("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Hourwick").exists);
+}
+
+}  // namespace
+}  // namespace hourwick
