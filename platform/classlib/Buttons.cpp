@@ -4,6 +4,62 @@
 
 namespace classlib {
 
+void DrawGlyphAndCaption(HDC dc, const RECT& r, TBitmap* glyph, int numGlyphs, int index, TButtonLayout layout,
+                         int margin, int spacing, const std::string& caption, TFont* font, bool pressed,
+                         bool enabled) {
+  int gw = 0, gh = 0;
+  if (!glyph->Empty()) {
+    gw = glyph->GetWidth() / numGlyphs;
+    gh = glyph->GetHeight();
+  }
+  HGDIOBJ oldFont = SelectObject(dc, font->Handle());
+  RECT tr{0, 0, r.right - r.left, 0};
+  if (!caption.empty()) DrawTextA(dc, caption.c_str(), -1, &tr, DT_CALCRECT | DT_SINGLELINE);
+  const int tw = caption.empty() ? 0 : tr.right, th = caption.empty() ? 0 : tr.bottom;
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  const bool horizontal = layout == blGlyphLeft || layout == blGlyphRight;
+  const int space = gw && tw ? (spacing < 0 ? 4 : spacing) : 0;
+  const int total = horizontal ? gw + space + tw : gh + space + th;
+  const int start = margin < 0 ? ((horizontal ? w : h) - total) / 2 : margin;
+  int gx, gy, tx, ty;
+  if (horizontal) {
+    gy = (h - gh) / 2;
+    ty = (h - th) / 2;
+    if (layout == blGlyphLeft)
+      gx = start, tx = start + gw + space;
+    else
+      tx = start, gx = start + tw + space;
+  } else {
+    gx = (w - gw) / 2;
+    tx = (w - tw) / 2;
+    if (layout == blGlyphTop)
+      gy = start, ty = start + gh + space;
+    else
+      ty = start, gy = start + th + space;
+  }
+  gx += r.left, tx += r.left, gy += r.top, ty += r.top;
+  if (pressed) ++gx, ++gy, ++tx, ++ty;
+  if (gw > 0) {
+    const COLORREF key = ColorToRGB(glyph->Canvas()->Pixels(0, gh - 1));
+    TransparentBlt(dc, gx, gy, gw, gh, glyph->Canvas()->Handle(), index * gw, 0, gw, gh, key);
+  }
+  if (tw > 0) {
+    SetBkMode(dc, TRANSPARENT);
+    RECT out{tx, ty, tx + tw, ty + th};
+    if (!enabled) {
+      OffsetRect(&out, 1, 1);
+      SetTextColor(dc, ColorToRGB(clBtnHighlight));
+      DrawTextA(dc, caption.c_str(), -1, &out, DT_SINGLELINE);
+      OffsetRect(&out, -1, -1);
+      SetTextColor(dc, ColorToRGB(clBtnShadow));
+    } else {
+      SetTextColor(dc, ColorToRGB(font->GetColor()));
+    }
+    DrawTextA(dc, caption.c_str(), -1, &out, DT_SINGLELINE);
+  }
+  SelectObject(dc, oldFont);
+}
+
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(new TBitmap) {
   ControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FWidth = 23;
@@ -158,65 +214,15 @@ void TSpeedButton::Paint() {
     DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
   }
 
-  // The glyph image of the state, and the caption beside it.
-  int gw = 0, gh = 0, index = 0;
-  if (!FGlyph->Empty()) {
-    gw = FGlyph->GetWidth() / FNumGlyphs;
-    gh = FGlyph->GetHeight();
-    switch (FState) {
-      case bsDisabled: index = FNumGlyphs > 1 ? 1 : 0; break;
-      case bsDown: index = FNumGlyphs > 2 ? 2 : 0; break;
-      case bsExclusive: index = FNumGlyphs > 3 ? 3 : FNumGlyphs > 2 ? 2 : 0; break;
-      default: index = 0;
-    }
+  int index = 0;
+  switch (FState) {
+    case bsDisabled: index = FNumGlyphs > 1 ? 1 : 0; break;
+    case bsDown: index = FNumGlyphs > 2 ? 2 : 0; break;
+    case bsExclusive: index = FNumGlyphs > 3 ? 3 : FNumGlyphs > 2 ? 2 : 0; break;
+    default: index = 0;
   }
-  const std::string caption = GetText();
-  HGDIOBJ oldFont = SelectObject(dc, FFont->Handle());
-  RECT tr{0, 0, FWidth, 0};
-  if (!caption.empty()) DrawTextA(dc, caption.c_str(), -1, &tr, DT_CALCRECT | DT_SINGLELINE);
-  const int tw = caption.empty() ? 0 : tr.right, th = caption.empty() ? 0 : tr.bottom;
-  const bool horizontal = FLayout == blGlyphLeft || FLayout == blGlyphRight;
-  const int space = gw && tw ? (FSpacing < 0 ? 4 : FSpacing) : 0;
-  const int total = horizontal ? gw + space + tw : gh + space + th;
-  const int extent = horizontal ? FWidth : FHeight;
-  const int start = FMargin < 0 ? (extent - total) / 2 : FMargin;
-  int gx, gy, tx, ty;
-  if (horizontal) {
-    gy = (FHeight - gh) / 2;
-    ty = (FHeight - th) / 2;
-    if (FLayout == blGlyphLeft)
-      gx = start, tx = start + gw + space;
-    else
-      tx = start, gx = start + tw + space;
-  } else {
-    gx = (FWidth - gw) / 2;
-    tx = (FWidth - tw) / 2;
-    if (FLayout == blGlyphTop)
-      gy = start, ty = start + gh + space;
-    else
-      ty = start, gy = start + th + space;
-  }
-  if (pressed) ++gx, ++gy, ++tx, ++ty;
-  if (gw > 0) {
-    HDC src = FGlyph->Canvas()->Handle();
-    const COLORREF key = ColorToRGB(FGlyph->Canvas()->Pixels(0, gh - 1));
-    TransparentBlt(dc, gx, gy, gw, gh, src, index * gw, 0, gw, gh, key);
-  }
-  if (tw > 0) {
-    SetBkMode(dc, TRANSPARENT);
-    RECT out{tx, ty, tx + tw, ty + th};
-    if (!FEnabled) {
-      OffsetRect(&out, 1, 1);
-      SetTextColor(dc, ColorToRGB(clBtnHighlight));
-      DrawTextA(dc, caption.c_str(), -1, &out, DT_SINGLELINE);
-      OffsetRect(&out, -1, -1);
-      SetTextColor(dc, ColorToRGB(clBtnShadow));
-    } else {
-      SetTextColor(dc, ColorToRGB(FFont->GetColor()));
-    }
-    DrawTextA(dc, caption.c_str(), -1, &out, DT_SINGLELINE);
-  }
-  SelectObject(dc, oldFont);
+  DrawGlyphAndCaption(dc, r, FGlyph.get(), FNumGlyphs, index, FLayout, FMargin, FSpacing, GetText(), FFont.get(),
+                      pressed, FEnabled);
 }
 
 CLASSLIB_DESCRIBE(TSpeedButton, c) {
@@ -234,6 +240,97 @@ CLASSLIB_DESCRIBE(TSpeedButton, c) {
   c.Property("GroupIndex", &TSpeedButton::GetGroupIndex, &TSpeedButton::SetGroupIndex).Default(0);
   c.Property("Down", &TSpeedButton::GetDown, &TSpeedButton::SetDown).Default(false);
   c.Property("AllowAllUp", &TSpeedButton::GetAllowAllUp, &TSpeedButton::SetAllowAllUp).Default(false);
+}
+
+}  // namespace classlib
+
+namespace classlib {
+
+namespace {
+
+struct KindInfo {
+  const char* caption;
+  int result;
+};
+const KindInfo kKinds[] = {{"", mrNone},       {"OK", mrOk},        {"Cancel", mrCancel}, {"&Help", mrNone},
+                           {"&Yes", mrYes},    {"&No", mrNo},       {"&Close", mrNone},   {"Abort", mrAbort},
+                           {"&Retry", mrRetry}, {"&Ignore", mrIgnore}, {"&All", mrAll}};
+
+}  // namespace
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner), FGlyph(new TBitmap) {
+  FGlyph->OnChange = [this](TObject*) { Invalidate(); };
+}
+
+TBitBtn::~TBitBtn() { FGlyph->OnChange = nullptr; }
+
+void TBitBtn::CreateParams(TCreateParams& p) {
+  TButton::CreateParams(p);
+  p.Style = (p.Style & ~(BS_PUSHBUTTON | BS_DEFPUSHBUTTON)) | BS_OWNERDRAW;
+}
+
+void TBitBtn::SetKind(TBitBtnKind v) {
+  if (v == FKind) return;
+  FKind = v;
+  if (v == bkCustom) return;
+  SetCaption(kKinds[v].caption);
+  ModalResult = kKinds[v].result;
+  if (v == bkOK || v == bkYes) SetDefault(true);
+  if (v == bkCancel || v == bkNo) Cancel = true;
+  Invalidate();
+}
+
+void TBitBtn::SetNumGlyphs(int v) {
+  v = std::clamp(v, 1, 4);
+  if (v != FNumGlyphs) FNumGlyphs = v, Invalidate();
+}
+
+void TBitBtn::SetLayout(TButtonLayout v) {
+  if (v != FLayout) FLayout = v, Invalidate();
+}
+
+void TBitBtn::DrawItem(const DRAWITEMSTRUCT& d) {
+  HDC dc = d.hDC;
+  RECT r = d.rcItem;
+  const bool pressed = (d.itemState & ODS_SELECTED) != 0;
+  const bool disabled = (d.itemState & ODS_DISABLED) != 0;
+  const bool focused = (d.itemState & ODS_FOCUS) != 0;
+  HBRUSH face = CreateSolidBrush(ColorToRGB(clBtnFace));
+  FillRect(dc, &r, face);
+  DeleteObject(face);
+  if (GetDefault() || focused) {
+    FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    InflateRect(&r, -1, -1);
+  }
+  DrawEdge(dc, &r, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  int index = 0;
+  if (disabled && FNumGlyphs > 1) index = 1;
+  if (pressed && FNumGlyphs > 2) index = 2;
+  DrawGlyphAndCaption(dc, r, FGlyph.get(), FNumGlyphs, index, FLayout, Margin, Spacing, GetText(), FFont.get(),
+                      pressed, !disabled);
+  if (focused) {
+    RECT fr = r;
+    InflateRect(&fr, -3, -3);
+    DrawFocusRect(dc, &fr);
+  }
+}
+
+void TBitBtn::WndProc(TMessage& m) {
+  if (m.Msg == CN_DRAWITEM) {
+    DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam));
+    m.Result = TRUE;
+    return;
+  }
+  TButton::WndProc(m);
+}
+
+CLASSLIB_DESCRIBE(TBitBtn, c) {
+  c.Property("Kind", &TBitBtn::GetKind, &TBitBtn::SetKind).Default(bkCustom);
+  c.Property("Glyph", &TBitBtn::Glyph, &TBitBtn::SetGlyph);
+  c.Property("NumGlyphs", &TBitBtn::GetNumGlyphs, &TBitBtn::SetNumGlyphs).Default(1);
+  c.Property("Layout", &TBitBtn::GetLayout, &TBitBtn::SetLayout).Default(blGlyphLeft);
+  c.Property("Spacing", &TBitBtn::Spacing).Default(4);
+  c.Property("Margin", &TBitBtn::Margin).Default(-1);
 }
 
 }  // namespace classlib

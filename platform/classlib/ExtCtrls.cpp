@@ -407,3 +407,187 @@ CLASSLIB_DESCRIBE(TTimer, c) {
 }
 
 }  // namespace classlib
+
+namespace classlib {
+
+// --- radio group ----------------------------------------------------------------
+
+TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner) : TCustomGroupBox(AOwner), FItems(new TStringList) {
+  FItems->OnChange = [this](TObject*) { UpdateButtons(); };
+}
+
+TCustomRadioGroup::~TCustomRadioGroup() {
+  FItems->OnChange = nullptr;
+  for (TRadioButton* b : FButtons) delete b;
+}
+
+void TCustomRadioGroup::UpdateButtons() {
+  if (ComponentState.Contains(csLoading) || ComponentState.Contains(csDestroying)) return;
+  FUpdating = true;
+  while (static_cast<int>(FButtons.size()) > FItems->Count()) {
+    delete FButtons.back();
+    FButtons.pop_back();
+  }
+  while (static_cast<int>(FButtons.size()) < FItems->Count()) {
+    auto* b = new TRadioButton(nullptr);
+    b->SetParent(this);
+    b->OnClick = [this, b](TObject*) {
+      if (FUpdating || !b->GetChecked()) return;
+      const int i = static_cast<int>(std::find(FButtons.begin(), FButtons.end(), b) - FButtons.begin());
+      if (i != FItemIndex) {
+        FItemIndex = i;
+        Click();
+      }
+    };
+    FButtons.push_back(b);
+  }
+  for (int i = 0; i < FItems->Count(); ++i) {
+    FButtons[i]->SetCaption(FItems->Get(i));
+    FButtons[i]->SetChecked(i == FItemIndex);
+  }
+  if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+  FUpdating = false;
+  ArrangeButtons();
+}
+
+void TCustomRadioGroup::ArrangeButtons() {
+  if (FButtons.empty()) return;
+  RECT r = GetClientRect();
+  AdjustClientRect(r);
+  const int columns = std::max(1, FColumns);
+  const int perColumn = (static_cast<int>(FButtons.size()) + columns - 1) / columns;
+  const int colWidth = (r.right - r.left) / columns;
+  const int rowHeight = std::max(1, static_cast<int>(r.bottom - r.top) / perColumn);
+  for (size_t i = 0; i < FButtons.size(); ++i) {
+    const int col = static_cast<int>(i) / perColumn, row = static_cast<int>(i) % perColumn;
+    FButtons[i]->SetBounds(r.left + 8 + col * colWidth, r.top + row * rowHeight + (rowHeight - 17) / 2,
+                           colWidth - 10, 17);
+  }
+}
+
+void TCustomRadioGroup::SetItemIndex(int v) {
+  if (v < -1 || v >= FItems->Count()) v = -1;
+  if (v == FItemIndex) return;
+  FItemIndex = v;
+  FUpdating = true;
+  for (int i = 0; i < static_cast<int>(FButtons.size()); ++i) FButtons[i]->SetChecked(i == v);
+  FUpdating = false;
+}
+
+void TCustomRadioGroup::SetColumns(int v) {
+  v = std::clamp(v, 1, 16);
+  if (v == FColumns) return;
+  FColumns = v;
+  ArrangeButtons();
+}
+
+void TCustomRadioGroup::Loaded() {
+  TCustomGroupBox::Loaded();
+  const int index = FItemIndex;
+  UpdateButtons();
+  SetItemIndex(index);
+}
+
+void TCustomRadioGroup::Resize() {
+  TCustomGroupBox::Resize();
+  ArrangeButtons();
+}
+
+void TCustomRadioGroup::WndProc(TMessage& m) {
+  if (m.Msg == CM_ENABLEDCHANGED)
+    for (TRadioButton* b : FButtons) b->SetEnabled(FEnabled);
+  TCustomGroupBox::WndProc(m);
+}
+
+// --- notebook -------------------------------------------------------------------
+
+TPage::TPage(TComponent* AOwner) : TCustomControl(AOwner) {
+  ControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  FAlign = alClient;
+  FVisible = false;
+}
+
+TNotebook::TNotebook(TComponent* AOwner) : TCustomControl(AOwner) {
+  ControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csDoubleClicks};
+  FWidth = 150;
+  FHeight = 150;
+}
+
+int TNotebook::PageCount() const {
+  int n = 0;
+  for (TControl* c : FControls)
+    if (dynamic_cast<TPage*>(c)) ++n;
+  return n;
+}
+
+TPage* TNotebook::Pages(int index) const {
+  int n = 0;
+  for (TControl* c : FControls)
+    if (auto* p = dynamic_cast<TPage*>(c))
+      if (n++ == index) return p;
+  throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+void TNotebook::ShowPage() {
+  for (int i = 0, n = PageCount(); i < n; ++i) Pages(i)->SetVisible(i == FPageIndex);
+}
+
+void TNotebook::SetPageIndex(int v) {
+  if (v < 0 || v >= PageCount()) {
+    if (ComponentState.Contains(csLoading)) FPageIndex = v;
+    return;
+  }
+  if (v == FPageIndex && Pages(v)->GetVisible()) return;
+  FPageIndex = v;
+  ShowPage();
+  if (OnPageChanged && !ComponentState.Contains(csLoading)) OnPageChanged(this);
+}
+
+std::string TNotebook::GetActivePage() const {
+  return FPageIndex >= 0 && FPageIndex < PageCount() ? Pages(FPageIndex)->GetCaption() : std::string();
+}
+
+void TNotebook::SetActivePage(const std::string& caption) {
+  for (int i = 0, n = PageCount(); i < n; ++i)
+    if (SameText(Pages(i)->GetCaption(), caption)) {
+      SetPageIndex(i);
+      return;
+    }
+}
+
+void TNotebook::Loaded() {
+  TCustomControl::Loaded();
+  if (FPageIndex < 0 || FPageIndex >= PageCount()) FPageIndex = 0;
+  ShowPage();
+}
+
+void TNotebook::ShowControl(TControl* control) {
+  for (int i = 0, n = PageCount(); i < n; ++i)
+    if (Pages(i) == control) SetPageIndex(i);
+  TCustomControl::ShowControl(control);
+}
+
+void TNotebook::WndProc(TMessage& m) {
+  // A page added at run time hides unless it is the current one.
+  if (m.Msg == CM_CONTROLLISTCHANGE && m.LParam && !ComponentState.Contains(csLoading)) {
+    TCustomControl::WndProc(m);
+    if (dynamic_cast<TPage*>(reinterpret_cast<TControl*>(m.WParam))) ShowPage();
+    return;
+  }
+  TCustomControl::WndProc(m);
+}
+
+CLASSLIB_DESCRIBE(TCustomRadioGroup, c) {
+  c.Property("Items", &TCustomRadioGroup::Items, &TCustomRadioGroup::SetItems);
+  c.Property("ItemIndex", &TCustomRadioGroup::GetItemIndex, &TCustomRadioGroup::SetItemIndex).Default(-1);
+  c.Property("Columns", &TCustomRadioGroup::GetColumns, &TCustomRadioGroup::SetColumns).Default(1);
+}
+CLASSLIB_DESCRIBE(TRadioGroup, c) {}
+CLASSLIB_DESCRIBE(TPage, c) {}
+CLASSLIB_DESCRIBE(TNotebook, c) {
+  c.Property("PageIndex", &TNotebook::GetPageIndex, &TNotebook::SetPageIndex).Default(0);
+  c.Property("ActivePage", &TNotebook::GetActivePage, &TNotebook::SetActivePage).Stored(false);
+  c.Property("OnPageChanged", &TNotebook::OnPageChanged);
+}
+
+}  // namespace classlib

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "classlib/Controls.h"
+#include "classlib/StdCtrls.h"
 
 namespace classlib {
 
@@ -155,6 +156,75 @@ class TSplitter : public TGraphicControl {
   TControl* FControl = nullptr;
   POINT FDownPos{};
   bool FDragging = false;
+};
+
+// A group of radio buttons made from a list of captions.
+class TCustomRadioGroup : public TCustomGroupBox {
+  CLASSLIB_CLASS(TCustomRadioGroup, TCustomGroupBox)
+
+ public:
+  explicit TCustomRadioGroup(TComponent* AOwner);
+  ~TCustomRadioGroup() override;
+  TStrings* Items() const { return FItems.get(); }
+  void SetItems(TStrings* items) { FItems->Assign(items); }
+  int GetItemIndex() const { return FItemIndex; }
+  void SetItemIndex(int v);
+  int GetColumns() const { return FColumns; }
+  void SetColumns(int v);
+  // The button of an item (made by the group, not streamed).
+  TRadioButton* Buttons(int index) const { return FButtons.at(index); }
+  void WndProc(TMessage& message) override;
+
+ protected:
+  void Loaded() override;
+  void Resize() override;
+
+ private:
+  void UpdateButtons();
+  void ArrangeButtons();
+  std::unique_ptr<TStringList> FItems;
+  std::vector<TRadioButton*> FButtons;
+  int FItemIndex = -1, FColumns = 1;
+  bool FUpdating = false;
+};
+
+class TRadioGroup : public TCustomRadioGroup {
+  CLASSLIB_CLASS(TRadioGroup, TCustomRadioGroup)
+
+ public:
+  explicit TRadioGroup(TComponent* AOwner) : TCustomRadioGroup(AOwner) {}
+};
+
+// One page of a notebook; its caption is its name in the notebook.
+class TPage : public TCustomControl {
+  CLASSLIB_CLASS(TPage, TCustomControl)
+
+ public:
+  explicit TPage(TComponent* AOwner);
+};
+
+// Pages on top of each other, one showing, chosen by index or by caption.
+class TNotebook : public TCustomControl {
+  CLASSLIB_CLASS(TNotebook, TCustomControl)
+
+ public:
+  explicit TNotebook(TComponent* AOwner);
+  int PageCount() const;
+  TPage* Pages(int index) const;
+  int GetPageIndex() const { return FPageIndex; }
+  void SetPageIndex(int v);
+  std::string GetActivePage() const;
+  void SetActivePage(const std::string& caption);
+  TNotifyEvent OnPageChanged;
+
+ protected:
+  void Loaded() override;
+  void ShowControl(TControl* control) override;
+  void WndProc(TMessage& message) override;
+
+ private:
+  void ShowPage();
+  int FPageIndex = 0;
 };
 
 // A window-message timer on a hidden window.

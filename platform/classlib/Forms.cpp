@@ -772,7 +772,8 @@ void RegisterVclClasses() {
                    &TMenuItem::StaticClass(), &TActionList::StaticClass(), &TAction::StaticClass(),
                    &TOpenDialog::StaticClass(), &TSaveDialog::StaticClass(), &TColorDialog::StaticClass(),
                    &TFontDialog::StaticClass(), &TSpeedButton::StaticClass(), &TDrawGrid::StaticClass(),
-                   &TStringGrid::StaticClass()});
+                   &TStringGrid::StaticClass(), &TRadioGroup::StaticClass(), &TNotebook::StaticClass(),
+                   &TPage::StaticClass(), &TBitBtn::StaticClass()});
   RegisterComCtrlsClasses();
   RegisterSpinClasses();
 }

@@ -586,7 +586,12 @@ void TButton::CreateParams(TCreateParams& p) {
 void TButton::SetDefault(bool v) {
   if (v == FDefault) return;
   FDefault = v;
-  if (FHandle) SendMessageA(FHandle, BM_SETSTYLE, v ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  if (!FHandle) return;
+  // An owner-drawn button draws its default frame itself.
+  if ((GetWindowLongPtrA(FHandle, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW)
+    Invalidate();
+  else
+    SendMessageA(FHandle, BM_SETSTYLE, v ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 void TButton::Click() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classlib/ActnList.h"
+#include "classlib/Buttons.h"
 #include "classlib/ExtCtrls.h"
 #include "classlib/Forms.h"
 #include "classlib/Menus.h"
@@ -35,6 +36,11 @@ class TProbeLabel : public TLabel {
     TLabel::WndProc(m);
   }
 };
+
+void CALLBACK EndMenuSoon(HWND wnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(wnd, id);
+  EndMenu();
+}
 
 class ControlsTest : public ::testing::Test {
  protected:
@@ -216,6 +222,136 @@ TEST_F(ControlsTest, ATimerMayFreeItselfInItsHandler) {
   quiet->OnTimer = [&](TObject*) { ++quietTicks; };
   wintest::PumpUntil([] { return false; }, std::chrono::milliseconds(50));
   EXPECT_EQ(quietTicks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, RadioGroupBitButtonAndNotebook) {
+  auto* group = Add<TRadioGroup>(Form.get(), 10, 10, 150, 90);
+  group->SetCaption("Language");
+  group->Items()->Add("English");
+  group->Items()->Add("German");
+  int clicks = 0;
+  group->OnClick = [&](TObject*) { ++clicks; };
+  Form->Show();
+  SendMessageA(group->Buttons(1)->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(group->GetItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(wintest::WindowText(group->Buttons(0)->Handle()), "English");
+  group->SetItemIndex(0);
+  EXPECT_EQ(SendMessageA(group->Buttons(0)->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(clicks, 1);
+
+  auto* ok = Add<TBitBtn>(Form.get(), 200, 10, 75, 25);
+  ok->SetKind(bkOK);
+  EXPECT_EQ(ok->GetCaption(), "OK");
+  EXPECT_EQ(ok->ModalResult, mrOk);
+  EXPECT_TRUE(ok->GetDefault());
+  SendMessageA(ok->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(Form->ModalResult, mrOk);
+
+  auto* book = Add<TNotebook>(Form.get(), 10, 110, 200, 80);
+  for (const char* name : {"PAGEMAIN", "PAGELV"}) {
+    auto* page = new TPage(Form.get());
+    page->SetCaption(name);
+    page->SetParent(book);
+  }
+  EXPECT_TRUE(book->Pages(0)->GetVisible());
+  book->SetActivePage("pagelv");
+  EXPECT_EQ(book->GetPageIndex(), 1);
+  EXPECT_FALSE(book->Pages(0)->GetVisible());
+  EXPECT_TRUE(IsWindowVisible(book->Pages(1)->Handle()));
+  EXPECT_EQ(book->GetActivePage(), "PAGELV");
+}
+
+TEST_F(ControlsTest, MainMenuAndPopupMenuCommandsReachTheirItems) {
+  auto* menu = new TMainMenu(Form.get());
+  auto* file = new TMenuItem(Form.get());
+  file->SetCaption("&File");
+  menu->Items()->Add(file);
+  auto* open = new TMenuItem(Form.get());
+  open->SetCaption("&Open");
+  open->SetShortCut(TextToShortCut("Ctrl+O"));
+  file->Add(open);
+  int opened = 0;
+  open->OnClick = [&](TObject*) { ++opened; };
+  Form->SetMenu(menu);
+  Form->Show();
+  ASSERT_NE(GetMenu(Form->Handle()), nullptr);
+  char text[64] = "";
+  GetMenuStringA(file->Handle(), 0, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "&Open\tCtrl+O");
+  SendMessageA(Form->Handle(), WM_COMMAND, MAKEWPARAM(open->Command(), 0), 0);
+  EXPECT_EQ(opened, 1);
+  // The form's short-cuts run menu items.
+  EXPECT_TRUE(Form->IsShortCut('O', {ssCtrl}));
+  EXPECT_EQ(opened, 2);
+  open->SetEnabled(false);
+  EXPECT_FALSE(Form->IsShortCut('O', {ssCtrl}));
+  EXPECT_EQ(GetMenuState(file->Handle(), 0, MF_BYPOSITION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+
+  // A popup menu's chosen command comes as a posted WM_COMMAND.
+  auto* popup = new TPopupMenu(Form.get());
+  auto* settings = new TMenuItem(Form.get());
+  settings->SetCaption("Settings");
+  popup->Items()->Add(settings);
+  int popups = 0, chosen = 0;
+  popup->OnPopup = [&](TObject*) { ++popups; };
+  settings->OnClick = [&](TObject*) { ++chosen; };
+  // The menu's own loop ends at once: a timer cancels it.
+  SetTimer(Form->Handle(), 77, 50, EndMenuSoon);
+  popup->Popup(100, 100);
+  KillTimer(Form->Handle(), 77);
+  EXPECT_EQ(popups, 1);
+  PostMessageA(popup->WindowHandle(), WM_COMMAND, MAKEWPARAM(settings->Command(), 0), 0);
+  EXPECT_TRUE(wintest::PumpUntil([&] { return chosen == 1; }));
+}
+
+TEST_F(ControlsTest, EditAndMemoClipboardCommands) {
+  auto* edit = Add<TEdit>(Form.get(), 10, 10, 120, 21);
+  auto* memo = Add<TMemo>(Form.get(), 10, 40, 200, 80);
+  Form->Show();
+  edit->SetText("copy me");
+  // The clipboard is shared with the other tests of the prefix: another one
+  // may write between copy and paste, so the round trip may go again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    edit->SelectAll();
+    edit->CopyToClipboard();
+    memo->SetText("first");
+    memo->SetSelStart(5);
+    memo->PasteFromClipboard();
+    if (memo->Lines()->Get(0) == "firstcopy me") break;
+  }
+  EXPECT_EQ(memo->Lines()->Get(0), "firstcopy me");
+  edit->SetSelStart(0);
+  edit->SetSelLength(5);
+  EXPECT_EQ(edit->GetSelText(), "copy ");
+  edit->CutToClipboard();
+  EXPECT_EQ(edit->GetText(), "me");
+  edit->SelectAll();
+  edit->ClearSelection();
+  EXPECT_EQ(edit->GetText(), "");
+  memo->SetText("a\r\nb\r\nc");
+  EXPECT_EQ(memo->Lines()->Count(), 3);
+  memo->Lines()->Delete(1);
+  EXPECT_EQ(wintest::WindowText(memo->Handle()), "a\r\nc");
+}
+
+TEST_F(ControlsTest, OwnerDrawnListBoxDrawsItsItems) {
+  auto* list = Add<TListBox>(Form.get(), 10, 10, 150, 100);
+  list->SetStyle(lbOwnerDrawFixed);
+  list->SetItemHeight(20);
+  list->Items()->Add("one");
+  list->Items()->Add("two");
+  std::vector<int> drawn;
+  list->OnDrawItem = [&](TWinControl*, int index, RECT, TOwnerDrawState) { drawn.push_back(index); };
+  Form->Show();
+  UpdateWindow(list->Handle());
+  wintest::PumpPending();
+  EXPECT_EQ(SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0), 20);
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
 }
 
 }  // namespace
