@@ -1157,6 +1157,33 @@ void TWinControl::PaintHandler(TMessage& m) {
   HDC dc = reinterpret_cast<HDC>(m.WParam);
   PAINTSTRUCT ps{};
   if (!dc) dc = BeginPaint(FHandle, &ps);
+  if (DoubleBuffered && !m.WParam) {
+    // Everything goes into a bitmap first, erase included (with the memory
+    // DC in both parameters, so that a control can tell it from the
+    // system's erase), then to the screen at once.
+    RECT r;
+    ::GetClientRect(FHandle, &r);
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(r.right, 1), std::max<LONG>(r.bottom, 1));
+    HGDIOBJ old = SelectObject(mem, bmp);
+    try {
+      Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem), reinterpret_cast<LPARAM>(mem));
+      TMessage inner{WM_PAINT, reinterpret_cast<WPARAM>(mem), 0, 0};
+      PaintHandler(inner);
+      BitBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
+    } catch (...) {
+      SelectObject(mem, old);
+      DeleteObject(bmp);
+      DeleteDC(mem);
+      EndPaint(FHandle, &ps);
+      throw;
+    }
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    EndPaint(FHandle, &ps);
+    return;
+  }
   try {
     const int saved = SaveDC(dc);
     // Windowless children are drawn over the face; keep the face off them
@@ -1320,6 +1347,11 @@ void TWinControl::WndProc(TMessage& m) {
       }
       break;
     case WM_ERASEBKGND:
+      // A buffered control erases in its paint.
+      if (DoubleBuffered && m.WParam != static_cast<WPARAM>(m.LParam)) {
+        m.Result = 1;
+        return;
+      }
       if (IsOwnClass()) {
         RECT r;
         ::GetClientRect(FHandle, &r);

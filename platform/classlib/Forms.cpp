@@ -12,6 +12,7 @@
 #include "classlib/StdCtrls.h"
 #include "classlib/Menus.h"
 #include "classlib/Spin.h"
+#include "classlib/Threads.h"
 
 namespace classlib {
 
@@ -804,6 +805,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   Handle();
+  InitSynchronize();
 }
 
 HWND TApplication::Handle() {
@@ -926,6 +928,7 @@ void TApplication::DestroyOwnedForms() {
 
 void TApplication::Run() {
   Handle();
+  InitSynchronize();
   if (FMainForm && ShowMainForm && !FTerminated) {
     if (FMainForm->FWindowState == wsMinimized)
       Minimize();

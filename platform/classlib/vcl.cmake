@@ -15,7 +15,7 @@ if(SUITE_WINDOWS)
     Spin.cpp
     StdCtrls.cpp
   )
-  target_link_libraries(classlib_vcl PUBLIC classlib_core user32 gdi32 comctl32 comdlg32 shell32 winspool
+  target_link_libraries(classlib_vcl PUBLIC classlib user32 gdi32 comctl32 comdlg32 shell32 winspool
                                              msimg32 advapi32 ole32 version)
 
   suite_test(classlib_vcl_test

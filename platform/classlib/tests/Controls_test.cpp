@@ -12,6 +12,7 @@
 #include "classlib/Forms.h"
 #include "classlib/Menus.h"
 #include "classlib/StdCtrls.h"
+#include "classlib/Threads.h"
 #include "wintest.h"
 
 using namespace classlib;
@@ -352,6 +353,81 @@ TEST_F(ControlsTest, OwnerDrawnListBoxDrawsItsItems) {
   wintest::PumpPending();
   EXPECT_EQ(SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0), 20);
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
+}
+
+}  // namespace
+
+namespace {
+
+// Records the erases it gets.
+class TBufferedProbe : public TCustomControl {
+ public:
+  explicit TBufferedProbe(TComponent* AOwner) : TCustomControl(AOwner) {}
+  std::vector<bool> Erases;  // true: wParam equals lParam
+  int Paints = 0;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_ERASEBKGND) Erases.push_back(m.WParam == static_cast<WPARAM>(m.LParam));
+    TCustomControl::WndProc(m);
+  }
+
+ protected:
+  void Paint() override {
+    ++Paints;
+    Canvas()->Brush()->SetColor(clRed);
+    Canvas()->FillRect(GetClientRect());
+  }
+};
+
+TEST_F(ControlsTest, ADoubleBufferedControlErasesIntoItsBuffer) {
+  auto* probe = new TBufferedProbe(Form.get());
+  probe->SetParent(Form.get());
+  probe->SetBounds(10, 10, 50, 30);
+  probe->DoubleBuffered = true;
+  Form->Show();
+  probe->Erases.clear();
+  probe->Paints = 0;
+  InvalidateRect(probe->Handle(), nullptr, TRUE);
+  UpdateWindow(probe->Handle());
+  EXPECT_EQ(probe->Paints, 1);
+  ASSERT_FALSE(probe->Erases.empty());
+  EXPECT_TRUE(probe->Erases.back());
+  // What reached the screen is the buffer's picture.
+  HDC dc = GetDC(probe->Handle());
+  EXPECT_EQ(GetPixel(dc, 5, 5), static_cast<COLORREF>(clRed));
+  ReleaseDC(probe->Handle(), dc);
+}
+
+}  // namespace
+
+namespace {
+
+// Ends a modal form from a worker through a synchronised call.
+class TCloser : public TThread {
+ public:
+  explicit TCloser(TForm* form) : TThread(true), FForm(form) {}
+  DWORD CallerThread = 0;
+
+ protected:
+  void Execute() override {
+    Sleep(30);
+    Synchronize([this] {
+      CallerThread = GetCurrentThreadId();
+      FForm->ModalResult = mrOk;
+    });
+  }
+
+ private:
+  TForm* FForm;
+};
+
+TEST_F(ControlsTest, AModalLoopRunsSynchronisedCalls) {
+  InitSynchronize();
+  TCloser* closer = TThread::Make<TCloser>(Form.get());
+  closer->Resume();
+  EXPECT_EQ(Form->ShowModal(), mrOk);
+  closer->WaitFor();
+  EXPECT_EQ(closer->CallerThread, GetCurrentThreadId());
+  delete closer;
 }
 
 }  // namespace
