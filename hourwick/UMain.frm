@@ -25,9 +25,9 @@ TFMain FMain {
     Caption = ""
     OnMouseUp = RightClick
     TLabel Hours {
-      Left = 4
+      Left = 0
       Top = 2
-      Width = 42
+      Width = 46
       Height = 27
       Alignment = taRightJustify
       AutoSize = False
@@ -36,7 +36,7 @@ TFMain FMain {
       OnMouseUp = RightClick
     }
     TLabel Minutes {
-      Left = 48
+      Left = 52
       Top = 2
       Width = 28
       Height = 27
@@ -47,22 +47,22 @@ TFMain FMain {
       OnMouseUp = RightClick
     }
     TLabel Label4 {
-      Left = 14
-      Top = 30
+      Left = 12
+      Top = 31
       Caption = "hours"
       OnMouseUp = RightClick
     }
     TLabel Label5 {
-      Left = 44
-      Top = 30
+      Left = 46
+      Top = 31
       Caption = "minutes"
       OnMouseUp = RightClick
     }
     TSpeedButton day {
       Tag = 1
-      Left = 86
+      Left = 90
       Top = 2
-      Width = 38
+      Width = 36
       Height = 15
       Caption = "&day"
       Flat = True
@@ -73,7 +73,7 @@ TFMain FMain {
     }
     TSpeedButton week {
       Tag = 2
-      Left = 126
+      Left = 128
       Top = 2
       Width = 38
       Height = 15
@@ -86,9 +86,9 @@ TFMain FMain {
     }
     TSpeedButton month {
       Tag = 3
-      Left = 86
+      Left = 90
       Top = 17
-      Width = 38
+      Width = 36
       Height = 15
       Caption = "&month"
       Flat = True
@@ -99,7 +99,7 @@ TFMain FMain {
     }
     TSpeedButton total {
       Tag = 4
-      Left = 126
+      Left = 128
       Top = 17
       Width = 38
       Height = 15
@@ -111,9 +111,9 @@ TFMain FMain {
       OnMouseUp = RightClick
     }
     TSpeedButton SpeedButton2 {
-      Left = 86
+      Left = 90
       Top = 32
-      Width = 78
+      Width = 76
       Height = 15
       Caption = "&stat"
       Flat = True

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -89,6 +90,7 @@ class HourwickTest : public ::testing::Test {
   }
   void CountMinutes(std::uint32_t n) {
     main->Timer1->SetInterval(20);
+    main->Timer1->SetEnabled(true);
     ASSERT_TRUE(wintest::PumpUntil([&] { return main->CurrentProject.TotalMinutes >= n; }));
     main->Timer1->SetEnabled(false);
   }
@@ -259,6 +261,145 @@ TEST_F(HourwickTest, AutostartWritesTheQuotedPathAndClearingItDeletesTheValue) {
   main->AutoStart = false;
   main->SaveSettings();
   EXPECT_FALSE(ReadValue("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Hourwick").exists);
+}
+
+TEST_F(HourwickTest, SpacePausesTheCountAndTheLabelsBlinkUntilItResumes) {
+  Start(NewAndLoad);
+  main->Show();
+  ASSERT_TRUE(wintest::PumpUntil([&] { return main->Showing(); }));
+  wintest::PressKey(main->Handle(), VK_SPACE);
+  ASSERT_TRUE(main->Paused);
+  EXPECT_TRUE(main->Timer2->GetEnabled());
+  main->Timer1->SetInterval(20);
+  main->Timer2->SetInterval(20);
+  bool blinked = false;
+  wintest::PumpUntil([&] { return blinked = blinked || !main->Hours->GetVisible(); });
+  EXPECT_TRUE(blinked);
+  wintest::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(main->CurrentProject.TotalMinutes, 0u);
+  EXPECT_EQ(main->AutoSaveCounter, 0);
+
+  wintest::PressKey(main->Handle(), VK_SPACE);
+  EXPECT_FALSE(main->Paused);
+  EXPECT_FALSE(main->Timer2->GetEnabled());
+  EXPECT_TRUE(main->Hours->GetVisible());
+  EXPECT_TRUE(main->Minutes->GetVisible());
+  CountMinutes(1);
+}
+
+TEST_F(HourwickTest, ModeButtonsChooseTheShownCounterAndItsHighlight) {
+  Start(NewAndLoad);
+  main->CurrentProject.TotalMinutes = 70000;
+  main->CurrentProject.DayMinutes[0] = 7 * 60 + 5;
+  main->CurrentProject.WeekMinutes = 95;
+  main->Show();
+  ASSERT_TRUE(wintest::PumpUntil([&] { return main->Showing(); }));
+  main->ShowTime();
+  EXPECT_EQ(main->Hours->GetCaption(), "1166");
+  EXPECT_EQ(main->Minutes->GetCaption(), "40");
+  EXPECT_EQ(Application->GetTitle(), "Hourwick [1166h:40m]");
+
+  const RECT day = main->day->BoundsRect();
+  wintest::ClickAt(main->Panel1->Handle(), {(day.left + day.right) / 2, (day.top + day.bottom) / 2});
+  ASSERT_TRUE(wintest::PumpUntil([&] { return main->DisplayMode == dmDay; }));
+  EXPECT_EQ(main->Hours->GetCaption(), "007");
+  EXPECT_EQ(main->Minutes->GetCaption(), "05");
+  EXPECT_EQ(main->day->Font()->GetColor(), main->HighlightTextColor);
+  EXPECT_EQ(main->total->Font()->GetColor(), main->NormalTextColor);
+  main->dayClick(main->week);
+  EXPECT_EQ(main->DisplayMode, dmWeek);
+  EXPECT_EQ(main->Hours->GetCaption(), "001");
+  EXPECT_EQ(main->Minutes->GetCaption(), "35");
+  Close();
+  EXPECT_EQ(ReadValue(Key, "DisplayMode").data, (std::vector<unsigned char>{dmWeek}));
+}
+
+TEST_F(HourwickTest, TheRecordIsSavedAfterIntervalPlusOneMinutesThenEveryInterval) {
+  Start(NewAndLoad);
+  auto stored = [&] {
+    TProjectRec rec;
+    const std::string bytes = wintest::ReadWholeFile(dataFile);
+    std::memcpy(&rec, bytes.data(), std::min<size_t>(bytes.size(), 132));
+    return rec.TotalMinutes;
+  };
+  CountMinutes(5);
+  EXPECT_EQ(stored(), 0u);
+  CountMinutes(6);
+  EXPECT_EQ(stored(), 6u);
+  CountMinutes(10);
+  EXPECT_EQ(stored(), 6u);
+  CountMinutes(11);
+  EXPECT_EQ(stored(), 11u);
+}
+
+TEST_F(HourwickTest, TheWindowSnapsToTheWorkAreaWhenMoved) {
+  Start(NewAndLoad);
+  main->Show();
+  ASSERT_TRUE(wintest::PumpUntil([&] { return main->Showing(); }));
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  SetWindowPos(main->Handle(), nullptr, work.left + 7, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RECT r;
+  GetWindowRect(main->Handle(), &r);
+  EXPECT_EQ(r.left, work.left);
+  EXPECT_EQ(r.top, 300);
+  SetWindowPos(main->Handle(), nullptr, -12, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  GetWindowRect(main->Handle(), &r);
+  EXPECT_EQ(r.left, -12);
+  SetWindowPos(main->Handle(), nullptr, 300, work.bottom - (r.bottom - r.top) + 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  GetWindowRect(main->Handle(), &r);
+  EXPECT_EQ(r.bottom, work.bottom);
+}
+
+TEST_F(HourwickTest, CancellingTheSettingsDialogKeepsEverySetting) {
+  Start(NewAndLoad);
+  main->Show();
+  WhenFormShows<TFSettingsDlg>([&](TFSettingsDlg& dlg) {
+    dlg.Background->SetColor(0x00123456);
+    dlg.seAutoSave->SetValue(30);
+    wintest::Click(dlg.chbAutoStart->Handle());
+    wintest::Click(dlg.BCancel->Handle());
+  });
+  main->Settings1Click(main);
+  EXPECT_EQ(main->BackColor, 0x008080);
+  EXPECT_EQ(main->AutoSaveInterval, 5);
+  EXPECT_FALSE(main->AutoStart);
+  EXPECT_FALSE(main->SettingsDlg());
+}
+
+TEST_F(HourwickTest, AnOldDataFileBesideTheProgramMovesOnlyWhenTheUserAgrees) {
+  const std::string old = ExtractFilePath(Application->ExeName()) + "Hourwick.dat";
+  TProjectFile(old).Append(NewProjectRec("Old project", now, now, now));
+  struct Remove {
+    std::string path;
+    ~Remove() { DeleteFile(path); }
+  } removeOld{old};
+  {
+    TPromptScript prompts;
+    prompts.Answer(IDNO);
+    Start([](TFOpenTable& table) {
+      EXPECT_FALSE(table.StringGrid->GetEnabled());
+      wintest::Click(table.BNew->Handle());
+      wintest::Click(table.BLoad->Handle());
+    });
+    ASSERT_EQ(prompts.Requests.size(), 1u);
+    EXPECT_EQ(prompts.Requests[0].Caption, "Hourwick 1.4");
+    EXPECT_EQ(prompts.Requests[0].Text.rfind("There's an old data-file in your Hourwick directory.\r\n", 0), 0u);
+    EXPECT_TRUE(FileExists(old));
+  }
+  Close();
+  DeleteFile(dataFile);
+  {
+    TPromptScript prompts;
+    prompts.Answer(IDYES);
+    Start([](TFOpenTable& table) {
+      EXPECT_EQ(table.StringGrid->Cells(0, 0), "Old project");
+      wintest::Click(table.BLoad->Handle());
+    });
+    EXPECT_EQ(prompts.Requests.size(), 1u);
+  }
+  EXPECT_FALSE(FileExists(old));
+  EXPECT_EQ(ProjectName(main->CurrentProject), "Old project");
 }
 
 }  // namespace
