@@ -86,6 +86,33 @@ TEST(Entry, FieldsByIndex) {
   EXPECT_EQ(entry.GetField(40), "");
 }
 
+TEST(Entry, FieldTextAsTheMainWindowShowsIt) {
+  TEntry entry;
+  entry.Text[fiHomePhone] = "555";
+  entry.CategoryID = 7;
+  entry.Birthday = classlib::EncodeDate(1970, 2, 28);
+  entry.Memo.Add("m");
+  entry.LinkedFile = "card.txt";
+  EXPECT_EQ(entry.GetFieldText("HP"), "555");
+  EXPECT_EQ(entry.GetFieldText("CA"), "Work");
+  EXPECT_EQ(entry.GetFieldText("BI"), "");  // no birthday without its flag
+  EXPECT_EQ(entry.GetFieldText("ME"), "m\r\n");
+  EXPECT_EQ(entry.GetFieldText("AF"), "card.txt");
+  EXPECT_EQ(entry.GetFieldText("hp"), "");
+  entry.HasBirthday = true;
+  const bool wasLong = DateIsLong;
+  DateIsLong = false;
+  EXPECT_EQ(entry.GetFieldText("BI"), classlib::DateToStr(entry.Birthday));
+  DateIsLong = true;
+  EXPECT_EQ(entry.GetFieldText("BI"), classlib::FormatDateTime("dddddd", entry.Birthday));
+  DateIsLong = wasLong;
+  // By display name the dates show in the long form, flag or not.
+  EXPECT_EQ(entry.GetFieldByName("Anniversary"), classlib::FormatDateTime("dddddd", entry.Anniversary));
+  EXPECT_EQ(entry.GetFieldByName("Category"), "Work");
+  EXPECT_EQ(entry.GetFieldByName("Home phone"), "555");
+  EXPECT_EQ(entry.GetFieldByName("nothing"), "");
+}
+
 TEST(Entry, AssignCopiesTheAddressNotTheMarks) {
   TEntry source;
   source.Text[fiFirstName] = "Ann";
