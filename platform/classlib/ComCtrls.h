@@ -26,12 +26,16 @@ class TTabSheet : public TWinControl {
   void SetPageControl(TPageControl* pageControl);
   // The page's place among its page control's pages, -1 without one.
   int GetPageIndex() const;
+  // The tab's picture in the page control's Images; -1 for none.
+  int GetImageIndex() const { return FImageIndex; }
+  void SetImageIndex(int index);
   void SetParent(TWinControl* parent) override;
   void WndProc(TMessage& message) override;
 
  private:
   friend class TPageControl;
   TPageControl* FPageControl = nullptr;
+  int FImageIndex = -1;
 };
 
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
@@ -52,6 +56,9 @@ class TPageControl : public TWinControl {
   int GetActivePageIndex() const { return FActivePage ? FActivePage->GetPageIndex() : -1; }
   void SetActivePageIndex(int index);
   void ShowControl(TControl* control) override;
+  // The tabs' pictures (each sheet's ImageIndex).
+  TCustomImageList* GetImages() const { return FImages.Images(); }
+  void SetImages(TCustomImageList* images);
 
   // Before the user's choice of another tab takes effect (it may refuse),
   // and after it did.
@@ -73,8 +80,11 @@ class TPageControl : public TWinControl {
   void UpdateTab(TTabSheet* page);
   void CNNotify(TMessage& message);
 
+  void ImagesChanged();
+
   std::vector<TTabSheet*> FPages;
   TTabSheet* FActivePage = nullptr;
+  TChangeLink FImages;
 };
 
 // --- tab control --------------------------------------------------------------------
@@ -309,10 +319,12 @@ class TListItem : public TPersistent {
   void SetSubItems(TStrings* items) { FSubItems->Assign(items); }
   int GetImageIndex() const { return FImageIndex; }
   void SetImageIndex(int index);
-  // The state image (the check box of a view with check boxes); -1 for none.
-  int GetStateIndex() const { return FStateIndex; }
+  // The state image (the check box of a view with check boxes: 0 clear,
+  // 1 checked); -1 for none.
+  int GetStateIndex() const;
   void SetStateIndex(int index);
-  int GetOverlayIndex() const { return FOverlayIndex; }
+  // The image list's overlay number (0..14), -1 for none.
+  int GetOverlayIndex() const;
   void SetOverlayIndex(int index);
   void* Data = nullptr;
 
@@ -337,16 +349,18 @@ class TListItem : public TPersistent {
  private:
   friend class TListItems;
   friend class TCustomListView;
+  friend class TListItemStrings;
   UINT GetState(UINT mask) const;
-  void SetState(UINT mask, bool value);
+  void SetState(UINT mask, UINT value);
   void SubItemsChanged();
 
   TListItems* FOwner;
   int FIndex = -1;
   std::string FCaption;
   std::unique_ptr<TStringList> FSubItems;
-  int FImageIndex = -1, FStateIndex = -1, FOverlayIndex = -1;
-  // The window's state bits, kept while the window is away.
+  int FImageIndex = -1;
+  // The window's state bits (selection, focus, state image, overlay), kept
+  // while the window is away.
   UINT FState = 0;
 };
 
@@ -539,6 +553,7 @@ class TCustomListView : public TWinControl {
   const TLVCompare* FSortCompare = nullptr;
   LPARAM FSortData = 0;
   bool FChangingState = false;
+  int FSavedTop = 0;
   std::string FDispText;  // the last text handed to the window
 };
 
@@ -594,9 +609,12 @@ class TTreeNode : public TPersistent {
   // The image while the node is selected.
   int GetSelectedIndex() const { return FSelectedIndex; }
   void SetSelectedIndex(int index);
-  int GetStateIndex() const { return FStateIndex; }
+  // The state image (with check boxes: 0 clear, 1 checked); -1 for none.
+  int GetStateIndex() const;
   void SetStateIndex(int index);
-  int GetOverlayIndex() const { return FOverlayIndex; }
+  bool GetChecked() const { return GetStateIndex() == 1; }
+  void SetChecked(bool value) { SetStateIndex(value ? 1 : 0); }
+  int GetOverlayIndex() const;
   void SetOverlayIndex(int index);
   void* Data = nullptr;
   // Shows a button even without children (children added on expanding).
@@ -628,19 +646,20 @@ class TTreeNode : public TPersistent {
  private:
   friend class TTreeNodes;
   friend class TCustomTreeView;
+  // Puts the node and its children into the window, after `after`.
   void InsertIntoWindow(HTREEITEM after);
+  // Takes the window's state of the node and its children before the window goes.
   void ReadState();
   UINT GetState(UINT mask) const;
-  void SetState(UINT mask, bool value);
-  void Detach();
-  void UpdateWindowItem(UINT mask);
+  void SetState(UINT mask, UINT value);
+  void Update();
 
   TTreeNodes* FOwner;
   TTreeNode* FParent = nullptr;
   std::vector<TTreeNode*> FChildren;  // owned
   HTREEITEM FItemId = nullptr;
   std::string FText;
-  int FImageIndex = -1, FSelectedIndex = -1, FStateIndex = -1, FOverlayIndex = -1;
+  int FImageIndex = -1, FSelectedIndex = -1;
   bool FHasChildren = false;
   // The window's state bits, kept while the window is away.
   UINT FState = 0;
@@ -683,7 +702,8 @@ class TTreeNodes : public TPersistent {
   TTreeNode* InternalAdd(TTreeNode* relative, const std::string& text, void* data, TNodeAttachMode mode);
   std::vector<TTreeNode*>& SiblingsOf(TTreeNode* parent) { return parent ? parent->FChildren : FRoots; }
   void Link(TTreeNode* node, TTreeNode* parent, size_t position);
-  void InsertTree(TTreeNode* node);
+  void Unlink(TTreeNode* node);
+  void NodeAdded(TTreeNode* node);
   TCustomTreeView* FOwner;
   std::vector<TTreeNode*> FRoots;  // owned
   int FCount = 0;
@@ -793,9 +813,11 @@ class TCustomTreeView : public TWinControl {
 
  private:
   static int CALLBACK SortThunk(LPARAM node1, LPARAM node2, LPARAM self);
-  void SortChildren(TTreeNode* parent, bool recurse);
+  bool SortChildren(TTreeNode* parent, const TTVCompare& compare, LPARAM data, bool recurse);
+  void SyncChildrenFromWindow(TTreeNode* parent);
   void CNCustomDraw(TMessage& message);
   void SetStyleBit(DWORD bit, bool on);
+  TTreeNode* NodeFromData(LPARAM data) const;
 
   std::unique_ptr<TTreeNodes> FNodes;
   bool FShowButtons = true, FShowLines = true, FShowRoot = true, FReadOnly = false, FHideSelection = true;
@@ -809,6 +831,8 @@ class TCustomTreeView : public TWinControl {
   LPARAM FSortData = 0;
   TTreeNode* FSavedSelected = nullptr;
   TTreeNode* FSavedTop = nullptr;
+  // While the layer itself fills or re-makes the window: no user events.
+  bool FFilling = false;
   std::string FDispText;
 };
 
@@ -1162,6 +1186,7 @@ class TUpDown : public TWinControl {
   bool FWrap = false, FArrowKeys = true, FThousands = true;
   TUDAlignButton FAlignButton = udRight;
   TWinControl* FAssociate = nullptr;
+  TUDBtnType FLastButton = btNext;
 };
 
 void RegisterComCtrlsClasses();

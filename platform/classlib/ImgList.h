@@ -16,6 +16,8 @@ CLASSLIB_ENUM(TImageType, itImage, itMask)
 
 // A system image list (the handle a list view or tab control takes), made
 // again whenever its size or kind changes; the images are kept across that.
+class TChangeLink;
+
 class TCustomImageList : public TComponent {
   CLASSLIB_CLASS(TCustomImageList, TComponent)
 
@@ -59,16 +61,17 @@ class TCustomImageList : public TComponent {
   void GetMask(int index, TBitmap* mask);
   void GetIcon(int index, TIcon* icon);
 
-  // Makes image `index` overlay number `overlay` (0..3), drawn above other
+  // Makes image `index` overlay number `overlay` (0..14), drawn above other
   // images with Overlay.
   bool Overlay(int index, int overlay);
   void Draw(TCanvas* canvas, int x, int y, int index, bool enabled = true);
   void Draw(TCanvas* canvas, int x, int y, int index, TDrawingStyle style, TImageType type, bool enabled = true);
   void DrawOverlay(TCanvas* canvas, int x, int y, int index, int overlay, bool enabled = true);
 
-  // Users (controls showing the images) hear of every change.
-  void RegisterChanges(const void* user, std::function<void()> changed);
-  void UnRegisterChanges(const void* user);
+  // Users (controls showing the images) hear of every change, and of the
+  // list's end (the link then holds no list).
+  void RegisterChanges(TChangeLink* link);
+  void UnRegisterChanges(TChangeLink* link);
   TNotifyEvent OnChange;
   void BeginUpdate();
   void EndUpdate();
@@ -82,10 +85,12 @@ class TCustomImageList : public TComponent {
   void DefineProperties(TFiler& filer) override;
 
  private:
-  void CreateImageList();
+  friend class TChangeLink;
+  void CreateImageList(int initial);
   void FreeHandle();
-  UINT Flags() const;
-  std::vector<HBITMAP> SplitColumns(TBitmap* bitmap, int& count);
+  // Re-makes the list with the images it holds (after Masked changed).
+  void Rebuild();
+  UINT DrawFlags(TDrawingStyle style, TImageType type) const;
 
   HIMAGELIST FHandle = nullptr;
   int FWidth = 16, FHeight = 16;
@@ -93,11 +98,9 @@ class TCustomImageList : public TComponent {
   TColor FBkColor = clNone;
   int FUpdateCount = 0;
   bool FChanged = false;
-  struct TLink {
-    const void* User;
-    std::function<void()> Changed;
-  };
-  std::vector<TLink> FLinks;
+  std::vector<TChangeLink*> FLinks;
+  // The image of each overlay number, put again into a re-made list.
+  int FOverlays[15] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 class TImageList : public TCustomImageList {
@@ -120,6 +123,7 @@ class TChangeLink {
   std::function<void()> OnChange;
 
  private:
+  friend class TCustomImageList;
   TCustomImageList* FImages = nullptr;
 };
 

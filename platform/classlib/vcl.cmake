@@ -4,6 +4,7 @@ if(SUITE_WINDOWS)
   add_library(classlib_vcl STATIC
     ActnList.cpp
     Buttons.cpp
+    Clipbrd.cpp
     ComCtrls.cpp
     Controls.cpp
     Dialogs.cpp
@@ -11,7 +12,9 @@ if(SUITE_WINDOWS)
     Forms.cpp
     Graphics.cpp
     Grids.cpp
+    ImgList.cpp
     Menus.cpp
+    Printers.cpp
     Spin.cpp
     StdCtrls.cpp
   )
@@ -25,6 +28,7 @@ if(SUITE_WINDOWS)
       tests/Forms_test.cpp
       tests/ComCtrls_test.cpp
       tests/Grids_test.cpp
+      tests/CommonControls_test.cpp
       tests/vcl_test.rc
     LIBS classlib_vcl suite_testing)
   suite_test(classlib_vcl_terminate_test SOURCES tests/Terminate_test.cpp LIBS classlib_vcl suite_testing)
