@@ -1,6 +1,9 @@
 #include "ab_Info.h"
 
+#include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
+
+#include "gen_misc.h"
 
 namespace dialora {
 
@@ -109,5 +112,117 @@ std::int32_t CheckEscapeAction(int value) { return value >= 0 && value <= 2 ? va
 std::int32_t CheckLastActiveTab(int value) { return value < 0 ? 0 : value; }
 std::uint8_t CheckLastCopyAction(int value) { return value >= 0 && value <= 5 ? std::uint8_t(value) : 0; }
 std::int32_t CheckTVSortType(int value) { return value >= 0 && value <= 3 ? value : 0; }
+
+void ReadABOptions(classlib::TCustomIniFile& ini, TABOptions& o) {
+  const std::string s = ABOptionsKeys[0];
+  o.AutoCollapse = ini.ReadBool(s, "AutoCollapse", o.AutoCollapse);
+  o.AutoExpand = ini.ReadBool(s, "AutoExpand", o.AutoExpand);
+  o.AutoRegisterFileType = ini.ReadBool(s, "AutoRegisterFileType", o.AutoRegisterFileType);
+  o.AutoRegisterPrompt = ini.ReadBool(s, "AutoRegisterPrompt", o.AutoRegisterPrompt);
+  o.AutoSave = ini.ReadBool(s, "AutoSave", o.AutoSave);
+  o.AutoSaveAlways = ini.ReadBool(s, "AutoSaveAlways", o.AutoSaveAlways);
+  o.BackupData = ini.ReadBool(s, "BackupData", o.BackupData);
+  o.BackupExtAppend = ini.ReadBool(s, "BackupExtAppend", o.BackupExtAppend);
+  o.ConfirmUserAction = ini.ReadBool(s, "ConfirmUserAction", o.ConfirmUserAction);
+  o.ConfirmDLRPORTStart = ini.ReadBool(s, "ConfirmDLRPORTStart", o.ConfirmDLRPORTStart);
+  o.ConfirmDelete = ini.ReadBool(s, "ConfirmDelete", o.ConfirmDelete);
+  o.ConfirmExit = ini.ReadBool(s, "ConfirmExit", o.ConfirmExit);
+  o.DateIsLong = ini.ReadBool(s, "DateIsLong", o.DateIsLong);
+  o.Debug = ini.ReadBool(s, "Debug", o.Debug);
+  o.DefaultUserAction = CheckDefaultUserAction(ini.ReadInteger(s, "DefaultUserAction", 0));
+  o.DisableFolderMon = ini.ReadBool(s, "DisableFolderMon", o.DisableFolderMon);
+  o.DuplicateWarning = ini.ReadBool(s, "DuplicateWarning", o.DuplicateWarning);
+  o.EditLockedAddresses = ini.ReadBool(s, "EditLockedAddresses", o.EditLockedAddresses);
+  o.EnterEdits = ini.ReadBool(s, "EnterEdits", o.EnterEdits);
+  o.EscapeAction = CheckEscapeAction(ini.ReadInteger(s, "EscapeAction", o.EscapeAction));
+  o.FirstNameFirst = ini.ReadBool(s, "FirstNameFirst", o.FirstNameFirst);
+  o.GrayIndexBtns = ini.ReadBool(s, "GrayIndexBtns", o.GrayIndexBtns);
+  o.HideBlankFields = ini.ReadBool(s, "HideBlankFields", o.HideBlankFields);
+  o.HiLabels = ini.ReadBool(s, "HiLabels", o.HiLabels);
+  o.HotKeyActivate = ini.ReadBool(s, "HotKeyActivate", o.HotKeyActivate);
+  o.HotKeyWarn = ini.ReadBool(s, "HotKeyWarn", o.HotKeyWarn);
+  o.IconFolder = NormalizeFolderName(ini.ReadString(s, "IconFolder", ""));
+  o.IconInTray = ini.ReadBool(s, "IconInTray", o.IconInTray);
+  o.IgnoreFieldSet = ini.ReadBool(s, "IgnoreFieldSet", o.IgnoreFieldSet);
+  o.LanguageFile = ini.ReadString(s, "LanguageFile", o.LanguageFile);
+  if (!o.LanguageFile.empty()) o.LanguageFile = LanguageFolder + o.LanguageFile;
+  o.LanguageFileUse = ini.ReadBool(s, "LanguageFileUse", o.LanguageFileUse);
+  o.LastCopyAction = CheckLastCopyAction(ini.ReadInteger(s, "LastCopyAction", o.LastCopyAction));
+  o.LastCopyFields = ini.ReadBool(s, "LastCopyFields", o.LastCopyFields);
+  o.LastVersion = ini.ReadString(s, "LastVersion", o.LastVersion);
+  o.LinkMarker = ini.ReadString(s, "LinkMarker", o.LinkMarker);
+  o.LVFullRowSelect = ini.ReadBool(s, "LVFullRowSelect", o.LVFullRowSelect);
+  o.LVGridlines = ini.ReadBool(s, "LVGridlines", o.LVGridlines);
+  o.LastActiveTab = CheckLastActiveTab(ini.ReadInteger(s, "LastActiveTab", o.LastActiveTab));
+  o.LastCallNumber = ini.ReadString(s, "LastCallNumber", o.LastCallNumber);
+  o.LastCallName = ini.ReadString(s, "LastCallName", o.LastCallName);
+  o.LastCopyPath = ini.ReadString(s, "LastCopyPath", o.LastCopyPath);
+  o.LastExportPath = ini.ReadString(s, "LastExportPath", o.LastExportPath);
+  o.LastFile = ini.ReadString(s, "LastFile", o.LastFile);
+  o.LoadLastFile = ini.ReadBool(s, "LoadLastFile", o.LoadLastFile);
+  o.LoadSpecificFile = ini.ReadBool(s, "LoadSpecificFile", o.LoadSpecificFile);
+  o.MinimizeOnLaunchURL = ini.ReadBool(s, "MinimizeOnLaunchURL", o.MinimizeOnLaunchURL);
+  o.MRUCount = ini.ReadInteger(s, "MRUCount", o.MRUCount);
+  o.MRUFullPath = ini.ReadBool(s, "MRUFullPath", o.MRUFullPath);
+  o.MRUSubmenu = ini.ReadBool(s, "MRUSubmenu", o.MRUSubmenu);
+  o.MRUUse = ini.ReadBool(s, "MRUUse", o.MRUUse);
+  o.NoRegistry = ini.ReadBool(s, "NoRegistry", o.NoRegistry);
+  o.OpenFloppyReadOnly = ini.ReadBool(s, "OpenFloppyReadOnly", o.OpenFloppyReadOnly);
+  o.OpenNetworkReadOnly = ini.ReadBool(s, "OpenNetworkReadOnly", o.OpenNetworkReadOnly);
+  o.OpenReadOnlyWarn = ini.ReadBool(s, "OpenReadOnlyWarn", o.OpenReadOnlyWarn);
+  o.PhoneBookToLoad = ini.ReadString(s, "PhoneBookToLoad", o.PhoneBookToLoad);
+  o.ShowIndexToolbar = ini.ReadBool(s, "ShowIndexToolbar", o.ShowIndexToolbar);
+  o.ShowCategoryImg = ini.ReadBool(s, "ShowCategoryImg", o.ShowCategoryImg);
+  o.ShowMainToolbar = ini.ReadBool(s, "ShowMainToolbar", o.ShowMainToolbar);
+  o.ShowTooltips = ini.ReadBool(s, "ShowTooltips", o.ShowTooltips);
+  o.SingleInstance = ini.ReadBool(s, "SingleInstance", o.SingleInstance);
+  o.SortCategories = ini.ReadBool(s, "SortCategories", o.SortCategories);
+  o.StartMinimized = ini.ReadBool(s, "StartMinimized", o.StartMinimized);
+  o.TabbedView = ini.ReadBool(s, "TabbedView", o.TabbedView);
+  o.TabMainOrder = ini.ReadString(s, "TabMainOrder", o.TabMainOrder);
+  o.TabsAreButtons = ini.ReadBool(s, "TabsAreButtons", o.TabsAreButtons);
+  o.TipOfTheDay = ini.ReadBool(s, "TipOfTheDay", o.TipOfTheDay);
+  o.TipLastTip = ini.ReadInteger(s, "TipLastTip", o.TipLastTip);
+  o.TitleHistory = ini.ReadString(s, "TitleHistory", o.TitleHistory);
+  o.ToolbarFlat = ini.ReadBool(s, "ToolbarFlat", o.ToolbarFlat);
+  o.TVAlphabetBold = ini.ReadBool(s, "TVAlphabetBold", o.TVAlphabetBold);
+  o.TVAutoScroll = ini.ReadBool(s, "TVAutoScroll", o.TVAutoScroll);
+  o.TVCheckBoxes = ini.ReadBool(s, "TVCheckBoxes", o.TVCheckBoxes);
+  o.TVFontUpdate = ini.ReadBool(s, "TVFontUpdate", o.TVFontUpdate);
+  o.TotTrack = ini.ReadBool(s, "TotTrack", o.TotTrack);
+  o.TVRightSelect = ini.ReadBool(s, "TVRightSelect", o.TVRightSelect);
+  o.TVShowHint = ini.ReadBool(s, "TVShowHint", o.TVShowHint);
+  o.TVSortType = CheckTVSortType(ini.ReadInteger(s, "TVSortType", o.TVSortType));
+  o.UserFieldSet = ini.ReadString(s, "UserFieldSet", "");
+}
+
+void ReadModemOptions(classlib::TCustomIniFile& ini, TModemOptions& o) {
+  const std::string s = ModemOptionsKeys[0];
+  o.AnimateIcon = ini.ReadBool(s, "AnimateIcon", o.AnimateIcon);
+  o.AutoCloseForm = ini.ReadBool(s, "AutoCloseForm", o.AutoCloseForm);
+  o.BusyRedial = ini.ReadBool(s, "BusyRedial", o.BusyRedial);
+  o.BusyRedialCount = ini.ReadInteger(s, "BusyRedialCount", o.BusyRedialCount);
+  o.BusyRedialWait = ini.ReadInteger(s, "BusyRedialWait", o.BusyRedialWait);
+  o.ComPort = StrToComPort(ini.ReadString(s, "ComPort", ComPortToStr(o.ComPort)));
+  o.DialPrefix = ini.ReadString(s, "DialPrefix", o.DialPrefix);
+  o.Enabled = ini.ReadBool(s, "Enabled", o.Enabled);
+  o.Method = StrToDialMethod(ini.ReadString(s, "Method", DialMethodToStr(o.Method)));
+  o.Volume = StrToSpeakerVolume(ini.ReadString(s, "Volume", SpeakerVolumeToStr(o.Volume)));
+  o.WaitForTone = ini.ReadBool(s, "WaitForTone", o.WaitForTone);
+}
+
+void ReadFindOptions(classlib::TCustomIniFile& ini, TFindOptions& o) {
+  const std::string s = FindOptionsKeys[0];
+  o.AllCategories = ini.ReadBool(s, "AllCategories", o.AllCategories);
+  o.AllFields = ini.ReadBool(s, "AllFields", o.AllFields);
+  o.EntireScope = ini.ReadBool(s, "EntireScope", o.EntireScope);
+  o.FieldSet = ini.ReadString(s, "FieldSet", o.FieldSet);
+  o.History = ini.ReadString(s, "History", o.History);
+  o.HistoryMaxCnt = ini.ReadInteger(s, "HistoryMaxCnt", o.HistoryMaxCnt);
+  o.MatchCase = ini.ReadBool(s, "MatchCase", o.MatchCase);
+  o.VisibleOnly = ini.ReadBool(s, "VisibleOnly", o.VisibleOnly);
+  o.WholeWordsOnly = ini.ReadBool(s, "WholeWordsOnly", o.WholeWordsOnly);
+  o.Wrap = ini.ReadBool(s, "Wrap", o.Wrap);
+}
 
 }  // namespace dialora

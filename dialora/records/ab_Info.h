@@ -10,6 +10,10 @@
 #include <classlib/Graphics.h>
 #endif
 
+namespace classlib {
+class TCustomIniFile;
+}
+
 namespace dialora {
 
 extern const char* const ProgramVersion;  // "1.2"
@@ -204,5 +208,14 @@ std::int32_t CheckEscapeAction(int value);       // 0..2, else 2
 std::int32_t CheckLastActiveTab(int value);      // negative gives 0
 std::uint8_t CheckLastCopyAction(int value);     // 0..5, else 0
 std::int32_t CheckTVSortType(int value);         // 0..3, else 0
+
+// Read the settings file's sections into the records: each key with the
+// record's value as its default, except where the value read is kept in its
+// range or takes a fixed default (DefaultUserAction, IconFolder and
+// UserFieldSet). HotKey is the caller's: its text converts through the
+// class library's shortcut names.
+void ReadABOptions(classlib::TCustomIniFile& ini, TABOptions& options);
+void ReadModemOptions(classlib::TCustomIniFile& ini, TModemOptions& options);
+void ReadFindOptions(classlib::TCustomIniFile& ini, TFindOptions& options);
 
 }  // namespace dialora

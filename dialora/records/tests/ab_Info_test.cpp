@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#include <classlib/IniFiles.h>
+
+#include "records_testing.h"
+
 namespace dialora {
 namespace {
 
@@ -38,6 +42,47 @@ TEST(Settings, Ranges) {
       {[](int v) { return int(CheckLastActiveTab(v)); }, 12, 12},
   };
   for (const auto& c : cases) EXPECT_EQ(c.check(c.value), c.expected) << c.value;
+}
+
+TEST(Settings, ReadFromTheSettingsFileInRange) {
+  testing::TScratchFolder folder("settings");
+  const std::string name = folder.File("dialora.ini");
+  testing::WriteBytes(name,
+                      "[ABOptions]\r\nEscapeAction=7\r\nTVSortType=-1\r\nDefaultUserAction=9\r\n"
+                      "LastCopyAction=6\r\nLastActiveTab=-2\r\nAutoSave=0\r\nLinkMarker=\" -> \"\r\n"
+                      "LanguageFile=deutsch.lng\r\n"
+                      "[ModemOptions]\r\nComPort=\"com4\"\r\nMethod=\"Pulse\"\r\nVolume=\"loud\"\r\n"
+                      "[FindOptions]\r\nHistoryMaxCnt=3\r\nFieldSet=\"HPOP\"\r\n");
+  classlib::TMemIniFile ini(name);
+  TABOptions options;
+  options.DefaultUserAction = 4;  // whatever the record held
+  options.UserFieldSet = "NFNL";
+  options.TVSortType = 2;
+  LanguageFolder = "lang/";
+  ReadABOptions(ini, options);
+  LanguageFolder.clear();
+  EXPECT_EQ(options.EscapeAction, 2);
+  EXPECT_EQ(options.TVSortType, 0);
+  EXPECT_EQ(options.DefaultUserAction, 0);
+  EXPECT_EQ(options.LastCopyAction, 0);
+  EXPECT_EQ(options.LastActiveTab, 0);
+  EXPECT_FALSE(options.AutoSave);
+  EXPECT_TRUE(options.AutoExpand);  // missing keys keep the record's value
+  EXPECT_EQ(options.LinkMarker, " -> ");
+  EXPECT_EQ(options.LanguageFile, "lang/deutsch.lng");
+  EXPECT_EQ(options.UserFieldSet, "");
+  EXPECT_EQ(options.IconFolder, "");
+
+  TModemOptions modem;
+  ReadModemOptions(ini, modem);
+  EXPECT_EQ(modem.ComPort, cpCOM4);
+  EXPECT_EQ(modem.Method, dmPulse);
+  EXPECT_EQ(modem.Volume, svMedium);
+  TFindOptions find;
+  ReadFindOptions(ini, find);
+  EXPECT_EQ(find.HistoryMaxCnt, 3);
+  EXPECT_EQ(find.FieldSet, "HPOP");
+  EXPECT_TRUE(find.AllFields);
 }
 
 TEST(Settings, FactoryDefaults) {
