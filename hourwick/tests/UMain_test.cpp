@@ -367,6 +367,50 @@ TEST_F(HourwickTest, CancellingTheSettingsDialogKeepsEverySetting) {
   EXPECT_FALSE(main->SettingsDlg());
 }
 
+TEST_F(HourwickTest, CtrlOSavesTheOpenProjectAndOpensAnother) {
+  Start([](TFOpenTable& table) {
+    wintest::Click(table.BNew->Handle());
+    wintest::Click(table.BNew->Handle());
+    table.StringGrid->SetRow(0);
+    wintest::Click(table.BLoad->Handle());
+  });
+  main->Show();
+  CountMinutes(3);
+  bool shown = false;
+  WhenFormShows<TFOpenTable>([&](TFOpenTable& table) {
+    shown = true;
+    // Saved before the dialog opened, and nothing counts while it is open.
+    EXPECT_EQ(TProjectFile(dataFile).Read(0).TotalMinutes, 3u);
+    EXPECT_TRUE(main->Paused);
+    table.StringGrid->SetRow(1);
+    wintest::Click(table.BLoad->Handle());
+  });
+  wintest::PressKey(main->Handle(), 'O', wintest::kControl);
+  ASSERT_TRUE(wintest::PumpUntil([&] { return shown && main->RecordIndex == 1; }));
+  EXPECT_FALSE(main->Paused);
+  EXPECT_EQ(main->CurrentProject.TotalMinutes, 0u);
+  CountMinutes(2);
+  Close();
+  EXPECT_EQ(TProjectFile(dataFile).Read(0).TotalMinutes, 3u);
+  EXPECT_EQ(TProjectFile(dataFile).Read(1).TotalMinutes, 2u);
+}
+
+TEST_F(HourwickTest, AStoredAlwaysOnTopPlacesTheWindowTopmostAtStart) {
+  const DWORD on = 1;
+  WriteValue("AlwaysOnTop", REG_DWORD, &on, 4);
+  const DWORD x = 123, y = 234;
+  WriteValue("x", REG_DWORD, &x, 4);
+  WriteValue("y", REG_DWORD, &y, 4);
+  Start(NewAndLoad);
+  EXPECT_TRUE(main->AlwaysOnTop);
+  EXPECT_TRUE(GetWindowLongA(main->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(main->GetLeft(), 123);
+  EXPECT_EQ(main->GetTop(), 234);
+  // The pin button flips it back.
+  main->Alwaysontop1Click(main->BPin);
+  EXPECT_FALSE(GetWindowLongA(main->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
 TEST_F(HourwickTest, AnOldDataFileBesideTheProgramMovesOnlyWhenTheUserAgrees) {
   const std::string old = ExtractFilePath(Application->ExeName()) + "Hourwick.dat";
   TProjectFile(old).Append(NewProjectRec("Old project", now, now, now));
