@@ -23,6 +23,27 @@ struct TStreamHeader {
   int32_t Width, Height, Count, Masked, BkColor;
 };
 
+// A handle of a bitmap's image that no device context holds: a bitmap's
+// canvas keeps its own selected, and the list must select what it copies.
+class TLooseBitmap {
+ public:
+  explicit TLooseBitmap(TBitmap* bitmap) {
+    if (!bitmap || bitmap->Empty()) return;
+    TBitmap copy;
+    copy.Assign(bitmap);
+    FHandle = copy.ReleaseHandle();
+  }
+  ~TLooseBitmap() {
+    if (FHandle) DeleteObject(FHandle);
+  }
+  TLooseBitmap(const TLooseBitmap&) = delete;
+  TLooseBitmap& operator=(const TLooseBitmap&) = delete;
+  HBITMAP Handle() const { return FHandle; }
+
+ private:
+  HBITMAP FHandle = nullptr;
+};
+
 }  // namespace
 
 TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
@@ -110,7 +131,8 @@ void TCustomImageList::Assign(TPersistent* source) {
 
 int TCustomImageList::Add(TBitmap* image, TBitmap* mask) {
   if (!image || image->Empty()) return -1;
-  const int index = ImageList_Add(Handle(), image->Handle(), mask && !mask->Empty() ? mask->Handle() : nullptr);
+  const TLooseBitmap loose(image), looseMask(mask);
+  const int index = ImageList_Add(Handle(), loose.Handle(), looseMask.Handle());
   if (index >= 0) Change();
   return index;
 }
@@ -120,8 +142,7 @@ int TCustomImageList::AddMasked(TBitmap* image, TColor maskColor) {
   if (!FMasked) return Add(image, nullptr);
   if (maskColor == clDefault) maskColor = image->GetTransparentColor();
   // The list blacks out the masked pixels of the bitmap it is given: it gets a copy.
-  TBitmap copy;
-  copy.Assign(image);
+  const TLooseBitmap copy(image);
   const int index = ImageList_AddMasked(Handle(), copy.Handle(), ColorToRGB(maskColor));
   if (index >= 0) Change();
   return index;
@@ -162,7 +183,8 @@ void TCustomImageList::InsertIcon(int index, TIcon* icon) {
 
 void TCustomImageList::Replace(int index, TBitmap* image, TBitmap* mask) {
   if (index < 0 || index >= Count()) throw EInvalidOperation("Image list index out of bounds");
-  if (!ImageList_Replace(FHandle, index, image->Handle(), mask && !mask->Empty() ? mask->Handle() : nullptr))
+  const TLooseBitmap loose(image), looseMask(mask);
+  if (!ImageList_Replace(FHandle, index, loose.Handle(), looseMask.Handle()))
     throw EInvalidOperation("Failed to replace image");
   Change();
 }
@@ -185,10 +207,32 @@ void TCustomImageList::Delete(int index) {
 void TCustomImageList::Move(int from, int to) {
   const int count = Count();
   if (from < 0 || from >= count || to < 0 || to >= count) throw EInvalidOperation("Image list index out of bounds");
-  // The list can only swap two images: walk the image along.
+  if (from == to) return;
+  // The images between shift by one, each put again where its neighbour was
+  // (the list's own swap loses images on some systems).
+  TBitmap moving, movingMask;
+  Capture(from, moving, movingMask);
   const int step = from < to ? 1 : -1;
-  for (int i = from; i != to; i += step) ImageList_Copy(FHandle, i + step, FHandle, i, ILCF_SWAP);
-  if (from != to) Change();
+  for (int i = from; i != to; i += step) {
+    TBitmap image, mask;
+    Capture(i + step, image, mask);
+    Put(i, image, mask);
+  }
+  Put(to, moving, movingMask);
+  Change();
+}
+
+void TCustomImageList::Capture(int index, TBitmap& image, TBitmap& mask) {
+  image.SetSize(FWidth, FHeight);
+  image.Canvas()->Brush()->SetColor(clBlack);
+  image.Canvas()->FillRect({0, 0, FWidth, FHeight});
+  ImageList_DrawEx(FHandle, index, image.Canvas()->Handle(), 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_NORMAL);
+  GetMask(index, &mask);
+}
+
+void TCustomImageList::Put(int index, TBitmap& image, TBitmap& mask) {
+  const TLooseBitmap loose(&image), looseMask(FMasked ? &mask : nullptr);
+  ImageList_Replace(FHandle, index, loose.Handle(), looseMask.Handle());
 }
 
 void TCustomImageList::Clear() {
@@ -353,7 +397,8 @@ void TCustomImageList::ReadData(TStream* stream) {
   if (header.Count > 0) {
     images.SetSize(header.Width * header.Count, header.Height);
     if (FMasked) masks.SetSize(header.Width * header.Count, header.Height);
-    ImageList_Add(FHandle, images.Handle(), FMasked ? masks.Handle() : nullptr);
+    const TLooseBitmap looseImages(&images), looseMasks(FMasked ? &masks : nullptr);
+    ImageList_Add(FHandle, looseImages.Handle(), looseMasks.Handle());
   }
   for (int i = 0; i < 15; ++i) {
     FOverlays[i] = -1;

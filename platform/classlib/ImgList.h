@@ -91,6 +91,9 @@ class TCustomImageList : public TComponent {
   // Re-makes the list with the images it holds (after Masked changed).
   void Rebuild();
   UINT DrawFlags(TDrawingStyle style, TImageType type) const;
+  // One image (drawn on black) and its mask, and the same put back.
+  void Capture(int index, TBitmap& image, TBitmap& mask);
+  void Put(int index, TBitmap& image, TBitmap& mask);
 
   HIMAGELIST FHandle = nullptr;
   int FWidth = 16, FHeight = 16;

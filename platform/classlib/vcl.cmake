@@ -29,7 +29,10 @@ if(SUITE_WINDOWS)
       tests/ComCtrls_test.cpp
       tests/Grids_test.cpp
       tests/CommonControls_test.cpp
+      tests/ImgList_test.cpp
       tests/vcl_test.rc
     LIBS classlib_vcl suite_testing)
+  # Installs a printer: a prefix of its own.
+  suite_test(classlib_printers_test SOURCES tests/Printers_test.cpp LIBS classlib_vcl suite_testing FRESH_PREFIX)
   suite_test(classlib_vcl_terminate_test SOURCES tests/Terminate_test.cpp LIBS classlib_vcl suite_testing)
 endif()
