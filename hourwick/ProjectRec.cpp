@@ -103,6 +103,8 @@ bool TProjectFile::Remove(int index) const {
       source.ReadBuffer(&rec, ProjectRecSize);
       if (i != index) target.WriteBuffer(&rec, ProjectRecSize);
     }
+    // On the disk before it takes the data file's place.
+    if (!FileFlush(target.Handle())) throw EWriteError(SysErrorMessage(GetLastOSError()));
   } catch (...) {
     DeleteFile(temp);
     throw;
