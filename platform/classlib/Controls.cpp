@@ -97,6 +97,191 @@ std::string GetLongHint(const std::string& hint) {
   return bar == std::string::npos ? hint : hint.substr(bar + 1);
 }
 
+// --- drag and drop ---------------------------------------------------------
+
+namespace {
+
+// The drag under way (one at a time, on the user-interface thread).
+struct TDragState_ {
+  TControl* Source = nullptr;
+  TDragObject* Object = nullptr;
+  bool OwnObject = false;
+  bool Started = false;  // beyond the threshold
+  int Threshold = 5;
+  POINT Start{0, 0};
+  TControl* Target = nullptr;
+  bool Accepted = false;
+} g_drag;
+
+TObject* DragSource() { return g_drag.OwnObject ? static_cast<TObject*>(g_drag.Source) : g_drag.Object; }
+
+POINT TargetPoint(TControl* target, POINT screen) { return target->ScreenToClient(screen); }
+
+}  // namespace
+
+TCursor TDragObject::GetDragCursor(bool accepted, int, int) {
+  return accepted ? (Control ? Control->DragCursor : crDrag) : crNoDrop;
+}
+
+TControl* FindDragTarget(POINT screen, bool allowDisabled) {
+  // Within the source's form first, whatever other windows lie above it.
+  HWND wnd = nullptr;
+  if (g_drag.Source)
+    if (TCustomForm* form = g_drag.Source->GetParentForm(); form && form->HandleAllocated()) {
+      HWND top = form->Handle();
+      POINT p = screen;
+      ::ScreenToClient(top, &p);
+      RECT r;
+      ::GetClientRect(top, &r);
+      if (PtInRect(&r, p)) {
+        wnd = top;
+        for (;;) {
+          POINT cp = screen;
+          ::ScreenToClient(wnd, &cp);
+          HWND child = ChildWindowFromPointEx(wnd, cp, CWP_SKIPINVISIBLE | (allowDisabled ? 0 : CWP_SKIPDISABLED));
+          if (!child || child == wnd) break;
+          wnd = child;
+        }
+      }
+    }
+  if (!wnd) wnd = WindowFromPoint(screen);
+  TWinControl* w = TWinControl::FindControl(wnd);
+  if (!w) return nullptr;
+  POINT p = screen;
+  ::ScreenToClient(wnd, &p);
+  TControl* inner = w->ControlAtPos(p, allowDisabled);
+  return inner ? inner : w;
+}
+
+void TControl::BeginDrag(bool immediate, int threshold) {
+  if (g_drag.Source) return;
+  g_drag = TDragState_{};
+  g_drag.Source = this;
+  g_drag.Threshold = threshold < 0 ? 5 : threshold;
+  GetCursorPos(&g_drag.Start);
+  SetMouseCapture(true);
+  if (immediate) {
+    g_drag.Started = true;
+    DoStartDrag(g_drag.Object);
+  }
+}
+
+bool TControl::Dragging() const { return g_drag.Source == this; }
+
+void TControl::DoStartDrag(TDragObject*& dragObject) {
+  TDragObject* custom = nullptr;
+  if (OnStartDrag) OnStartDrag(this, custom);
+  if (custom) {
+    dragObject = custom;
+    g_drag.OwnObject = false;
+  } else {
+    dragObject = new TDragObject;
+    g_drag.OwnObject = true;
+  }
+  dragObject->Control = this;
+}
+
+void TControl::DoEndDrag(TObject* target, int x, int y) {
+  if (OnEndDrag) OnEndDrag(this, target, x, y);
+}
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  accept = static_cast<bool>(OnDragOver);
+  if (OnDragOver) OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::DragDrop(TObject* source, int x, int y) {
+  if (OnDragDrop) OnDragDrop(this, source, x, y);
+}
+
+void TControl::EndDrag(bool drop) {
+  if (g_drag.Source != this) return;
+  TDragState_ d = g_drag;
+  g_drag = TDragState_{};
+  SetMouseCapture(false);
+  ::SetCursor(Screen->Cursors(crDefault));
+  if (!d.Started) return;
+  POINT screen;
+  GetCursorPos(&screen);
+  if (d.Object) d.Object->DragPos = screen;
+  TControl* target = drop && d.Accepted ? d.Target : nullptr;
+  TObject* source = d.OwnObject ? static_cast<TObject*>(this) : d.Object;
+  POINT p{0, 0};
+  if (d.Target && !target) {
+    bool ignored = false;
+    POINT tp = TargetPoint(d.Target, screen);
+    d.Target->DragOver(source, tp.x, tp.y, dsDragLeave, ignored);
+  }
+  try {
+    if (target) {
+      p = TargetPoint(target, screen);
+      if (d.Object) d.Object->Dropped = true, d.Object->DragTarget = target;
+      target->DragDrop(source, p.x, p.y);
+    }
+    DoEndDrag(target, p.x, p.y);
+  } catch (...) {
+    if (d.OwnObject) delete d.Object;
+    throw;
+  }
+  if (d.OwnObject) delete d.Object;
+}
+
+// While this control drags, its captured mouse messages move and drop.
+bool TControl::HandleDragMessage(TMessage& m) {
+  if (g_drag.Source != this) return false;
+  switch (m.Msg) {
+    case WM_MOUSEMOVE: {
+      POINT screen;
+      GetCursorPos(&screen);
+      // The message's own point counts (tests and synthetic moves).
+      screen = ClientToScreen({static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))});
+      if (!g_drag.Started) {
+        if (std::abs(screen.x - g_drag.Start.x) < g_drag.Threshold &&
+            std::abs(screen.y - g_drag.Start.y) < g_drag.Threshold)
+          return false;
+        g_drag.Started = true;
+        DoStartDrag(g_drag.Object);
+      }
+      TControl* target = FindDragTarget(screen, false);
+      TObject* source = DragSource();
+      if (target != g_drag.Target) {
+        if (g_drag.Target) {
+          bool ignored = false;
+          POINT tp = TargetPoint(g_drag.Target, screen);
+          g_drag.Target->DragOver(source, tp.x, tp.y, dsDragLeave, ignored);
+        }
+        g_drag.Target = target;
+        g_drag.Accepted = false;
+        if (target) {
+          POINT tp = TargetPoint(target, screen);
+          target->DragOver(source, tp.x, tp.y, dsDragEnter, g_drag.Accepted);
+        }
+      } else if (target) {
+        POINT tp = TargetPoint(target, screen);
+        target->DragOver(source, tp.x, tp.y, dsDragMove, g_drag.Accepted);
+      }
+      if (g_drag.Object) {
+        g_drag.Object->DragPos = screen;
+        ::SetCursor(Screen->Cursors(g_drag.Object->GetDragCursor(g_drag.Accepted, screen.x, screen.y)));
+      }
+      return true;
+    }
+    case WM_LBUTTONUP: {
+      // The drop happens where the button comes up.
+      POINT screen = ClientToScreen({static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))});
+      SetCursorPos(screen.x, screen.y);
+      const bool started = g_drag.Started;
+      EndDrag(true);
+      return started;
+    }
+    case WM_RBUTTONDOWN:
+    case CM_CANCELMODE:
+      EndDrag(false);
+      return true;
+  }
+  return false;
+}
+
 // --- TControl -------------------------------------------------------------
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(new TFont) {
@@ -105,6 +290,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(new TFont) {
 }
 
 TControl::~TControl() {
+  if (g_drag.Source == this) EndDrag(false);
+  if (g_drag.Target == this) g_drag.Target = nullptr;
   if (FParent) FParent->RemoveControl(this);
   FActionLink.reset();
 }
@@ -399,6 +586,13 @@ void TControl::EnabledChanged() { Invalidate(); }
 void TControl::VisibleChanged() {}
 
 void TControl::HandleMouseMessage(TMessage& m) {
+  if (HandleDragMessage(m)) return;
+  if (m.Msg == WM_LBUTTONDOWN && DragMode == dmAutomatic && FEnabled) {
+    MouseDown(mbLeft, MouseShiftState(m.WParam), static_cast<short>(LOWORD(m.LParam)),
+              static_cast<short>(HIWORD(m.LParam)));
+    BeginDrag(false);
+    return;
+  }
   const int x = static_cast<short>(LOWORD(m.LParam)), y = static_cast<short>(HIWORD(m.LParam));
   TShiftState shift = MouseShiftState(m.WParam);
   switch (m.Msg) {

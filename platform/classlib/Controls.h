@@ -128,6 +128,31 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
+CLASSLIB_ENUM(TDragMode, dmManual, dmAutomatic)
+CLASSLIB_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
+
+class TControl;
+
+// What is being dragged: by default the control that started the drag.
+class TDragObject : public TObject {
+ public:
+  TControl* Control = nullptr;
+  POINT DragPos{0, 0};
+  TControl* DragTarget = nullptr;
+  bool Dropped = false;
+  virtual TCursor GetDragCursor(bool accepted, int x, int y);
+};
+
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
+// The control under a screen point, windowless ones included (and disabled
+// ones when allowed).
+TControl* FindDragTarget(POINT screenPos, bool allowDisabled);
+
 // The shift state of a mouse message's key flags, or of the keyboard now.
 TShiftState MouseShiftState(WPARAM keys);
 TShiftState KeyboardShiftState();
@@ -253,6 +278,20 @@ class TControl : public TComponent {
   virtual void Click();
   virtual void DblClick();
 
+  // Drag and drop: an automatic control starts dragging when pressed and
+  // moved beyond the threshold.
+  TDragMode DragMode = dmManual;
+  TCursor DragCursor = crDrag;
+  void BeginDrag(bool immediate, int threshold = -1);
+  void EndDrag(bool drop);
+  bool Dragging() const;
+  virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void DragDrop(TObject* source, int x, int y);
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TStartDragEvent OnStartDrag;
+  TEndDragEvent OnEndDrag;
+
   TNotifyEvent OnClick, OnDblClick, OnResize;
   TMouseEvent OnMouseDown, OnMouseUp;
   TMouseMoveEvent OnMouseMove;
@@ -296,7 +335,11 @@ class TControl : public TComponent {
   std::unique_ptr<TControlActionLink> FActionLink;
   bool FMouseInControl = false;
 
+  virtual void DoStartDrag(TDragObject*& dragObject);
+  virtual void DoEndDrag(TObject* target, int x, int y);
+
  private:
+  bool HandleDragMessage(TMessage& m);
   void HandleMouseMessage(TMessage& m);
   void ReadFontFromParent();
 };

@@ -431,3 +431,48 @@ TEST_F(ControlsTest, AModalLoopRunsSynchronisedCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, DragAndDropBetweenControls) {
+  auto* source = Add<TPanel>(Form.get(), 10, 10, 80, 60);
+  source->DragMode = dmAutomatic;
+  auto* target = Add<TPanel>(Form.get(), 150, 10, 120, 100);
+  auto* label = Add<TLabel>(target, 10, 60, 60, 20);
+  label->SetAutoSize(false);
+  std::vector<std::string> events;
+  target->OnDragOver = [&](TObject*, TObject* src, int x, int y, TDragState state, bool& accept) {
+    events.push_back("over " + std::to_string(state) + " " + std::to_string(x) + "," + std::to_string(y));
+    accept = src == source;
+  };
+  target->OnDragDrop = [&](TObject*, TObject* src, int x, int y) {
+    events.push_back(std::string("drop ") + (src == source ? "source " : "? ") + std::to_string(x) + "," +
+                     std::to_string(y));
+  };
+  label->OnDragOver = [&](TObject*, TObject*, int, int, TDragState state, bool& accept) {
+    events.push_back("label " + std::to_string(state));
+    accept = false;
+  };
+  source->OnEndDrag = [&](TObject*, TObject* t, int, int) {
+    events.push_back(std::string("end ") + (t == target ? "target" : t ? "?" : "none"));
+  };
+  Form->Show();
+  HWND s = source->Handle();
+  // Press in the source, move over the target (in the source's coordinates,
+  // as the captured mouse reports them), release there.
+  SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(160, 20));
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(165, 25));
+  SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(165, 25));
+  EXPECT_FALSE(source->Dragging());
+  // Over the label nothing is accepted: a release there drops nothing.
+  SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(180, 75));
+  SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(180, 75));
+  // A drop refused by its target ends with a leave for it.
+  const std::vector<std::string> expected{"over 0 20,20", "over 2 25,25", "drop source 25,25", "end target",
+                                          "label 0",      "label 1",      "end none"};
+  EXPECT_EQ(events, expected);
+}
+
+}  // namespace
