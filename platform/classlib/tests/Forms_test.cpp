@@ -340,6 +340,21 @@ TEST_F(FormTest, TheHintOfTheControlUnderTheMouseShows) {
   EXPECT_FALSE(IsWindowVisible(hint));
 }
 
+TEST_F(FormTest, TheApplicationMinimisesAndRestores) {
+  int minimised = 0, restored = 0;
+  Application->OnMinimize = [&](TObject*) { ++minimised; };
+  Application->OnRestore = [&](TObject*) { ++restored; };
+  Form->Show();
+  Application->Minimize();
+  EXPECT_TRUE(Application->IsMinimized());
+  Application->Restore();
+  EXPECT_FALSE(Application->IsMinimized());
+  Application->OnMinimize = nullptr;
+  Application->OnRestore = nullptr;
+  EXPECT_EQ(minimised, 1);
+  EXPECT_EQ(restored, 1);
+}
+
 TEST(Prompts, MessageDialogsAndFileDialogsGoThroughTheSeam) {
   TPromptScript prompts;
   prompts.Answer(mrNo).AnswerFiles({"C:\\data\\book.dlr"}, 2).Answer(mrOk, "new name");
