@@ -6,6 +6,7 @@
 
 #include "classlib/ExtCtrls.h"
 #include "classlib/Forms.h"
+#include "classlib/Printers.h"
 #include "classlib/StdCtrls.h"
 
 namespace classlib {
@@ -471,6 +472,70 @@ bool TFontDialog::Execute() {
 }  // namespace classlib
 
 namespace classlib {
+
+namespace {
+
+// The printer dialogs' common run: through the seam, or PrintDlgA; the chosen
+// printer becomes the printer object's current one.
+bool RunPrinterDialog(TPromptKind kind, int& copies) {
+  TPrinter* printer = Printer();
+  if (!printer->HasPrinters()) {
+    Application->MessageBox("No printer is installed.", Application->GetTitle(), MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  TPromptRequest r;
+  r.Kind = kind;
+  r.Value = printer->PrinterName();
+  r.Copies = copies;
+  r.Owner = ActiveOwner();
+  std::string chosen;
+  if (PromptHandlerInstalled()) {
+    TPromptAnswer a = Prompt(r);
+    if (a.Result != IDOK) return false;
+    chosen = a.Value.empty() ? r.Value : a.Value;
+    copies = a.Copies;
+  } else {
+    PRINTDLGA pd{};
+    pd.lStructSize = sizeof pd;
+    pd.hwndOwner = r.Owner;
+    pd.Flags = kind == pkPrinterSetupDialog ? PD_PRINTSETUP
+                                            : PD_USEDEVMODECOPIESANDCOLLATE | PD_NOSELECTION | PD_NOPAGENUMS;
+    pd.nCopies = static_cast<WORD>(std::max(1, copies));
+    if (!PrintDlgA(&pd)) return false;
+    if (pd.hDevNames) {
+      auto* names = static_cast<DEVNAMES*>(GlobalLock(pd.hDevNames));
+      chosen = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
+      GlobalUnlock(pd.hDevNames);
+      GlobalFree(pd.hDevNames);
+    }
+    if (pd.hDevMode) {
+      auto* mode = static_cast<DEVMODEA*>(GlobalLock(pd.hDevMode));
+      if (mode->dmFields & DM_COPIES) copies = mode->dmCopies;
+      GlobalUnlock(pd.hDevMode);
+      GlobalFree(pd.hDevMode);
+    }
+  }
+  const int index = printer->Printers()->IndexOf(chosen);
+  if (index >= 0) printer->SetPrinterIndex(index);
+  return true;
+}
+
+}  // namespace
+
+bool TPrinterSetupDialog::Execute() {
+  int copies = Printer()->Copies;
+  if (!RunPrinterDialog(pkPrinterSetupDialog, copies)) return false;
+  return true;
+}
+
+bool TPrintDialog::Execute() {
+  if (!RunPrinterDialog(pkPrintDialog, Copies)) return false;
+  Printer()->Copies = Copies;
+  return true;
+}
+
+CLASSLIB_DESCRIBE(TPrinterSetupDialog, c) {}
+CLASSLIB_DESCRIBE(TPrintDialog, c) { c.Property("Copies", &TPrintDialog::Copies).Default(1); }
 
 CLASSLIB_DESCRIBE(TCommonDialog, c) {
   c.Property("HelpContext", &TCommonDialog::HelpContext).Default(0);

@@ -42,6 +42,7 @@ struct TPromptRequest {
   int FilterIndex = 1;
   DWORD Options = 0;  // OFN_* of file dialogs
   TColor Color = clBlack;
+  int Copies = 1;  // print dialogs; Value holds the printer's name
 };
 
 // The answer: an ID*/mr* result (IDOK or 0 for the common dialogs) and the
@@ -53,6 +54,7 @@ struct TPromptAnswer {
   int FilterIndex = 1;
   TColor Color = clBlack;
   bool ReadOnly = false;
+  int Copies = 1;
 };
 
 using TPromptHandler = std::function<TPromptAnswer(const TPromptRequest&)>;
@@ -187,6 +189,25 @@ class TFontDialog : public TCommonDialog {
 
  private:
   std::unique_ptr<TFont> FFont;
+};
+
+// The printer setup and print dialogs choose the printer object's current
+// printer (Printer()). Without any printer they say so and answer false.
+class TPrinterSetupDialog : public TCommonDialog {
+  CLASSLIB_CLASS(TPrinterSetupDialog, TCommonDialog)
+
+ public:
+  explicit TPrinterSetupDialog(TComponent* AOwner) : TCommonDialog(AOwner) {}
+  bool Execute() override;
+};
+
+class TPrintDialog : public TCommonDialog {
+  CLASSLIB_CLASS(TPrintDialog, TCommonDialog)
+
+ public:
+  explicit TPrintDialog(TComponent* AOwner) : TCommonDialog(AOwner) {}
+  bool Execute() override;
+  int Copies = 1;
 };
 
 }  // namespace classlib

@@ -774,7 +774,8 @@ void RegisterVclClasses() {
                    &TOpenDialog::StaticClass(), &TSaveDialog::StaticClass(), &TColorDialog::StaticClass(),
                    &TFontDialog::StaticClass(), &TSpeedButton::StaticClass(), &TDrawGrid::StaticClass(),
                    &TStringGrid::StaticClass(), &TRadioGroup::StaticClass(), &TNotebook::StaticClass(),
-                   &TPage::StaticClass(), &TBitBtn::StaticClass()});
+                   &TPage::StaticClass(), &TBitBtn::StaticClass(), &TPrintDialog::StaticClass(),
+                   &TPrinterSetupDialog::StaticClass()});
   RegisterComCtrlsClasses();
   RegisterSpinClasses();
 }

@@ -10,6 +10,7 @@
 #include "classlib/ExtCtrls.h"
 #include "classlib/Forms.h"
 #include "classlib/Menus.h"
+#include "classlib/Printers.h"
 #include "classlib/StdCtrls.h"
 #include "wintest.h"
 
@@ -381,6 +382,31 @@ TEST(Prompts, MessageDialogsAndFileDialogsGoThroughTheSeam) {
   EXPECT_EQ(prompts.Requests[2].Caption, "Link to: x");
   EXPECT_EQ(prompts.Requests[2].Value, "old");
   EXPECT_EQ(prompts.Unexpected, 1);
+}
+
+TEST(Prompts, PrinterDialogsChooseThePrinterOrSayThereIsNone) {
+  TPromptScript prompts;
+  TPrintDialog print(nullptr);
+  if (!Printer()->HasPrinters()) {
+    prompts.Answer(IDOK);
+    EXPECT_FALSE(print.Execute());
+    ASSERT_EQ(prompts.Requests.size(), 1u);
+    EXPECT_EQ(prompts.Requests[0].Kind, pkMessageBox);
+    EXPECT_EQ(prompts.Requests[0].Text, "No printer is installed.");
+    return;
+  }
+  const std::string last = Printer()->Printers()->Get(Printer()->Printers()->Count() - 1);
+  prompts.Then([&](const TPromptRequest&) {
+    TPromptAnswer a;
+    a.Result = IDOK;
+    a.Value = last;
+    a.Copies = 3;
+    return a;
+  });
+  EXPECT_TRUE(print.Execute());
+  EXPECT_EQ(Printer()->PrinterName(), last);
+  EXPECT_EQ(print.Copies, 3);
+  EXPECT_EQ(prompts.Requests[0].Kind, pkPrintDialog);
 }
 
 TEST(Prompts, TheMessageDialogFormHasItsParts) {
