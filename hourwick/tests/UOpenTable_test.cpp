@@ -56,14 +56,21 @@ class OpenTableTest : public ::testing::Test {
     table->StringGrid->SetRow(row);
     wintest::PumpPending();
   }
+  // Keys go by handle to the grid and, once the first one has opened it, to
+  // the cell editor: the system focus belongs to whichever test on the shared
+  // desktop took it last.
+  HWND KeyTarget() {
+    TInplaceEdit* editor = table->StringGrid->InplaceEditor();
+    if (editor && table->StringGrid->GetEditorMode() && editor->HandleAllocated()) return editor->Handle();
+    return table->StringGrid->Handle();
+  }
   void TypeIntoGrid(const std::string& text) {
     table->StringGrid->SetFocus();
-    // The first key opens the cell editor, which takes the focus.
     for (char c : text) {
-      wintest::TypeText(GetFocus(), std::string(1, c));
+      wintest::TypeText(KeyTarget(), std::string(1, c));
       wintest::PumpPending();
     }
-    wintest::PressKey(GetFocus(), VK_RETURN);
+    wintest::PressKey(KeyTarget(), VK_RETURN);
     wintest::PumpPending();
   }
 
