@@ -9,6 +9,7 @@
 #include "classlib/ResourceModule.h"
 #include "ProjectRec.h"
 #include "UOpenTable.h"
+#include "UStatistics.h"
 #include "USettingsDlg.h"
 #include "WindowSnap.h"
 #include "classlib/Registry.h"
@@ -139,6 +140,8 @@ void TFMain::SaveTime() {
   if (RecordIndex < 0) return;
   TProjectFile(DataFileName()).Write(RecordIndex, CurrentProject);
 }
+
+void TFMain::SpeedButton2Click(TObject*) { ShowStatistics(*this); }
 
 void TFMain::openprojectClick(TObject*) {
   if (RecordIndex >= 0) SaveTime();
@@ -509,6 +512,7 @@ CLASSLIB_DESCRIBE(TFMain, c) {
   c.Method("BreakClick", &TFMain::BreakClick);
   c.Method("Alwaysontop1Click", &TFMain::Alwaysontop1Click);
   c.Method("openprojectClick", &TFMain::openprojectClick);
+  c.Method("SpeedButton2Click", &TFMain::SpeedButton2Click);
   c.Method("Timer1Timer", &TFMain::Timer1Timer);
   c.Method("Timer2Timer", &TFMain::Timer2Timer);
   c.Method("Settings1Click", &TFMain::Settings1Click);

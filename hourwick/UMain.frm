@@ -119,6 +119,7 @@ TFMain FMain {
       Flat = True
       Hint = "statistics"
       ShowHint = True
+      OnClick = SpeedButton2Click
       OnMouseUp = RightClick
     }
     TSpeedButton break {

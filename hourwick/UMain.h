@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TimeAccount.h"
+#include "WeekChart.h"
 #include "classlib/Buttons.h"
 #include "classlib/ExtCtrls.h"
 #include "classlib/Forms.h"
@@ -72,6 +73,9 @@ class TFMain : public classlib::TForm, public TTimeAccount {
   void BreakClick(classlib::TObject* Sender);
   void Alwaysontop1Click(classlib::TObject* Sender);
   void openprojectClick(classlib::TObject* Sender);
+  void SpeedButton2Click(classlib::TObject* Sender);
+  // WeekData := week w back (0..3) of the open project's day counters.
+  void GetWeekData(int w) { hourwick::GetWeekData(CurrentProject, Today(), w, WeekData); }
   void Timer1Timer(classlib::TObject* Sender);
   void Timer2Timer(classlib::TObject* Sender);
   void Settings1Click(classlib::TObject* Sender);

@@ -1,0 +1,143 @@
+// The statistics window opened from the main window's "&stat" button: its
+// texts, its table, the chart on screen and the week selector.
+#include "UStatistics.h"
+
+#include <gtest/gtest.h>
+
+#include "FormDriver.h"
+#include "UMain.h"
+#include "UOpenTable.h"
+#include "classlib/Dialogs.h"
+#include "wintest.h"
+
+namespace hourwick {
+namespace {
+
+using namespace classlib;
+
+class StatisticsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Brenmark");
+    saved = FormatSettings;
+    FormatSettings.ShortDateFormat = "yyyy-mm-dd";
+    FormatSettings.DateSeparator = '-';
+    // Tuesday 15 December 2026 at nine.
+    now = EncodeDate(2026, 12, 15) + EncodeTime(9, 0, 0, 0);
+    SetClock([this] { return now; });
+    WhenFormShows<TFOpenTable>([](TFOpenTable& table) {
+      wintest::Click(table.BNew->Handle());
+      wintest::Click(table.BLoad->Handle());
+    });
+    main = NewForm<TFMain>(Application);
+    dataFile = main->DataFileName();
+    TProjectRec& p = main->CurrentProject;
+    p.TotalMinutes = 600;
+    p.WeekStart = EncodeDate(2026, 12, 14);
+    p.WeekMinutes = 120;
+    p.MonthStart = EncodeDate(2026, 12, 1);
+    p.MonthMinutes = 600;
+    p.CurrentDay = EncodeDate(2026, 12, 15);
+    p.DayMinutes[0] = 90;  // Tuesday
+    p.DayMinutes[1] = 30;  // Monday
+    p.DayMinutes[8] = 45;  // the Monday before
+  }
+  void TearDown() override {
+    delete main;
+    SetClock(nullptr);
+    FormatSettings = saved;
+    if (!dataFile.empty()) DeleteFile(dataFile);
+  }
+  // Clicks "&stat" and runs `look` in the statistics window, then closes it with Escape.
+  void OpenStatistics(const std::function<void(TFStatistics&)>& look) {
+    bool shown = false;
+    WhenFormShows<TFStatistics>([&](TFStatistics& form) {
+      shown = true;
+      look(form);
+      wintest::PressKey(form.Handle(), VK_ESCAPE);
+    });
+    TSpeedButton* stat = main->SpeedButton2;
+    wintest::ClickAt(stat->GetParent()->Handle(), POINT{stat->GetLeft() + 5, stat->GetTop() + 5});
+    EXPECT_TRUE(shown);
+  }
+
+  TFormatSettings saved;
+  TDateTime now = 0;
+  TFMain* main = nullptr;
+  std::string dataFile;
+};
+
+TEST_F(StatisticsTest, StatShowsTheCountersTheTableAndTheWeek) {
+  OpenStatistics([](TFStatistics& form) {
+    EXPECT_EQ(form.GetCaption(), "Statistics for Projectname");
+    EXPECT_EQ(form.LTotal->GetCaption(), "010 hours 00 minutes");
+    // Monday and Tuesday: 120 minutes over 2 days.
+    EXPECT_EQ(form.LWeek->GetCaption(), "002 hours 00 minutes  ( 01h 00m /day )");
+    // 1 to 15 December: 600 minutes over 15 days.
+    EXPECT_EQ(form.LMonth->GetCaption(), "010 hours 00 minutes  ( 00h 40m /day )");
+    EXPECT_EQ(form.LWeekName->GetCaption(), "Week from 2026-12-14 to 2026-12-20");
+    EXPECT_EQ(form.WeekTable->Cells(0, 0), "Weekday");
+    EXPECT_EQ(form.WeekTable->Cells(2, 0), "Working time");
+    EXPECT_EQ(form.WeekTable->Cells(0, 1), "Tuesday");
+    EXPECT_EQ(form.WeekTable->Cells(1, 1), "2026-12-15");
+    EXPECT_EQ(form.WeekTable->Cells(2, 1), "  1 h 30 m");
+    EXPECT_EQ(form.WeekTable->Cells(2, 2), "  0 h 30 m");
+    EXPECT_EQ(form.WeekTable->Cells(0, 28), "Wednesday");
+    EXPECT_EQ(form.MaxMinutes, 90);
+  });
+  EXPECT_EQ(main->WeekData[0], 30);
+  EXPECT_EQ(main->WeekData[1], 90);
+}
+
+TEST_F(StatisticsTest, APauseAcrossMidnightShowsTodayAsToday) {
+  now = EncodeDate(2026, 12, 16) + EncodeTime(0, 30, 0, 0);
+  OpenStatistics([](TFStatistics& form) {
+    EXPECT_EQ(form.WeekTable->Cells(0, 1), "Wednesday");
+    EXPECT_EQ(form.WeekTable->Cells(2, 1), "  0 h  0 m");
+    EXPECT_EQ(form.WeekTable->Cells(2, 2), "  1 h 30 m");
+    EXPECT_EQ(form.LWeek->GetCaption(), "002 hours 00 minutes  ( 00h 40m /day )");
+  });
+  EXPECT_EQ(main->WeekData[0], 30);
+  EXPECT_EQ(main->WeekData[1], 90);
+  EXPECT_EQ(main->WeekData[2], 0);
+}
+
+TEST_F(StatisticsTest, AWeekStartAfterTodayAveragesToZero) {
+  main->CurrentProject.WeekStart = EncodeDate(2026, 12, 21);
+  OpenStatistics([](TFStatistics& form) {
+    EXPECT_EQ(form.LWeek->GetCaption(), "002 hours 00 minutes  ( 00h 00m /day )");
+  });
+}
+
+TEST_F(StatisticsTest, TheChartDrawsBarsAndTheSelectorGoesBackAWeek) {
+  main->ShowBars = true;
+  OpenStatistics([this](TFStatistics& form) {
+    EXPECT_TRUE(form.BBars->GetDown());
+    form.Repaint();
+    wintest::PumpPending();
+    // Tuesday's bar is the week's tallest: red to green from top to bottom,
+    // no blue in it; Wednesday has none.
+    HDC dc = GetDC(form.Handle());
+    const int left = form.PaintBox->GetLeft(), top = form.PaintBox->GetTop();
+    const COLORREF bar = GetPixel(dc, left + 80, top + 150);
+    const COLORREF empty = GetPixel(dc, left + 110, top + 150);
+    ReleaseDC(form.Handle(), dc);
+    EXPECT_EQ(GetBValue(bar), 0) << std::hex << bar;
+    EXPECT_GT(GetGValue(bar), 0) << std::hex << bar;
+    EXPECT_NE(bar, empty);
+
+    form.UpDown1->SetPosition(1);
+    form.UpDown1Click(form.UpDown1, btNext);
+    EXPECT_EQ(form.WeekOffset, 1);
+    EXPECT_EQ(form.LWeekName->GetCaption(), "Week from 2026-12-07 to 2026-12-13");
+    EXPECT_EQ(main->WeekData[0], 45);
+    EXPECT_EQ(form.MaxMinutes, 45);
+
+    wintest::ClickAt(form.Handle(), POINT{form.BLines->GetLeft() + 5, form.BLines->GetTop() + 5});
+    EXPECT_TRUE(main->ShowLines);
+    EXPECT_EQ(form.ChartFlags, TChartFlags::Bars | TChartFlags::Lines);
+  });
+}
+
+}  // namespace
+}  // namespace hourwick
