@@ -332,8 +332,13 @@ void TListColumn::SetCaption(const std::string& caption) {
 
 int TListColumn::GetWidth() {
   TCustomListView* lv = ListView();
-  if (lv && lv->HandleAllocated())
-    return static_cast<int>(SendMessageA(lv->FHandle, LVM_GETCOLUMNWIDTH, GetIndex(), 0));
+  // Only the report view has columns to measure; the others keep the setting.
+  if (lv && lv->HandleAllocated() && lv->FViewStyle == vsReport) {
+    const int now = static_cast<int>(SendMessageA(lv->FHandle, LVM_GETCOLUMNWIDTH, GetIndex(), 0));
+    // A fitted column (-1, -2) fits again in a new window.
+    if (FWidth >= 0) FWidth = now;
+    return now;
+  }
   return FWidth;
 }
 
@@ -706,10 +711,7 @@ void TCustomListView::DestroyWnd() {
     // The window holds selection, focus and check marks: the items keep them.
     for (const auto& item : FItems->FItems)
       item->FState = static_cast<UINT>(SendMessageA(FHandle, LVM_GETITEMSTATE, item->FIndex, kKeptStates));
-    for (int i = 0, n = FColumns->Count(); i < n; ++i) {
-      TListColumn* column = FColumns->Items(i);
-      if (column->FWidth >= 0) column->FWidth = static_cast<int>(SendMessageA(FHandle, LVM_GETCOLUMNWIDTH, i, 0));
-    }
+    for (int i = 0, n = FColumns->Count(); i < n; ++i) FColumns->Items(i)->GetWidth();
     FSavedTop = static_cast<int>(SendMessageA(FHandle, LVM_GETTOPINDEX, 0, 0));
   }
   TWinControl::DestroyWnd();
@@ -3368,8 +3370,6 @@ CLASSLIB_DESCRIBE(TStatusBar, c) {
   c.Property("SimplePanel", &TStatusBar::GetSimplePanel, &TStatusBar::SetSimplePanel).Default(false);
   c.Property("SimpleText", &TStatusBar::GetSimpleText, &TStatusBar::SetSimpleText);
   c.Property("SizeGrip", &TStatusBar::GetSizeGrip, &TStatusBar::SetSizeGrip).Default(true);
-  c.Property("AutoHint", &TStatusBar::AutoHint).Default(false);
-  c.Property("OnHint", &TStatusBar::OnHint);
   c.Property("OnDrawPanel", &TStatusBar::OnDrawPanel);
 }
 

@@ -205,10 +205,6 @@ class TStatusBar : public TWinControl {
   void SetSimpleText(const std::string& text);
   bool GetSizeGrip() const { return FSizeGrip; }
   void SetSizeGrip(bool value);
-  // The application's hint goes to the simple text (or the first panel)
-  // unless OnHint takes it.
-  bool AutoHint = false;
-  TNotifyEvent OnHint;
   TDrawPanelEvent OnDrawPanel;
   TCanvas* Canvas() { return FCanvas.get(); }
 

@@ -4,10 +4,12 @@
 // messages.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "classlib/ComCtrls.h"
+#include "classlib/FormResource.h"
 #include "classlib/Forms.h"
 #include "classlib/ImgList.h"
 #include "wintest.h"
@@ -225,6 +227,9 @@ TEST_F(CommonControlsTest, TheFormResourceMakesEachControlAsItsSystemWindow) {
   EXPECT_EQ(tab.iImage, 1);
   EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageA(form->Pages->Handle(), TCM_GETIMAGELIST, 0, 0)),
             form->Images->Handle());
+  // CLASSLIB_SHOW_SECONDS keeps the form on the display for a screenshot.
+  if (const char* seconds = getenv("CLASSLIB_SHOW_SECONDS"))
+    wintest::PumpUntil([] { return false; }, std::chrono::seconds(atoi(seconds)));
 }
 
 TEST_F(CommonControlsTest, ListViewSelectsSortsAndTellsItsEvents) {
@@ -443,6 +448,30 @@ TEST_F(CommonControlsTest, BarsHeaderTabsAndPickersAnswerTheUser) {
   form->Key->SetHotKey(scAlt | VK_F4);
   form->Key->RecreateWnd();
   EXPECT_EQ(form->Key->GetHotKey(), scAlt | VK_F4);
+}
+
+TEST_F(CommonControlsTest, TheFormTextCarriesTheImagesAndTheControlsSettings) {
+  form->Images->Overlay(1, 0);
+  form->List->SetViewStyle(vsSmallIcon);
+  // Only the images and the controls' settings are asked of the text here.
+  form->SetActiveControl(nullptr);
+  const std::string text = WriteComponentText(form);
+  EXPECT_NE(text.find("Bitmap = <"), std::string::npos);
+  EXPECT_NE(text.find("ViewStyle = vsSmallIcon"), std::string::npos);
+  EXPECT_NE(text.find("Caption = \"Phone\""), std::string::npos);
+  // Column widths outlive a view without columns.
+  EXPECT_NE(text.find("Width = 120"), std::string::npos);
+
+  auto* other = NewForm<TCommonForm>(Application);
+  EXPECT_EQ(other->Images->Count(), 0);
+  ReadComponentText(other, text, TReadMode::Update);
+  EXPECT_EQ(other->Images->Count(), 2);
+  EXPECT_EQ(other->List->GetViewStyle(), vsSmallIcon);
+  EXPECT_EQ(other->List->GetSmallImages(), other->Images);
+  TBitmap image;
+  other->Images->GetBitmap(1, &image);
+  EXPECT_EQ(image.Canvas()->Pixels(8, 8), clLime);
+  delete other;
 }
 
 }  // namespace
