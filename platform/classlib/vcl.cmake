@@ -28,9 +28,11 @@ if(SUITE_WINDOWS)
       tests/Forms_test.cpp
       tests/ComCtrls_test.cpp
       tests/Grids_test.cpp
-      tests/CommonControls_test.cpp
-      tests/ImgList_test.cpp
       tests/vcl_test.rc
+    LIBS classlib_vcl suite_testing)
+  # The common controls, image lists and clipboard in a process of their own.
+  suite_test(classlib_comctl_test
+    SOURCES tests/CommonControls_test.cpp tests/ImgList_test.cpp tests/comctl_test.rc
     LIBS classlib_vcl suite_testing)
   # Installs a printer: a prefix of its own.
   suite_test(classlib_printers_test SOURCES tests/Printers_test.cpp LIBS classlib_vcl suite_testing FRESH_PREFIX)
