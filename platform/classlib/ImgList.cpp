@@ -258,6 +258,9 @@ void TCustomImageList::GetMask(int index, TBitmap* mask) {
   // The mask draws black where the image is and white where it is not.
   ::SetTextColor(dc, RGB(0, 0, 0));
   ::SetBkColor(dc, RGB(255, 255, 255));
+  // The mask is drawn into what the bitmap held: it starts clear, or a
+  // bitmap used for one image after another keeps the earlier solid parts.
+  ::PatBlt(dc, 0, 0, FWidth, FHeight, WHITENESS);
   ImageList_Draw(FHandle, index, dc, 0, 0, ILD_MASK);
 }
 

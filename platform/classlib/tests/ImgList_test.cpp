@@ -55,6 +55,14 @@ TEST(ImageList, AMaskedImageDrawsTransparently) {
   // An index outside the list draws nothing.
   EXPECT_EQ(DrawOnBlue(list, 7), std::make_pair(clBlue, clBlue));
 
+  // A mask read into a bitmap that held something else is the image's own.
+  TBitmap read(16, 16);
+  read.Canvas()->Brush()->SetColor(clBlack);
+  read.Canvas()->FillRect({0, 0, 16, 16});
+  list.GetMask(0, &read);
+  EXPECT_EQ(read.Canvas()->Pixels(2, 2), clWhite);
+  EXPECT_EQ(read.Canvas()->Pixels(12, 12), clBlack);
+
   // Unmasked, the image is drawn whole.
   list.SetMasked(false);
   EXPECT_EQ(list.Count(), 2);
