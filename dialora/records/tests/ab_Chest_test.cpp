@@ -108,7 +108,12 @@ TEST_F(ChestTest, DamagedIconFileIsReportedAndTheStoreKeepsItsImages) {
   const std::size_t data = good.find('<');
   ASSERT_NE(data, std::string::npos);
   std::string flipped = good;
-  flipped.replace(data + 1, 8, "FFFFFFFF");  // a bitmap header that lies about its size
+  flipped.replace(data + 1, 8, "FFFFFFFF");  // no image list's data
+  // A bitmap header in the data that claims far more bytes than follow.
+  std::string oversized = good;
+  const std::size_t bitmap = oversized.find("424D", data);
+  ASSERT_NE(bitmap, std::string::npos);
+  oversized.replace(bitmap + 4, 8, "FFFFFF7F");
 
   // A smaller list that any damage must leave alone.
   images()->Delete(20);
@@ -123,6 +128,7 @@ TEST_F(ChestTest, DamagedIconFileIsReportedAndTheStoreKeepsItsImages) {
       {"cut in half", good.substr(0, good.size() / 2)},
       {"cut in the image data", good.substr(0, data + 200) + ">\r\n}\r\n"},
       {"damaged image data", flipped},
+      {"bitmap longer than the file", oversized},
       {"no image data", "TImageList IMG_Categories {\r\n  Bitmap = <00>\r\n}\r\n"},
   };
   for (const Case& c : cases) {
