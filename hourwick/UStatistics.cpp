@@ -5,42 +5,41 @@
 #include "HWStrings.h"
 #include "PrintLayout.h"
 #include "UMain.h"
+#include "UPrintDialog.h"
 #include "classlib/ResourceModule.h"
 
 namespace hourwick {
 
 using namespace classlib;
 
+void TCanvasSurface::SolidPen() {
+  canvas_->Pen()->SetStyle(psSolid);
+  canvas_->Pen()->SetColor(clBlack);
+}
+
+void TCanvasSurface::GridPen() {
+  canvas_->Pen()->SetStyle(psDot);
+  canvas_->Pen()->SetColor(clBtnShadow);
+  canvas_->Brush()->SetColor(clBtnFace);
+}
+
+void TCanvasSurface::DrawBar(int left, int top, int right, int bottom, int rows) {
+  if (rows <= 0 || !ramp_ || ramp_->Empty()) return;
+  const int h = ramp_->GetHeight();
+  canvas_->CopyRect(RECT{left, top, right, bottom}, ramp_->Canvas(), RECT{0, h - std::min(rows, h), 1, h});
+}
+
+void TCanvasSurface::SetFont(int height, bool underline) {
+  canvas_->Font()->SetName("Times New Roman");
+  canvas_->Font()->SetHeight(height);
+  canvas_->Font()->SetStyle(underline ? TFontStyles{fsUnderline} : TFontStyles{});
+}
+
+void TCanvasSurface::SetWindowExt(int x, int y) { SetWindowExtEx(canvas_->Handle(), x, y, nullptr); }
+
+void TCanvasSurface::SetWindowOrg(int x, int y) { SetWindowOrgEx(canvas_->Handle(), x, y, nullptr); }
+
 namespace {
-
-// The chart on a control's or the printer's canvas; bars come from the ramp.
-class TCanvasSurface : public TChartSurface {
- public:
-  TCanvasSurface(TCanvas* canvas, TBitmap* ramp) : canvas_(canvas), ramp_(ramp) {}
-  void MoveTo(int x, int y) override { canvas_->MoveTo(x, y); }
-  void LineTo(int x, int y) override { canvas_->LineTo(x, y); }
-  int PenX() const override { return canvas_->PenPos().x; }
-  int PenY() const override { return canvas_->PenPos().y; }
-  void SolidPen() override {
-    canvas_->Pen()->SetStyle(psSolid);
-    canvas_->Pen()->SetColor(clBlack);
-  }
-  void GridPen() override {
-    canvas_->Pen()->SetStyle(psDot);
-    canvas_->Pen()->SetColor(clBtnShadow);
-    canvas_->Brush()->SetColor(clBtnFace);
-  }
-  void TextOut(int x, int y, const std::string& text) override { canvas_->TextOut(x, y, text); }
-  void DrawBar(int left, int top, int right, int bottom, int rows) override {
-    if (rows <= 0 || !ramp_ || ramp_->Empty()) return;
-    const int h = ramp_->GetHeight();
-    canvas_->CopyRect(RECT{left, top, right, bottom}, ramp_->Canvas(), RECT{0, h - std::min(rows, h), 1, h});
-  }
-
- private:
-  TCanvas* canvas_;
-  TBitmap* ramp_;
-};
 
 std::array<std::string, 7> WeekdayNames() {
   std::array<std::string, 7> names;
@@ -80,8 +79,6 @@ void TFStatistics::FormCreate(TObject*) {
   RowHeight = (PaintBox->GetHeight() - 40) / 10.0;
   BarBitmap = std::make_unique<TBitmap>(1, std::max(1, PaintBox->GetHeight() - 40));
   FillBarBitmap(false);
-  // The print dialog is not there yet; the button stays until it is.
-  SpeedButton1->SetEnabled(false);
 }
 
 void TFStatistics::FillBarBitmap(bool gray) {
@@ -123,7 +120,40 @@ void TFStatistics::BBarsClick(TObject* Sender) {
   PaintBox->Invalidate();
 }
 
-void TFStatistics::SpeedButton1Click(TObject*) {}
+void TFStatistics::SpeedButton1Click(TObject*) {
+  Hide();
+  {
+    std::unique_ptr<TFPrintDialog> dialog(NewForm<TFPrintDialog>(this));
+    dialog->ShowModal();
+  }
+  Show();
+}
+
+TPrintPage TFStatistics::PrintPage() {
+  TPrintPage page;
+  TFMain* main = Main();
+  if (!main) return page;
+  const TProjectRec& p = main->CurrentProject;
+  const TDateTime now = Now();
+  page.Title = Format(LoadStr(sStatisticsFor), {ProjectName(p)});
+  page.HeadLines = {{{LoadStr(sProjectStartedOn), DateTimeToStr(p.Started)},
+                     {LoadStr(sProjectLastUsedOn), DateTimeToStr(p.LastUsed)},
+                     {LoadStr(sTotalTime), HoursMinutesText(LoadStr(sHoursMinutes), p.TotalMinutes)},
+                     {LoadStr(sTimeThisWeek), PeriodText(LoadStr(sHoursMinutesPerDay), p.WeekMinutes, p.WeekStart, now)},
+                     {LoadStr(sTimeThisMonth),
+                      PeriodText(LoadStr(sHoursMinutesPerDay), p.MonthMinutes, p.MonthStart, now)},
+                     {LoadStr(sPrintedOn), DateTimeToStr(now)}}};
+  page.Overview = LoadStr(sOverviewLast4Weeks);
+  page.Headers = {LoadStr(sWeekday), LoadStr(sDate), LoadStr(sWorkingTime)};
+  const std::array<std::string, 7> names = WeekdayNames();
+  for (int i = 0; i < 28; ++i) page.Rows[i] = DayRow(p, main->Today(), i, names);
+  page.Chart = [this](int week) {
+    WeekOffset = static_cast<std::uint8_t>(week);
+    FormShow(this);
+    return Chart();
+  };
+  return page;
+}
 
 TWeekChart TFStatistics::Chart() const {
   TWeekChart c;

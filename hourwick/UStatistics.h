@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "PrintLayout.h"
 #include "WeekChart.h"
 #include "classlib/Buttons.h"
 #include "classlib/ComCtrls.h"
@@ -16,6 +17,31 @@
 namespace hourwick {
 
 class TFMain;
+
+// The chart and the printed page on a canvas of the screen or the printer;
+// bars come from the ramp.
+class TCanvasSurface : public TPrintSurface {
+ public:
+  TCanvasSurface(classlib::TCanvas* canvas, classlib::TBitmap* ramp) : canvas_(canvas), ramp_(ramp) {}
+  void MoveTo(int x, int y) override { canvas_->MoveTo(x, y); }
+  void LineTo(int x, int y) override { canvas_->LineTo(x, y); }
+  int PenX() const override { return canvas_->PenPos().x; }
+  int PenY() const override { return canvas_->PenPos().y; }
+  void SolidPen() override;
+  void GridPen() override;
+  void TextOut(int x, int y, const std::string& text) override { canvas_->TextOut(x, y, text); }
+  void DrawBar(int left, int top, int right, int bottom, int rows) override;
+  void SetFont(int height, bool underline) override;
+  int TextWidth(const std::string& text) override { return canvas_->TextWidth(text); }
+  void SetPenWidth(int width) override { canvas_->Pen()->SetWidth(width); }
+  void ClearBrush() override { canvas_->Brush()->SetStyle(classlib::bsClear); }
+  void SetWindowExt(int x, int y) override;
+  void SetWindowOrg(int x, int y) override;
+
+ private:
+  classlib::TCanvas* canvas_;
+  classlib::TBitmap* ramp_;
+};
 
 class TFStatistics : public classlib::TForm {
   CLASSLIB_CLASS(TFStatistics, classlib::TForm)
@@ -60,6 +86,8 @@ class TFStatistics : public classlib::TForm {
   // Fills the ramp of the bars, in colour or grey.
   void FillBarBitmap(bool gray);
   void DrawChart(classlib::TCanvas* canvas, bool forPrinter);
+  // The printed page of the open project; its charts move the week offset.
+  TPrintPage PrintPage();
 
   TFMain* Main() const;
 };

@@ -7,6 +7,8 @@
 #include "FormDriver.h"
 #include "UMain.h"
 #include "UOpenTable.h"
+#include "UPrintDialog.h"
+#include "classlib/Printers.h"
 #include "classlib/Dialogs.h"
 #include "wintest.h"
 
@@ -137,6 +139,33 @@ TEST_F(StatisticsTest, TheChartDrawsBarsAndTheSelectorGoesBackAWeek) {
     EXPECT_TRUE(main->ShowLines);
     EXPECT_EQ(form.ChartFlags, TChartFlags::Bars | TChartFlags::Lines);
   });
+}
+
+TEST_F(StatisticsTest, WithoutAPrinterThePrintDialogSaysNoneAndCannotPrint) {
+  if (Printer()->HasPrinters()) GTEST_SKIP() << "this prefix has a printer";
+  bool dialogShown = false;
+  bool hiddenMeanwhile = false;
+  bool shownAgain = false;
+  OpenStatistics([&](TFStatistics& form) {
+    WhenFormShows<TFPrintDialog>([&](TFPrintDialog& dlg) {
+      dialogShown = true;
+      hiddenMeanwhile = !form.GetVisible();
+      EXPECT_EQ(dlg.GetCaption(), "Print statistics");
+      EXPECT_EQ(dlg.lPrinterName->GetCaption(), "current printer: none");
+      EXPECT_FALSE(dlg.bPrint->GetEnabled());
+      EXPECT_TRUE(dlg.cbHead->GetChecked());
+      EXPECT_TRUE(dlg.cbTable->GetChecked());
+      EXPECT_TRUE(dlg.cbGraphs->GetChecked());
+      EXPECT_FALSE(dlg.cbGrayscale->GetChecked());
+      EXPECT_EQ(dlg.seCopies->GetValue(), 1);
+      wintest::Click(dlg.bCancel->Handle());
+    });
+    wintest::ClickAt(form.Handle(), POINT{form.SpeedButton1->GetLeft() + 5, form.SpeedButton1->GetTop() + 5});
+    shownAgain = form.GetVisible();
+  });
+  EXPECT_TRUE(dialogShown);
+  EXPECT_TRUE(hiddenMeanwhile);
+  EXPECT_TRUE(shownAgain);
 }
 
 }  // namespace
