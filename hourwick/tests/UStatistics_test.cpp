@@ -10,6 +10,7 @@
 #include "UPrintDialog.h"
 #include "classlib/Printers.h"
 #include "classlib/Dialogs.h"
+#include "testprinter.h"
 #include "wintest.h"
 
 namespace hourwick {
@@ -166,6 +167,40 @@ TEST_F(StatisticsTest, WithoutAPrinterThePrintDialogSaysNoneAndCannotPrint) {
   EXPECT_TRUE(dialogShown);
   EXPECT_TRUE(hiddenMeanwhile);
   EXPECT_TRUE(shownAgain);
+}
+
+TEST_F(StatisticsTest, PrintingPutsOnePageOnTheChosenPrinter) {
+  wintest::InstalledPrinter installed("Hourwick Test Printer");
+  if (!installed.Installed()) GTEST_SKIP() << "no printer can be installed here: " << installed.Why();
+  TPrinter* printer = Printer();
+  printer->Refresh();
+  const int index = printer->Printers()->IndexOf("Hourwick Test Printer");
+  ASSERT_GE(index, 0);
+  printer->SetPrinterIndex(index);
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  const std::string file = std::string(temp) + "hourwick-print-test.ps";
+  DeleteFileA(file.c_str());
+  printer->OutputFile = file;
+  main->ShowBars = true;
+  main->ShowLines = true;
+  main->ShowGrid = true;
+  OpenStatistics([&](TFStatistics& form) {
+    WhenFormShows<TFPrintDialog>([&](TFPrintDialog& dlg) {
+      EXPECT_EQ(dlg.lPrinterName->GetCaption(), "current printer: Hourwick Test Printer");
+      EXPECT_TRUE(dlg.bPrint->GetEnabled());
+      wintest::Click(dlg.bPrint->Handle());
+    });
+    wintest::ClickAt(form.Handle(), POINT{form.SpeedButton1->GetLeft() + 5, form.SpeedButton1->GetTop() + 5});
+    // The charts leave the window on the oldest week.
+    EXPECT_EQ(form.WeekOffset, 3);
+  });
+  printer->OutputFile.clear();
+  const std::string text = wintest::ReadWholeFile(file);
+  DeleteFileA(file.c_str());
+  EXPECT_EQ(text.substr(0, 4), "%!PS");
+  EXPECT_NE(text.find("Hourwick 1.4"), std::string::npos);
+  EXPECT_NE(text.find("%%Pages: 1"), std::string::npos) << text.substr(0, 400);
 }
 
 }  // namespace
