@@ -109,9 +109,16 @@ struct TDragState_ {
   bool Started = false;  // beyond the threshold
   int Threshold = 5;
   POINT Start{0, 0};
+  // Where the mouse was by the last message the drag saw. The drag follows the
+  // messages' own points, never the shared cursor, which another program (or
+  // a synthetic input) may have moved meanwhile.
+  POINT Pos{0, 0};
   TControl* Target = nullptr;
   bool Accepted = false;
 } g_drag;
+
+// The screen point of the mouse message being handled, while one is.
+const POINT* g_mousePoint = nullptr;
 
 TObject* DragSource() { return g_drag.OwnObject ? static_cast<TObject*>(g_drag.Source) : g_drag.Object; }
 
@@ -158,7 +165,11 @@ void TControl::BeginDrag(bool immediate, int threshold) {
   g_drag = TDragState_{};
   g_drag.Source = this;
   g_drag.Threshold = threshold < 0 ? 5 : threshold;
-  GetCursorPos(&g_drag.Start);
+  if (g_mousePoint)
+    g_drag.Start = *g_mousePoint;
+  else
+    GetCursorPos(&g_drag.Start);
+  g_drag.Pos = g_drag.Start;
   SetMouseCapture(true);
   if (immediate) {
     g_drag.Started = true;
@@ -201,8 +212,7 @@ void TControl::EndDrag(bool drop) {
   SetMouseCapture(false);
   ::SetCursor(Screen->Cursors(crDefault));
   if (!d.Started) return;
-  POINT screen;
-  GetCursorPos(&screen);
+  const POINT screen = d.Pos;
   if (d.Object) d.Object->DragPos = screen;
   TControl* target = drop && d.Accepted ? d.Target : nullptr;
   TObject* source = d.OwnObject ? static_cast<TObject*>(this) : d.Object;
@@ -231,10 +241,9 @@ bool TControl::HandleDragMessage(TMessage& m) {
   if (g_drag.Source != this) return false;
   switch (m.Msg) {
     case WM_MOUSEMOVE: {
-      POINT screen;
-      GetCursorPos(&screen);
-      // The message's own point counts (tests and synthetic moves).
-      screen = ClientToScreen({static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))});
+      const POINT screen =
+          ClientToScreen({static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))});
+      g_drag.Pos = screen;
       if (!g_drag.Started) {
         if (std::abs(screen.x - g_drag.Start.x) < g_drag.Threshold &&
             std::abs(screen.y - g_drag.Start.y) < g_drag.Threshold)
@@ -269,7 +278,7 @@ bool TControl::HandleDragMessage(TMessage& m) {
     case WM_LBUTTONUP: {
       // The drop happens where the button comes up.
       POINT screen = ClientToScreen({static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))});
-      SetCursorPos(screen.x, screen.y);
+      g_drag.Pos = screen;
       const bool started = g_drag.Started;
       EndDrag(true);
       return started;
@@ -590,7 +599,10 @@ void TControl::HandleMouseMessage(TMessage& m) {
   if (m.Msg == WM_LBUTTONDOWN && DragMode == dmAutomatic && FEnabled) {
     MouseDown(mbLeft, MouseShiftState(m.WParam), static_cast<short>(LOWORD(m.LParam)),
               static_cast<short>(HIWORD(m.LParam)));
+    const POINT at = ClientToScreen({static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))});
+    g_mousePoint = &at;
     BeginDrag(false);
+    g_mousePoint = nullptr;
     return;
   }
   const int x = static_cast<short>(LOWORD(m.LParam)), y = static_cast<short>(HIWORD(m.LParam));
