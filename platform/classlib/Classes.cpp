@@ -1,20 +1,16 @@
 #include "classlib/Classes.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
 
 namespace classlib {
 
-}  // namespace classlib
+CLASSLIB_DESCRIBE(TList, c) {}
+CLASSLIB_DESCRIBE(TObjectList, c) {}
+CLASSLIB_DESCRIBE(TStrings, c) {}
+CLASSLIB_DESCRIBE(TStringList, c) {}
 
 // ---------------------------------------------------------------------------
 // Sorting
-
-namespace classlib {
 
 namespace {
 
@@ -155,7 +151,7 @@ void TList::Notify(void*, TListNotification) {}
 TObjectList::~TObjectList() { Clear(); }
 
 void TObjectList::Notify(void* item, TListNotification action) {
-  if (OwnsObjects && action == lnDeleted) delete static_cast<TObject*>(item);
+  if (OwnsObjects && action == lnDeleted) static_cast<TObject*>(item)->Free();
   TList::Notify(item, action);
 }
 
@@ -423,7 +419,8 @@ TStringList::~TStringList() {
   OnChange = nullptr;
   OnChanging = nullptr;
   if (OwnsObjects)
-    for (Item& item : items_) delete item.Object;
+    for (Item& item : items_)
+      if (item.Object) item.Object->Free();
 }
 
 void TStringList::CheckIndex(int index) const {
@@ -487,7 +484,7 @@ void TStringList::Delete(int index) {
   Changing();
   TObject* obj = items_[index].Object;
   items_.erase(items_.begin() + index);
-  if (OwnsObjects) delete obj;
+  if (OwnsObjects && obj) obj->Free();
   Changed();
 }
 
@@ -498,7 +495,8 @@ void TStringList::Clear() {
   old.swap(items_);
   capacity_ = 0;
   if (OwnsObjects)
-    for (Item& item : old) delete item.Object;
+    for (Item& item : old)
+      if (item.Object) item.Object->Free();
   Changed();
 }
 

@@ -25,6 +25,8 @@ enum TListNotification { lnAdded, lnExtracted, lnDeleted };
 using TListSortCompare = std::function<int(void* Item1, void* Item2)>;
 
 class TList : public TObject {
+  CLASSLIB_CLASS(TList, TObject)
+
  public:
   TList() = default;
   ~TList() override;
@@ -71,6 +73,8 @@ class TList : public TObject {
 
 // A list of objects that frees them when they leave it, while OwnsObjects.
 class TObjectList : public TList {
+  CLASSLIB_CLASS(TObjectList, TList)
+
  public:
   explicit TObjectList(bool ownsObjects = true) : OwnsObjects(ownsObjects) {}
   ~TObjectList() override;
@@ -98,6 +102,8 @@ class TObjectList : public TList {
 inline constexpr const char* sLineBreak = "\r\n";
 
 class TStrings : public TPersistent {
+  CLASSLIB_CLASS(TStrings, TPersistent)
+
  public:
   ~TStrings() override = default;
 
@@ -194,6 +200,8 @@ class TStringList;
 using TStringListSortCompare = std::function<int(TStringList* List, int Index1, int Index2)>;
 
 class TStringList : public TStrings {
+  CLASSLIB_CLASS(TStringList, TStrings)
+
  public:
   TStringList() = default;
   ~TStringList() override;

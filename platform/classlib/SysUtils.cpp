@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <limits>
+#include <mutex>
+#include <random>
 
 #include "classlib/os.h"
 
@@ -326,6 +329,36 @@ std::int64_t FileSeek(THandle handle, std::int64_t offset, int origin) { return 
 bool FileTruncate(THandle handle) { return os::FileTruncate(handle); }
 bool FileFlush(THandle handle) { return os::FileFlush(handle); }
 void FileClose(THandle handle) { os::FileClose(handle); }
+
+namespace {
+
+std::mutex g_randomMutex;
+std::mt19937& Generator() {
+  static std::mt19937 generator(0);
+  return generator;
+}
+
+}  // namespace
+
+void Randomize() {
+  SetRandSeed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+void SetRandSeed(std::uint32_t seed) {
+  std::lock_guard<std::mutex> lock(g_randomMutex);
+  Generator().seed(seed);
+}
+
+int Random(int range) {
+  if (range <= 0) return 0;
+  std::lock_guard<std::mutex> lock(g_randomMutex);
+  return std::uniform_int_distribution<int>(0, range - 1)(Generator());
+}
+
+double Random() {
+  std::lock_guard<std::mutex> lock(g_randomMutex);
+  return std::generate_canonical<double, 53>(Generator());
+}
 
 std::int64_t Round(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 std::int64_t Trunc(double value) { return static_cast<std::int64_t>(std::trunc(value)); }

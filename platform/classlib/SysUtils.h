@@ -301,6 +301,14 @@ std::int64_t StrToInt64(std::string_view s);
 int StrToIntDef(std::string_view s, int def);
 std::int64_t StrToInt64Def(std::string_view s, std::int64_t def);
 
+// Pseudo-random numbers: Random(range) in 0 .. range-1 (0 for a range below
+// 1), Random() in [0, 1). Randomize seeds from the clock; SetRandSeed gives
+// a repeatable sequence.
+void Randomize();
+void SetRandSeed(std::uint32_t seed);
+int Random(int range);
+double Random();
+
 // Half to even, as std::nearbyint does in the default rounding mode.
 std::int64_t Round(double value);
 std::int64_t Trunc(double value);

@@ -348,3 +348,19 @@ TEST(Strings, TheRestIsBuiltOnTheCore) {
 
 }  // namespace
 }  // namespace classlib
+
+namespace classlib {
+namespace {
+
+TEST(StringList, DescribesItsClass) {
+  TStringList list;
+  EXPECT_EQ(list.ClassName(), "TStringList");
+  EXPECT_TRUE(list.InheritsFrom(TStrings::StaticClass()));
+  EXPECT_TRUE(list.InheritsFrom(TPersistent::StaticClass()));
+  EXPECT_EQ(list.ClassParent(), &TStrings::StaticClass());
+  TObjectList objects;
+  EXPECT_TRUE(objects.InheritsFrom(TList::StaticClass()));
+}
+
+}  // namespace
+}  // namespace classlib

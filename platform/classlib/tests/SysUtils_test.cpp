@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "classlib/Classes.h"
 
 namespace classlib {
@@ -175,6 +178,23 @@ TEST(Integers, RoundIsHalfToEven) {
   for (auto [v, r] : cases) EXPECT_EQ(Round(v), r) << v;
   EXPECT_EQ(Trunc(-2.9), -2);
   EXPECT_EQ(Trunc(2.9), 2);
+}
+
+TEST(Integers, RandomStaysInRangeAndRepeatsWithTheSameSeed) {
+  SetRandSeed(42);
+  std::vector<int> first;
+  for (int i = 0; i < 200; ++i) first.push_back(Random(10));
+  SetRandSeed(42);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(Random(10), first[i]);
+  EXPECT_EQ(*std::min_element(first.begin(), first.end()), 0);
+  EXPECT_EQ(*std::max_element(first.begin(), first.end()), 9);
+  EXPECT_EQ(Random(0), 0);
+  for (int i = 0; i < 100; ++i) {
+    const double r = Random();
+    EXPECT_GE(r, 0.0);
+    EXPECT_LT(r, 1.0);
+  }
+  Randomize();
 }
 
 TEST(Errors, ExceptionsCarryTheirMessageAndCode) {
