@@ -259,9 +259,11 @@ std::string Render(const Picture& p, double value, const TFormatSettings& fs) {
   double v = std::fabs(value);
   int exp10 = 0;
   if (p.scientific && v != 0) {
-    // The mantissa gets as many integer digits as the picture has places.
+    // The mantissa gets as many integer digits as the picture has places, as
+    // far as a double can hold them: a picture of hundreds of places would
+    // overflow it.
     const Decimal d = ToSignificant(v, kMaxDigits);
-    exp10 = d.Exponent - std::max(p.intPlaces, 1);
+    exp10 = d.Exponent - std::clamp(p.intPlaces, 1, 300);
     v = std::stod(std::string("0.") + d.Digits + "e" + std::to_string(d.Exponent - exp10));
   }
   const Decimal d = ToFixed(v, kMaxDigits, p.maxDecimals);

@@ -217,5 +217,14 @@ TEST(FormatFloat, PictureFormats) {
   for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.format, c.value, *c.fs), c.text) << c.format << " " << c.value;
 }
 
+// A scientific picture with more integer places than a double can scale to
+// still gives a text (the mantissa stops growing) instead of failing.
+TEST(FormatFloat, ScientificPictureWithHundredsOfPlaces) {
+  const std::string picture = std::string(400, '#') + "0E0";
+  const std::string text = FormatFloat(picture, -1234.5678, TFormatSettings{});
+  EXPECT_EQ(text.substr(0, 2), "-1");
+  EXPECT_NE(text.find('E'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace classlib
