@@ -518,8 +518,10 @@ int TCustomForm::ShowModal() {
   };
   try {
     Show();
+    // A loop opened after the application was told to end ends at once: the
+    // wait for a message could otherwise last for ever.
     do {
-      Application->HandleMessage();
+      if (!Application->Terminated()) Application->HandleMessage();
       if (Application->Terminated())
         ModalResult = mrCancel;
       else if (ModalResult != mrNone)

@@ -37,8 +37,12 @@ TEST(Terminate, EndsNestedModalLoopsWithoutCloseQueriesAndRunFreesTheForms) {
     opener->SetEnabled(false);
     events.push_back("inner " + std::to_string(inner->ShowModal()));
   };
+  // The end comes only once the inner loop runs, however late the opener's
+  // timer fires on a busy machine.
   auto* ender = new TTimer(inner);
+  ender->SetEnabled(false);
   ender->SetInterval(60);
+  inner->OnShow = [&](TObject*) { ender->SetEnabled(true); };
   ender->OnTimer = [&](TObject*) {
     ender->SetEnabled(false);
     events.push_back("terminate");
