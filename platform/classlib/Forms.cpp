@@ -354,6 +354,11 @@ void TCustomForm::ApplyPosition() {
   }
 }
 
+TMonitor* TCustomForm::Monitor() {
+  if (FHandle) return Screen->MonitorFromWindow(FHandle);
+  return Screen->MonitorFromRect(BoundsRect());
+}
+
 bool TCustomForm::Showing() const { return FVisible && FHandle && IsWindowVisible(FHandle); }
 
 void TCustomForm::SetVisible(bool visible) {
@@ -726,6 +731,101 @@ RECT TScreen::WorkAreaRect() const {
   RECT r{0, 0, Width(), Height()};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
   return r;
+}
+
+namespace {
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM lp) {
+  reinterpret_cast<std::vector<HMONITOR>*>(lp)->push_back(monitor);
+  return TRUE;
+}
+
+MONITORINFO MonitorInfoOf(HMONITOR monitor) {
+  MONITORINFO mi{};
+  mi.cbSize = sizeof mi;
+  if (!GetMonitorInfoA(monitor, &mi)) {
+    // A monitor that went away since it was listed: the primary screen's values.
+    mi.rcMonitor = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &mi.rcWork, 0);
+  }
+  return mi;
+}
+
+DWORD MonitorFlags(TMonitorDefaultTo defaultTo) {
+  switch (defaultTo) {
+    case mdNull: return MONITOR_DEFAULTTONULL;
+    case mdPrimary: return MONITOR_DEFAULTTOPRIMARY;
+    default: return MONITOR_DEFAULTTONEAREST;
+  }
+}
+}  // namespace
+
+RECT TMonitor::BoundsRect() const { return MonitorInfoOf(FHandle).rcMonitor; }
+RECT TMonitor::WorkareaRect() const { return MonitorInfoOf(FHandle).rcWork; }
+bool TMonitor::Primary() const { return (MonitorInfoOf(FHandle).dwFlags & MONITORINFOF_PRIMARY) != 0; }
+int TMonitor::Width() const {
+  const RECT r = BoundsRect();
+  return r.right - r.left;
+}
+int TMonitor::Height() const {
+  const RECT r = BoundsRect();
+  return r.bottom - r.top;
+}
+
+void TScreen::RefreshMonitors() {
+  std::vector<HMONITOR> handles;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&handles));
+  FMonitors.clear();
+  for (HMONITOR h : handles) {
+    TMonitor* m = nullptr;
+    for (auto& known : FAllMonitors)
+      if (known->FHandle == h) m = known.get();
+    if (!m) {
+      FAllMonitors.push_back(std::make_unique<TMonitor>(h, 0));
+      m = FAllMonitors.back().get();
+    }
+    m->FMonitorNum = static_cast<int>(FMonitors.size());
+    FMonitors.push_back(m);
+  }
+}
+
+int TScreen::MonitorCount() {
+  RefreshMonitors();
+  return static_cast<int>(FMonitors.size());
+}
+
+TMonitor* TScreen::Monitors(int i) {
+  if (FMonitors.empty() || i < 0 || i >= static_cast<int>(FMonitors.size())) RefreshMonitors();
+  if (i < 0 || i >= static_cast<int>(FMonitors.size())) throw EListError("List index out of bounds (" + std::to_string(i) + ")");
+  return FMonitors[i];
+}
+
+TMonitor* TScreen::MonitorOf(HMONITOR handle) {
+  if (!handle) return nullptr;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (TMonitor* m : FMonitors)
+      if (m->FHandle == handle) return m;
+    // A monitor added since the list was read.
+    RefreshMonitors();
+  }
+  return nullptr;
+}
+
+TMonitor* TScreen::PrimaryMonitor() { return MonitorFromPoint({0, 0}, mdPrimary); }
+
+TMonitor* TScreen::MonitorFromPoint(POINT p, TMonitorDefaultTo defaultTo) {
+  return MonitorOf(::MonitorFromPoint(p, MonitorFlags(defaultTo)));
+}
+
+TMonitor* TScreen::MonitorFromRect(const RECT& r, TMonitorDefaultTo defaultTo) {
+  return MonitorOf(::MonitorFromRect(&r, MonitorFlags(defaultTo)));
+}
+
+TMonitor* TScreen::MonitorFromWindow(HWND wnd, TMonitorDefaultTo defaultTo) {
+  return MonitorOf(::MonitorFromWindow(wnd, MonitorFlags(defaultTo)));
+}
+
+RECT TScreen::DesktopRect() const {
+  return {DesktopLeft(), DesktopTop(), DesktopLeft() + DesktopWidth(), DesktopTop() + DesktopHeight()};
 }
 
 TStrings* TScreen::Fonts() {

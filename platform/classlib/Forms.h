@@ -15,6 +15,7 @@ namespace classlib {
 class TMainMenu;
 class TCustomActionList;
 class THintWindow;
+class TMonitor;
 
 CLASSLIB_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
 using TBorderIcons = TSet<TBorderIcon>;
@@ -67,6 +68,8 @@ class TCustomForm : public TWinControl {
   TMainMenu* GetMenu() const { return FMenu; }
   void SetMenu(TMainMenu* menu);
   bool Active() const { return FActive; }
+  // The monitor that holds most of the form.
+  TMonitor* Monitor();
 
   void SetVisible(bool visible) override;
   bool Showing() const override;
@@ -182,6 +185,30 @@ HINSTANCE ResourceModule();
 // `root`; false when the module holds no such resource.
 bool ReadFormResource(TComponent* root, const std::string& resourceName, TReadMode mode);
 
+CLASSLIB_ENUM(TMonitorDefaultTo, mdNearest, mdNull, mdPrimary)
+
+// One display of the desktop. Its rectangles are read when asked for: the
+// work area moves with the task bar, a monitor's bounds with the settings.
+class TMonitor : public TObject {
+ public:
+  explicit TMonitor(HMONITOR handle, int num) : FHandle(handle), FMonitorNum(num) {}
+  HMONITOR Handle() const { return FHandle; }
+  // Its index in the screen's list of monitors.
+  int MonitorNum() const { return FMonitorNum; }
+  RECT BoundsRect() const;
+  RECT WorkareaRect() const;
+  bool Primary() const;
+  int Left() const { return BoundsRect().left; }
+  int Top() const { return BoundsRect().top; }
+  int Width() const;
+  int Height() const;
+
+ private:
+  friend class TScreen;
+  HMONITOR FHandle;
+  int FMonitorNum;
+};
+
 class TScreen : public TComponent {
   CLASSLIB_CLASS(TScreen, TComponent)
 
@@ -205,6 +232,21 @@ class TScreen : public TComponent {
   RECT WorkAreaRect() const;
   TStrings* Fonts();
 
+  // The monitors as the system lists them now (read again at each count).
+  int MonitorCount();
+  TMonitor* Monitors(int i);
+  TMonitor* PrimaryMonitor();
+  // Null only with mdNull when the place lies on no monitor.
+  TMonitor* MonitorFromPoint(POINT p, TMonitorDefaultTo defaultTo = mdNearest);
+  TMonitor* MonitorFromRect(const RECT& r, TMonitorDefaultTo defaultTo = mdNearest);
+  TMonitor* MonitorFromWindow(HWND wnd, TMonitorDefaultTo defaultTo = mdNearest);
+  // The virtual screen that holds every monitor.
+  RECT DesktopRect() const;
+  int DesktopLeft() const { return GetSystemMetrics(SM_XVIRTUALSCREEN); }
+  int DesktopTop() const { return GetSystemMetrics(SM_YVIRTUALSCREEN); }
+  int DesktopWidth() const { return GetSystemMetrics(SM_CXVIRTUALSCREEN); }
+  int DesktopHeight() const { return GetSystemMetrics(SM_CYVIRTUALSCREEN); }
+
  private:
   friend class TCustomForm;
   friend class TDataModule;
@@ -216,6 +258,12 @@ class TScreen : public TComponent {
   TCursor FCursor = crDefault;
   std::map<TCursor, HCURSOR> FCursors;
   std::unique_ptr<TStringList> FFonts;
+  void RefreshMonitors();
+  TMonitor* MonitorOf(HMONITOR handle);
+  // Every monitor object made stays until the screen goes, so that a
+  // reference held across a display change never dangles.
+  std::vector<std::unique_ptr<TMonitor>> FAllMonitors;
+  std::vector<TMonitor*> FMonitors;
 };
 
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;

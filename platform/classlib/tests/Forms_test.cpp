@@ -356,6 +356,63 @@ TEST_F(FormTest, TheApplicationMinimisesAndRestores) {
   EXPECT_EQ(restored, 1);
 }
 
+std::string RectText(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+TEST_F(FormTest, TheScreenListsTheMonitorsAndFindsTheOneOfAPlaceOrForm) {
+  const int count = Screen->MonitorCount();
+  ASSERT_GE(count, 1);
+  EXPECT_EQ(count, GetSystemMetrics(SM_CMONITORS));
+  const RECT desktop = Screen->DesktopRect();
+  RECT all{};
+  TMonitor* primary = nullptr;
+  for (int i = 0; i < count; ++i) {
+    TMonitor* m = Screen->Monitors(i);
+    EXPECT_EQ(m->MonitorNum(), i);
+    const RECT b = m->BoundsRect(), w = m->WorkareaRect();
+    EXPECT_EQ(m->Width(), b.right - b.left);
+    EXPECT_EQ(m->Height(), b.bottom - b.top);
+    RECT inside{};
+    IntersectRect(&inside, &w, &b);
+    EXPECT_EQ(RectText(inside), RectText(w)) << "the work area lies on its monitor";
+    UnionRect(&all, &all, &b);
+    if (m->Primary()) {
+      EXPECT_EQ(primary, nullptr) << "one primary monitor";
+      primary = m;
+      EXPECT_EQ(RectText(b), RectText({0, 0, Screen->Width(), Screen->Height()}));
+      EXPECT_EQ(RectText(w), RectText(Screen->WorkAreaRect()));
+    }
+    const POINT centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    EXPECT_EQ(Screen->MonitorFromPoint(centre, mdNull), m);
+    EXPECT_EQ(Screen->MonitorFromRect({centre.x, centre.y, centre.x + 10, centre.y + 10}), m);
+    // The form goes with the monitor that holds it.
+    Form->SetBounds(centre.x - 50, centre.y - 40, 100, 80);
+    EXPECT_EQ(Form->Monitor(), m) << "before it has a window";
+    Form->Show();
+    EXPECT_EQ(Form->Monitor(), m);
+    EXPECT_EQ(Screen->MonitorFromWindow(Form->Handle()), m);
+  }
+  ASSERT_NE(primary, nullptr);
+  EXPECT_EQ(Screen->PrimaryMonitor(), primary);
+  EXPECT_EQ(RectText(all), RectText(desktop));
+  EXPECT_EQ(Screen->DesktopWidth(), desktop.right - desktop.left);
+
+  // Off every monitor: the nearest one, the primary one, or none.
+  const POINT away{desktop.right + 5000, desktop.bottom + 5000};
+  EXPECT_EQ(Screen->MonitorFromPoint(away, mdNull), nullptr);
+  EXPECT_EQ(Screen->MonitorFromPoint(away, mdPrimary), primary);
+  TMonitor* nearest = Screen->MonitorFromPoint(away);
+  ASSERT_NE(nearest, nullptr);
+  EXPECT_EQ(nearest->BoundsRect().right, desktop.right);
+  // Objects stay the same across another reading of the list.
+  TMonitor* first = Screen->Monitors(0);
+  EXPECT_EQ(Screen->MonitorCount(), count);
+  EXPECT_EQ(Screen->Monitors(0), first);
+  EXPECT_THROW(Screen->Monitors(count), EListError);
+}
+
 TEST(Prompts, MessageDialogsAndFileDialogsGoThroughTheSeam) {
   TPromptScript prompts;
   prompts.Answer(mrNo).AnswerFiles({"C:\\data\\book.dlr"}, 2).Answer(mrOk, "new name");
