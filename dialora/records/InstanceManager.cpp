@@ -1,0 +1,119 @@
+#include "InstanceManager.h"
+
+#include <classlib/IniFiles.h>
+#include <classlib/SysUtils.h>
+
+namespace dialora {
+
+using namespace classlib;
+
+std::string HandOverText;
+std::uint32_t HandOverTag = 0;
+std::function<void()> HandOverHandler;
+
+namespace {
+
+HWND instanceWnd = nullptr;
+bool classRegistered = false;
+
+[[noreturn]] void EndAtOnce(TInstanceEnd) { ExitProcess(0); }
+TInstanceEndProc endProc = EndAtOnce;
+
+std::string ProgramPath() {
+  char path[MAX_PATH + 1] = {};
+  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return std::string(path, n);
+}
+
+// Waits for the mutex and hands the command line over; true when the first
+// copy took it.
+bool HandOver(HANDLE mutex) {
+  const DWORD wait = WaitForSingleObject(mutex, InstanceWaitMs);
+  if (wait != WAIT_OBJECT_0) {
+    ReleaseMutex(mutex);
+    endProc(TInstanceEnd::WaitFailed);
+    return false;  // only a test's end procedure comes back here
+  }
+  const HWND target = FindWindowA(InstanceWindowClass, InstanceWindowTitle);
+  if (!target) {
+    const DWORD error = GetLastError();
+    ReleaseMutex(mutex);
+    RaiseLastOSError(error ? error : ERROR_FILE_NOT_FOUND);
+  }
+  bool taken = false;
+  if (CheckSingleInstanceOption()) {
+    const char* commandLine = GetCommandLineA();
+    COPYDATASTRUCT record{};
+    record.dwData = InstanceHandOverTag;
+    record.cbData = DWORD(std::char_traits<char>::length(commandLine));
+    record.lpData = const_cast<char*>(commandLine);
+    taken = SendMessageA(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record)) > 0;
+  }
+  ReleaseMutex(mutex);
+  return taken;
+}
+
+}  // namespace
+
+TInstanceEndProc SetInstanceEndProc(TInstanceEndProc proc) {
+  const TInstanceEndProc previous = endProc;
+  endProc = proc ? proc : EndAtOnce;
+  return previous;
+}
+
+HWND InstanceWindow() { return instanceWnd; }
+
+bool CheckSingleInstanceOption() {
+  TIniFile ini(AnsiLowerCase(ChangeFileExt(ProgramPath(), ".ini")));
+  return ini.ReadBool("ABOptions", "SingleInstance", true);
+}
+
+LRESULT CALLBACK InstanceWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg != WM_COPYDATA) return DefWindowProcA(wnd, msg, wParam, lParam);
+  const auto* record = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  // Any program on the desktop can send this message; only the address book's
+  // own hand-over is taken, and the sender then starts as a copy of its own.
+  if (!record || record->dwData != InstanceHandOverTag || (record->cbData && !record->lpData))
+    return 0;
+  // The sender sends no terminator: exactly cbData bytes are the text.
+  HandOverText.assign(static_cast<const char*>(record->lpData), record->cbData);
+  HandOverTag = std::uint32_t(record->dwData);
+  if (HandOverHandler) HandOverHandler();
+  return 1;
+}
+
+void InitInstanceManager() {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  if (!classRegistered) {
+    WNDCLASSA cls{};
+    cls.lpfnWndProc = InstanceWndProc;
+    cls.hInstance = instance;
+    cls.lpszClassName = InstanceWindowClass;
+    if (!RegisterClassA(&cls)) RaiseLastOSError();
+    classRegistered = true;
+  }
+
+  // The handle stays open until the process ends: it is what tells a later
+  // copy that this one runs.
+  const HANDLE mutex = CreateMutexA(nullptr, TRUE, InstanceMutexName);
+  if (!mutex) RaiseLastOSError();
+  if (GetLastError() != ERROR_ALREADY_EXISTS) {
+    instanceWnd = CreateWindowExA(0, InstanceWindowClass, InstanceWindowTitle, 0, 0, 0, 0, 0,
+                                  nullptr, nullptr, instance, nullptr);
+    const DWORD error = GetLastError();
+    ReleaseMutex(mutex);
+    if (!instanceWnd) RaiseLastOSError(error);
+    return;
+  }
+  if (HandOver(mutex)) endProc(TInstanceEnd::HandedOver);
+}
+
+void DoneInstanceManager() {
+  if (instanceWnd) DestroyWindow(instanceWnd);
+  instanceWnd = nullptr;
+  if (classRegistered) UnregisterClassA(InstanceWindowClass, GetModuleHandleA(nullptr));
+  classRegistered = false;
+  HandOverText.clear();
+}
+
+}  // namespace dialora
