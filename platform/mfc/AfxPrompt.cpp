@@ -10,6 +10,11 @@ CAfxSeam<AfxPromptProvider>& Provider() {
   return provider;
 }
 
+CAfxSeam<AfxFileDialogProvider>& FileProvider() {
+  static CAfxSeam<AfxFileDialogProvider> provider;
+  return provider;
+}
+
 void*& MainWnd() {
   static void* window = nullptr;
   return window;
@@ -18,6 +23,17 @@ void*& MainWnd() {
 }  // namespace
 
 AfxPromptProvider AfxSetPromptProvider(AfxPromptProvider provider) { return Provider().Set(std::move(provider)); }
+
+AfxFileDialogProvider AfxSetFileDialogProvider(AfxFileDialogProvider provider) {
+  return FileProvider().Set(std::move(provider));
+}
+
+bool AfxAskFileDialog(const CFileDialogRequest& request, CFileDialogAnswer& answer) {
+  const AfxFileDialogProvider provider = FileProvider().Get();
+  if (!provider) return false;
+  answer = provider(request);
+  return true;
+}
 
 void* AfxGetMainWndHandle() { return MainWnd(); }
 void AfxSetMainWndHandle(void* window) { MainWnd() = window; }
@@ -54,6 +70,16 @@ CPromptScript::CPromptScript(std::vector<int> answers) : m_answers(answers.begin
     m_answers.pop_front();
     return answer;
   });
+  m_previousFiles = AfxSetFileDialogProvider([this](const CFileDialogRequest& request) {
+    m_fileRequests.push_back(request);
+    if (m_files.empty()) return CFileDialogAnswer{};
+    CFileDialogAnswer answer = m_files.front();
+    m_files.pop_front();
+    return answer;
+  });
 }
 
-CPromptScript::~CPromptScript() { AfxSetPromptProvider(std::move(m_previous)); }
+CPromptScript::~CPromptScript() {
+  AfxSetFileDialogProvider(std::move(m_previousFiles));
+  AfxSetPromptProvider(std::move(m_previous));
+}

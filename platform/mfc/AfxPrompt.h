@@ -54,6 +54,30 @@ int AfxShowPrompt(const CPromptRequest& request);
 int AfxShowPrompt(const CString& text, const CString& caption, unsigned style,
                   PromptOwner owner = PromptOwner::None, void* window = nullptr);
 
+// An open or save file dialog: what it is asked with, and what it answers.
+// Flags carry the Win32 OFN_* values.
+struct CFileDialogRequest {
+  bool Open = true;
+  CString DefaultExt;
+  CString FileName;
+  CString Filter;  // '|'-separated pairs ending in "||"
+  CString InitialDir;
+  CString Title;
+  unsigned Flags = 0;
+  void* Window = nullptr;  // the owner
+};
+struct CFileDialogAnswer {
+  bool Ok = false;
+  CString Path;
+};
+using AfxFileDialogProvider = std::function<CFileDialogAnswer(const CFileDialogRequest&)>;
+
+// Installs `provider` (an empty one restores the system's dialogs) and
+// returns the one it replaces.
+AfxFileDialogProvider AfxSetFileDialogProvider(AfxFileDialogProvider provider);
+// The installed provider's answer; false when none is installed.
+bool AfxAskFileDialog(const CFileDialogRequest& request, CFileDialogAnswer& answer);
+
 // The answer a box gives when it is closed at once: its default button.
 int AfxDefaultAnswer(unsigned style);
 
@@ -64,7 +88,8 @@ void AfxSetMainWndHandle(void* window);
 
 // A scripted provider for tests, installed for its lifetime: each box takes
 // the next queued answer (the box's default button when none is left) and is
-// recorded.
+// recorded. File dialogs take the next queued file (Cancel when none is
+// left) and are recorded too.
 class CPromptScript {
  public:
   explicit CPromptScript(std::vector<int> answers = {});
@@ -76,8 +101,15 @@ class CPromptScript {
   const std::vector<CPromptRequest>& Requests() const { return m_requests; }
   void Clear() { m_requests.clear(); }
 
+  void QueueFile(const CString& path) { m_files.push_back({true, path}); }
+  void QueueFileCancel() { m_files.push_back({false, CString()}); }
+  const std::vector<CFileDialogRequest>& FileRequests() const { return m_fileRequests; }
+
  private:
   std::deque<int> m_answers;
   std::vector<CPromptRequest> m_requests;
   AfxPromptProvider m_previous;
+  std::deque<CFileDialogAnswer> m_files;
+  std::vector<CFileDialogRequest> m_fileRequests;
+  AfxFileDialogProvider m_previousFiles;
 };

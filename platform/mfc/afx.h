@@ -2,6 +2,7 @@
 // resources and message boxes. Includes no Windows header.
 #pragma once
 
+#include "AfxArchive.h"
 #include "AfxFile.h"
 #include "AfxPrompt.h"
 #include "AfxResource.h"

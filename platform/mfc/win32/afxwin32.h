@@ -1,4 +1,5 @@
-// The one header of the layer that includes <windows.h>. It removes the
+// The one header of the layer that includes <windows.h> (with the common
+// controls, common dialogs and shell). It removes the
 // macros that would shadow the layer's own names; the layer calls the A
 // functions by their full names.
 #pragma once
@@ -10,6 +11,9 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
 
 #undef GetCurrentTime
 #undef LoadString
@@ -21,3 +25,21 @@
 #undef GetObject
 #undef CreateWindow
 #undef FindWindow
+#undef SetWindowText
+#undef GetWindowText
+#undef GetWindowTextLength
+#undef SendMessage
+#undef PostMessage
+#undef DefWindowProc
+#undef SetDlgItemText
+#undef GetDlgItemText
+#undef LoadIcon
+#undef LoadCursor
+#undef AppendMenu
+#undef GetMenuString
+#undef CreateFontIndirect
+#undef CreateDialog
+#undef IsDialogMessage
+#undef GetClassName
+#undef UpdateTipText
+#undef SendDlgItemMessage

@@ -1,0 +1,185 @@
+#include "AfxWin.h"
+
+#include <cstring>
+
+namespace {
+
+// How deep the layer's modal loops are nested; temporary wrappers go only
+// when the outermost loop is between messages.
+int g_loopDepth = 0;
+
+// The modal dialogs running, innermost last.
+std::vector<CDialog*>& Running() {
+  static std::vector<CDialog*> running;
+  return running;
+}
+
+struct LoopLevel {
+  explicit LoopLevel(CDialog* dialog) {
+    ++g_loopDepth;
+    Running().push_back(dialog);
+  }
+  ~LoopLevel() {
+    --g_loopDepth;
+    Running().pop_back();
+  }
+};
+
+// The style field of a dialog template, in either of its two layouts.
+DWORD* TemplateStyle(std::vector<BYTE>& bytes) {
+  if (bytes.size() < 16) return nullptr;
+  WORD signature;
+  std::memcpy(&signature, bytes.data() + 2, sizeof signature);
+  // An extended template: version 1, signature 0xFFFF, help id, ex style, style.
+  return reinterpret_cast<DWORD*>(bytes.data() + (signature == 0xFFFF ? 12 : 0));
+}
+
+HRSRC FindDialog(HINSTANCE module, UINT id, unsigned language) {
+  return FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_DIALOG), MAKEINTRESOURCEA(id),
+                         static_cast<WORD>(language));
+}
+
+// The language's template, else the English one, else any the module has.
+HRSRC FindTemplateResource(HINSTANCE module, UINT id, unsigned language) {
+  HRSRC found = FindDialog(module, id, language);
+  if (!found && language != kLangEnglishUS) found = FindDialog(module, id, kLangEnglishUS);
+  if (!found) found = FindResourceA(module, MAKEINTRESOURCEA(id), reinterpret_cast<LPCSTR>(RT_DIALOG));
+  return found;
+}
+
+}  // namespace
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+  if (!control.m_hWnd) control.SubclassDlgItem(static_cast<UINT>(id), dx->m_pDlgWnd);
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_templateId(templateId) {}
+
+const CMessageMap& CDialog::Map() {
+  static const CMessageMap map(&CWnd::Map(), {});
+  return map;
+}
+
+const DLGTEMPLATE* CDialog::FindTemplate(UINT id, unsigned language) {
+  HINSTANCE module = AfxGetResourceHandle();
+  HRSRC found = FindTemplateResource(module, id, language);
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  return loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
+}
+
+INT_PTR CALLBACK AfxDlgProc(HWND wnd, UINT message, WPARAM, LPARAM lp) {
+  if (message != WM_INITDIALOG) return FALSE;
+  auto* dialog = reinterpret_cast<CDialog*>(lp);
+  if (!dialog || !dialog->SubclassWindow(wnd)) return TRUE;
+  const CWnd::CurrentMessage saved = dialog->m_current;
+  dialog->m_current = {message, 0, lp};
+  const BOOL focusDefault = dialog->OnInitDialog();
+  dialog->m_current = saved;
+  return focusDefault;
+}
+
+INT_PTR CDialog::DoModal() {
+  HINSTANCE module = AfxGetResourceHandle();
+  HRSRC found = FindTemplateResource(module, m_templateId, AfxGetResourceLanguage());
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const auto* original = static_cast<const BYTE*>(loaded ? LockResource(loaded) : nullptr);
+  if (!original) return -1;
+  // The dialog is made hidden and shown once its initialisation is through,
+  // so that one that ends itself there is never seen.
+  std::vector<BYTE> bytes(original, original + SizeofResource(module, found));
+  DWORD* style = TemplateStyle(bytes);
+  if (!style) return -1;
+  const bool visible = (*style & WS_VISIBLE) != 0;
+  *style &= ~static_cast<DWORD>(WS_VISIBLE);
+
+  HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
+  if (!owner) {
+    CWnd* main = AfxGetMainWnd();
+    if (main && main != this) owner = main->m_hWnd;
+  }
+  if (owner) owner = GetAncestor(owner, GA_ROOT);
+  const bool disabledOwner = owner && ::IsWindowEnabled(owner);
+  if (disabledOwner) ::EnableWindow(owner, FALSE);
+
+  m_ended = false;
+  m_result = IDCANCEL;
+  HWND wnd = CreateDialogIndirectParamA(module, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), owner,
+                                        AfxDlgProc, reinterpret_cast<LPARAM>(this));
+  if (wnd) {
+    if (!m_ended && m_hWnd && visible) ::ShowWindow(wnd, SW_SHOWNORMAL);
+    LoopLevel level(this);
+    while (!m_ended && m_hWnd) {
+      MSG msg;
+      if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {
+        // The program is ending: the loop above ours must see the quit too.
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        break;
+      }
+      if (!AfxPreTranslateMessage(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      if (g_loopDepth == 1) AfxDeleteTemporaryWindows();
+    }
+  }
+  if (disabledOwner) ::EnableWindow(owner, TRUE);
+  if (owner && m_hWnd && GetActiveWindow() == m_hWnd) SetActiveWindow(owner);
+  if (m_hWnd) DestroyWindow();
+  return wnd ? m_result : -1;
+}
+
+bool CDialog::PreTranslateChain(MSG& msg) {
+  for (HWND wnd = msg.hwnd; wnd; wnd = ::GetParent(wnd)) {
+    CWnd* object = FromHandlePermanent(wnd);
+    if (object && object->PreTranslateMessage(&msg)) return true;
+    if (wnd == m_hWnd) break;
+  }
+  return m_hWnd && IsDialogMessageA(m_hWnd, &msg);
+}
+
+bool AfxPreTranslateMessage(MSG* msg) {
+  return !Running().empty() && Running().back()->PreTranslateChain(*msg);
+}
+
+void CDialog::EndDialog(int result) {
+  m_result = result;
+  m_ended = true;
+  // Wakes the loop when the call came from outside a message of its own.
+  if (m_hWnd) PostMessageA(m_hWnd, WM_NULL, 0, 0);
+}
+
+BOOL CDialog::OnInitDialog() {
+  CDataExchange dx(this);
+  DoDataExchange(&dx);
+  return TRUE;
+}
+
+void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::OnWndMsg(UINT message, WPARAM wp, LPARAM lp, LRESULT* result) {
+  if (CWnd::OnWndMsg(message, wp, lp, result)) return true;
+  if (message == WM_COMMAND && HIWORD(wp) == BN_CLICKED) {
+    if (LOWORD(wp) == IDOK) {
+      OnOK();
+      *result = 0;
+      return true;
+    }
+    if (LOWORD(wp) == IDCANCEL) {
+      OnCancel();
+      *result = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+void CDialog::PostNcDestroy() { m_ended = true; }
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+  if (control) SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), TRUE);
+}
+
+void CDialog::SetDefID(UINT id) { SendMessageA(m_hWnd, DM_SETDEFID, id, 0); }
+
+DWORD CDialog::GetDefID() const { return static_cast<DWORD>(SendMessageA(m_hWnd, DM_GETDEFID, 0, 0)); }

@@ -1,0 +1,113 @@
+#include "AfxDlgs.h"
+
+#include "AfxSeam.h"
+
+CFileDialog::CFileDialog(bool open, const char* defaultExt, const char* fileName, DWORD flags, const char* filter,
+                         CWnd* parent)
+    : m_open(open), m_defaultExt(defaultExt), m_filterText(filter), m_file(MAX_PATH * 4, '\0') {
+  // The dialog's own text is the filter with its separators made NULs; the
+  // text ends in "||", so it ends in two NULs.
+  m_filter = m_filterText.Str();
+  for (char& c : m_filter) if (c == '|') c = '\0';
+  m_filter.push_back('\0');
+  if (fileName) m_path = fileName;
+  const std::string& name = m_path.Str();
+  std::copy(name.begin(), name.begin() + std::min(name.size(), m_file.size() - 1), m_file.begin());
+  // The older record size: every system's common dialogs take it.
+  m_ofn.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+  m_ofn.hwndOwner = parent ? parent->m_hWnd : nullptr;
+  m_ofn.hInstance = AfxGetInstanceHandle();
+  m_ofn.lpstrFilter = m_filterText.IsEmpty() ? nullptr : m_filter.c_str();
+  m_ofn.nFilterIndex = 1;
+  m_ofn.lpstrFile = m_file.data();
+  m_ofn.nMaxFile = static_cast<DWORD>(m_file.size());
+  m_ofn.lpstrDefExt = m_defaultExt.IsEmpty() ? nullptr : m_defaultExt.GetString();
+  m_ofn.Flags = flags | OFN_EXPLORER | OFN_ENABLESIZING;
+}
+
+INT_PTR CFileDialog::DoModal() {
+  CFileDialogRequest request;
+  request.Open = m_open;
+  request.DefaultExt = m_defaultExt;
+  request.FileName = m_file.data();
+  request.Filter = m_filterText;
+  request.InitialDir = m_ofn.lpstrInitialDir;
+  request.Title = m_ofn.lpstrTitle;
+  request.Flags = m_ofn.Flags;
+  request.Window = m_ofn.hwndOwner ? m_ofn.hwndOwner : AfxGetMainWndHandle();
+  CFileDialogAnswer answer;
+  if (AfxAskFileDialog(request, answer)) {
+    if (!answer.Ok) return IDCANCEL;
+    m_path = answer.Path;
+    return IDOK;
+  }
+  if (!m_ofn.hwndOwner) m_ofn.hwndOwner = static_cast<HWND>(AfxGetMainWndHandle());
+  const BOOL ok = m_open ? GetOpenFileNameA(&m_ofn) : GetSaveFileNameA(&m_ofn);
+  if (!ok) return IDCANCEL;
+  m_path = m_file.data();
+  return IDOK;
+}
+
+CString CFileDialog::GetFileName() const {
+  const int slash = std::max(m_path.ReverseFind('\\'), m_path.ReverseFind('/'));
+  return m_path.Mid(slash + 1);
+}
+
+CString CFileDialog::GetFileExt() const {
+  const CString name = GetFileName();
+  const int dot = name.ReverseFind('.');
+  return dot < 0 ? CString() : name.Mid(dot + 1);
+}
+
+// ---- the shell -----------------------------------------------------------
+
+namespace {
+
+CAfxSeam<AfxShellProvider>& Shell() {
+  static CAfxSeam<AfxShellProvider> provider;
+  return provider;
+}
+
+const char* OrNull(const CString& text) { return text.IsEmpty() ? nullptr : text.GetString(); }
+
+INT_PTR RunShell(const CShellRequest& request) {
+  const AfxShellProvider provider = Shell().Get();
+  if (provider) return provider(request);
+  if (request.Verb.IsEmpty() && !request.CommandLine.IsEmpty())
+    return static_cast<INT_PTR>(WinExec(request.CommandLine.GetString(), static_cast<UINT>(request.Show)));
+  return reinterpret_cast<INT_PTR>(ShellExecuteA(request.Window, OrNull(request.Verb), request.File.GetString(),
+                                                 OrNull(request.Parameters), OrNull(request.Directory),
+                                                 request.Show));
+}
+
+}  // namespace
+
+AfxShellProvider AfxSetShellProvider(AfxShellProvider provider) { return Shell().Set(std::move(provider)); }
+
+INT_PTR AfxShellExecute(HWND window, const CString& verb, const CString& file, const CString& parameters,
+                        const CString& directory, int show) {
+  CShellRequest request;
+  request.Verb = verb;
+  request.File = file;
+  request.Parameters = parameters;
+  request.Directory = directory;
+  request.Show = show;
+  request.Window = window;
+  return RunShell(request);
+}
+
+INT_PTR AfxWinExec(const CString& commandLine, int show) {
+  CShellRequest request;
+  request.CommandLine = commandLine;
+  request.Show = show;
+  return RunShell(request);
+}
+
+CShellScript::CShellScript(INT_PTR result) : m_result(result) {
+  m_previous = AfxSetShellProvider([this](const CShellRequest& request) {
+    m_requests.push_back(request);
+    return m_result;
+  });
+}
+
+CShellScript::~CShellScript() { AfxSetShellProvider(std::move(m_previous)); }
