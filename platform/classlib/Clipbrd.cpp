@@ -125,52 +125,65 @@ void TClipboard::SetAsHandle(UINT format, HANDLE value) {
   }
 }
 
+namespace {
+// Keeps the clipboard open for a block, exceptions included.
+struct TClipboardOpen {
+  explicit TClipboardOpen(TClipboard* c) : clipboard(c) { clipboard->Open(); }
+  ~TClipboardOpen() { clipboard->Close(); }
+  TClipboard* clipboard;
+};
+}  // namespace
+
 void TClipboard::Assign(TPersistent* source) {
   TGraphic* graphic = nullptr;
   if (auto* picture = dynamic_cast<TPicture*>(source)) graphic = picture->Graphic();
   else graphic = dynamic_cast<TGraphic*>(source);
-  if (auto* bitmap = dynamic_cast<TBitmap*>(graphic)) {
-    // The device-independent form (a bitmap file without its file header)
-    // is what every program can read.
-    TMemoryStream stream;
-    bitmap->SaveToStream(&stream);
-    const auto* bytes = static_cast<const char*>(stream.Memory());
-    if (stream.Size() <= static_cast<int64_t>(sizeof(BITMAPFILEHEADER))) throw EClipboardError("The bitmap is empty");
-    SetBuffer(CF_DIB, bytes + sizeof(BITMAPFILEHEADER), static_cast<size_t>(stream.Size()) - sizeof(BITMAPFILEHEADER));
+  if (!graphic) {
+    if (dynamic_cast<TPicture*>(source)) throw EClipboardError("The picture is empty");
+    TPersistent::Assign(source);
     return;
   }
-  if (auto* icon = dynamic_cast<TIcon*>(graphic); icon && !icon->Empty()) {
-    // An icon goes as a bitmap of itself.
-    TBitmap image(icon->GetWidth(), icon->GetHeight());
-    image.Canvas()->FillRect({0, 0, icon->GetWidth(), icon->GetHeight()});
-    DrawIconEx(image.Canvas()->Handle(), 0, 0, icon->Handle(), 0, 0, 0, nullptr, DI_NORMAL);
+  if (graphic->Empty()) throw EClipboardError("The picture is empty");
+  TClipboardOpen open(this);
+  Adding();
+  // The graphic's own format first (a class may put further formats on the
+  // clipboard itself while it is open), then, for an image that is not a
+  // bitmap, a bitmap of it that every program can paste.
+  UINT format = 0;
+  if (dynamic_cast<TBitmap*>(graphic) || TPicture::ClipboardFormatOf(graphic->ClassType())) {
+    HANDLE data = nullptr;
+    HPALETTE palette = nullptr;
+    graphic->SaveToClipboardFormat(format, data, palette);
+    if (data) SetAsHandle(format, data);
+    if (palette) SetAsHandle(CF_PALETTE, palette);
+  }
+  if (format != CF_DIB && format != CF_BITMAP) {
+    TBitmap image(graphic->GetWidth(), graphic->GetHeight());
+    image.Canvas()->Draw(0, 0, graphic);
     Assign(&image);
-    return;
   }
-  TPersistent::Assign(source);
 }
 
 void TClipboard::AssignTo(TPersistent* dest) {
-  TBitmap* bitmap = dynamic_cast<TBitmap*>(dest);
-  if (auto* picture = dynamic_cast<TPicture*>(dest)) bitmap = picture->Bitmap();
-  if (!bitmap) {
+  auto* picture = dynamic_cast<TPicture*>(dest);
+  auto* graphic = dynamic_cast<TGraphic*>(dest);
+  if (!picture && !graphic) {
     TPersistent::AssignTo(dest);
     return;
   }
-  const std::string dib = GetBuffer(CF_DIB);
-  if (dib.size() < sizeof(BITMAPINFOHEADER)) throw EClipboardError("The clipboard holds no picture");
-  const auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(dib.data());
-  const DWORD colors = info->biBitCount <= 8 ? (info->biClrUsed ? info->biClrUsed : 1u << info->biBitCount) : 0;
-  const DWORD masks = info->biCompression == BI_BITFIELDS && info->biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0;
-  BITMAPFILEHEADER fh{};
-  fh.bfType = 0x4D42;
-  fh.bfSize = static_cast<DWORD>(sizeof fh + dib.size());
-  fh.bfOffBits = static_cast<DWORD>(sizeof fh + info->biSize + masks + colors * sizeof(RGBQUAD));
-  TMemoryStream stream;
-  stream.WriteBuffer(&fh, sizeof fh);
-  stream.WriteBuffer(dib.data(), static_cast<int>(dib.size()));
-  stream.SetPosition(0);
-  bitmap->LoadFromStream(&stream);
+  TClipboardOpen open(this);
+  // The first format on the clipboard that the picture (or the graphic's
+  // class) reads: programs put their richest format first.
+  UINT format = 0;
+  while ((format = EnumClipboardFormats(format)) != 0) {
+    const TClass* cls = TPicture::ClipboardFormatClass(format);
+    if (cls && (picture || graphic->ClassType().InheritsFrom(*cls))) break;
+  }
+  if (!format) throw EClipboardError("The clipboard holds no picture");
+  HANDLE data = GetClipboardData(format);
+  auto palette = static_cast<HPALETTE>(IsClipboardFormatAvailable(CF_PALETTE) ? GetClipboardData(CF_PALETTE) : nullptr);
+  if (picture) picture->LoadFromClipboardFormat(format, data, palette);
+  else graphic->LoadFromClipboardFormat(format, data, palette);
 }
 
 TClipboard* Clipboard() {

@@ -33,7 +33,8 @@ class TClipboard : public TPersistent {
   int FormatCount();
   UINT Formats(int index);
 
-  // A bitmap or picture (copied), or from the clipboard into one.
+  // A picture or graphic in the format its class registered with the
+  // picture (other images as a bitmap too), or from the clipboard into one.
   void Assign(TPersistent* source) override;
   // Raw data of any format, registered formats included.
   void SetBuffer(UINT format, const void* data, size_t size);

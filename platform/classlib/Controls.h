@@ -277,6 +277,8 @@ class TControl : public TComponent {
   void SetMouseCapture(bool value);
   virtual void Click();
   virtual void DblClick();
+  // The palette the control draws with; its form realises it (null: none).
+  virtual HPALETTE GetPalette() { return nullptr; }
 
   // Drag and drop: an automatic control starts dragging when pressed and
   // moved beyond the threshold.

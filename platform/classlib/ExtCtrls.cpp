@@ -205,8 +205,21 @@ TImage::~TImage() { FPicture->OnChange = nullptr; }
 void TImage::PictureChanged() {
   if (FAutoSize && FPicture->Width() > 0 && FPicture->Height() > 0)
     SetBounds(FLeft, FTop, FPicture->Width(), FPicture->Height());
-  if (FPicture->Graphic()) FPicture->Graphic()->SetTransparent(FTransparent);
+  TGraphic* graphic = FPicture->Graphic();
+  if (graphic) graphic->SetTransparent(FTransparent);
+  if (graphic && graphic->PaletteModified) {
+    // A new palette comes to the front while its form is the active one.
+    graphic->PaletteModified = false;
+    TCustomForm* form = GetParentForm();
+    if (graphic->GetPalette() && Showing() && form && form->Active() && form->HandleAllocated())
+      PostMessageA(form->Handle(), WM_QUERYNEWPALETTE, 0, 0);
+  }
   Invalidate();
+}
+
+HPALETTE TImage::GetPalette() {
+  TGraphic* graphic = FPicture->Graphic();
+  return graphic ? graphic->GetPalette() : nullptr;
 }
 
 void TImage::SetStretch(bool v) {

@@ -116,6 +116,7 @@ class TImage : public TGraphicControl {
   // The picture's bitmap as a canvas (an empty picture becomes a bitmap of
   // the control's size).
   TCanvas* Canvas();
+  HPALETTE GetPalette() override;
 
  protected:
   void Paint() override;

@@ -540,6 +540,38 @@ int TCustomForm::ShowModal() {
   return ModalResult;
 }
 
+namespace {
+void CollectControls(TWinControl* parent, std::vector<TControl*>& list) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    list.push_back(c);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) CollectControls(w, list);
+  }
+}
+}  // namespace
+
+bool TCustomForm::PaletteChanged(bool foreground) {
+  if (!FHandle) return false;
+  std::vector<TControl*> controls{this};
+  CollectControls(this, controls);
+  bool realised = false;
+  for (TControl* c : controls) {
+    HPALETTE palette = c->GetPalette();
+    if (!palette) continue;
+    auto* w = dynamic_cast<TWinControl*>(c);
+    HWND wnd = w && w->HandleAllocated() ? w->FHandle : c->Parent() && c->Parent()->HandleAllocated() ? c->Parent()->FHandle : nullptr;
+    if (!wnd) continue;
+    HDC dc = GetDC(wnd);
+    HPALETTE old = SelectPalette(dc, palette, !(foreground && !realised));
+    const UINT changed = RealizePalette(dc);
+    SelectPalette(dc, old, TRUE);
+    ReleaseDC(wnd, dc);
+    realised = true;
+    if (changed != 0 && changed != GDI_ERROR) c->Invalidate();
+  }
+  return realised;
+}
+
 bool TCustomForm::IsShortCut(WORD key, TShiftState shift) {
   bool handled = false;
   if (OnShortCut) OnShortCut(this, key, shift, handled);
@@ -636,6 +668,15 @@ void TCustomForm::WndProc(TMessage& m) {
       break;
     case WM_QUERYENDSESSION:
       m.Result = CloseQuery();
+      return;
+    case WM_QUERYNEWPALETTE:
+      m.Result = PaletteChanged(true);
+      if (!m.Result) DefaultHandler(m);
+      return;
+    case WM_PALETTECHANGED:
+      // Another window took the system palette: ours map into what is left.
+      if (reinterpret_cast<HWND>(m.WParam) != FHandle) PaletteChanged(false);
+      DefaultHandler(m);
       return;
     case CM_RELEASE:
       delete this;

@@ -125,6 +125,9 @@ class TCustomForm : public TWinControl {
   void ApplyPosition();
   void ApplyWindowState();
   void CloseModal();
+  // Realises the palettes of the form and its controls, the first one found
+  // in the foreground when asked; true when any palette was realised.
+  bool PaletteChanged(bool foreground);
 
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};

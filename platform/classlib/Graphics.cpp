@@ -1,6 +1,7 @@
 #include "classlib/Graphics.h"
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace classlib {
@@ -78,6 +79,17 @@ int ScreenPixelsPerInch() {
     ReleaseDC(nullptr, dc);
   }
   return ppi;
+}
+
+HPALETTE CopyPalette(HPALETTE palette) {
+  if (!palette) return nullptr;
+  struct {
+    WORD version, count;
+    PALETTEENTRY entries[256];
+  } lp{0x300, 0, {}};
+  lp.count = static_cast<WORD>(GetPaletteEntries(palette, 0, 256, lp.entries));
+  if (lp.count == 0) return nullptr;
+  return CreatePalette(reinterpret_cast<LOGPALETTE*>(&lp));
 }
 
 // --- graphics objects -----------------------------------------------------
@@ -283,6 +295,17 @@ void TCanvas::DeselectAll() {
   Deselect(FHandle, FOldFont);
   Deselect(FHandle, FOldPen);
   Deselect(FHandle, FOldBrush);
+  if (FOldPalette) ::SelectPalette(FHandle, FOldPalette, TRUE);
+  FOldPalette = nullptr;
+}
+
+HPALETTE TCanvas::SelectPalette(HPALETTE palette, bool background) {
+  HDC dc = Handle();
+  if (!palette) palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+  HPALETTE old = ::SelectPalette(dc, palette, background);
+  if (!FOldPalette) FOldPalette = old;
+  ::RealizePalette(dc);
+  return old;
 }
 
 void TCanvas::SetHandle(HDC dc) {
@@ -496,6 +519,14 @@ void TGraphic::SetTransparent(bool value) {
   if (value != FTransparent) FTransparent = value, Changed();
 }
 
+void TGraphic::LoadFromClipboardFormat(UINT, HANDLE, HPALETTE) {
+  throw EInvalidGraphic("Unsupported clipboard format");
+}
+
+void TGraphic::SaveToClipboardFormat(UINT&, HANDLE&, HPALETTE&) {
+  throw EInvalidGraphic("Unsupported clipboard format");
+}
+
 void TGraphic::LoadFromFile(const std::string& fileName) {
   TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
   LoadFromStream(&stream);
@@ -528,6 +559,8 @@ class TBitmap::TBitmapCanvas : public TCanvas {
     HDC dc = CreateCompatibleDC(nullptr);
     FOldBitmap = bmp ? SelectObject(dc, bmp) : nullptr;
     SetHandle(dc);
+    // Palette-relative colours drawn here map through the image's palette.
+    if (HPALETTE palette = FOwner->GetPalette()) SelectPalette(palette);
   }
 
  private:
@@ -549,6 +582,13 @@ void TBitmap::FreeImage() {
   if (FBitmap) DeleteObject(FBitmap);
   FBitmap = nullptr;
   FBits = nullptr;
+  FreePalette();
+}
+
+void TBitmap::FreePalette() {
+  if (FCanvas) FCanvas->FreeContext();
+  if (FPalette) DeleteObject(FPalette);
+  FPalette = nullptr;
 }
 
 namespace {
@@ -565,9 +605,12 @@ int BitsOf(TPixelFormat f) {
   }
 }
 
-// A DIB section; palettes of the indexed formats are the system's halftone
-// palette (black and white for one bit).
-HBITMAP MakeDib(int width, int height, TPixelFormat format, void** bits) {
+int StrideOf(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
+
+// A DIB section; indexed formats take the given colour table, or else the
+// standard one of their depth (black and white for one bit, the 16 VGA
+// colours, the system colours and a colour cube for 8 bits).
+HBITMAP MakeDib(int width, int height, TPixelFormat format, void** bits, const RGBQUAD* colors, int colorCount) {
   struct {
     BITMAPINFOHEADER h;
     RGBQUAD colors[256];
@@ -579,7 +622,10 @@ HBITMAP MakeDib(int width, int height, TPixelFormat format, void** bits) {
   bi.h.biBitCount = static_cast<WORD>(BitsOf(format));
   bi.h.biCompression = BI_RGB;
   const int n = bi.h.biBitCount <= 8 ? 1 << bi.h.biBitCount : 0;
-  if (n) {
+  if (n && colors && colorCount > 0) {
+    bi.h.biClrUsed = std::min(n, colorCount);
+    std::memcpy(bi.colors, colors, std::min(n, colorCount) * sizeof(RGBQUAD));
+  } else if (n) {
     bi.h.biClrUsed = n;
     if (n == 2) {
       bi.colors[1] = {255, 255, 255, 0};
@@ -617,9 +663,24 @@ HBITMAP MakeDib(int width, int height, TPixelFormat format, void** bits) {
 
 }  // namespace
 
-void TBitmap::Recreate(int width, int height, TPixelFormat format, bool keep) {
+void TBitmap::Recreate(int width, int height, TPixelFormat format, bool keep, const RGBQUAD* colors,
+                       int colorCount) {
   if (width < 0 || height < 0) throw EInvalidGraphicOperation("Invalid image size");
+  // The same format keeps its colour table and the palette made of it.
+  std::vector<RGBQUAD> ownTable;
+  const bool sameColors = !colors && format == FPixelFormat;
+  if (sameColors && FBitmap) {
+    ownTable = ColorTable();
+    if (!ownTable.empty()) {
+      colors = ownTable.data();
+      colorCount = static_cast<int>(ownTable.size());
+    }
+  }
+  if (!sameColors) FreePalette();
+  if (keep && FBits) GdiFlush();
   HBITMAP old = FBitmap;
+  const void* oldBits = FBits;
+  const TPixelFormat oldFormat = FPixelFormat;
   int oldW = FWidth, oldH = FHeight;
   if (FCanvas) FCanvas->FreeContext();
   FBitmap = nullptr;
@@ -628,12 +689,23 @@ void TBitmap::Recreate(int width, int height, TPixelFormat format, bool keep) {
   FHeight = height;
   FPixelFormat = format;
   if (width > 0 && height > 0) {
-    FBitmap = MakeDib(width, height, format, &FBits);
+    FBitmap = MakeDib(width, height, format, &FBits, colors, colorCount);
+    FColorCount = colors && BitsOf(format) <= 8 ? std::min(colorCount, 1 << BitsOf(format)) : 0;
     HDC dst = CreateCompatibleDC(nullptr);
     HGDIOBJ o1 = SelectObject(dst, FBitmap);
     RECT all{0, 0, width, height};
     FillRect(dst, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (keep && old) {
+    const int bits = BitsOf(format);
+    if (keep && old && oldBits && oldFormat == format && bits <= 8) {
+      // Indexed pixels are copied as they are: a copy through the colours
+      // could pick another entry of the same colour.
+      const int oldStride = StrideOf(oldW, bits), stride = StrideOf(width, bits);
+      const size_t bytes = (std::min(width, oldW) * bits + 7) / 8;
+      GdiFlush();
+      for (int row = 0; row < std::min(height, oldH); ++row)
+        std::memcpy(static_cast<char*>(FBits) + static_cast<size_t>(height - 1 - row) * stride,
+                    static_cast<const char*>(oldBits) + static_cast<size_t>(oldH - 1 - row) * oldStride, bytes);
+    } else if (keep && old) {
       HDC src = CreateCompatibleDC(nullptr);
       HGDIOBJ o2 = SelectObject(src, old);
       BitBlt(dst, 0, 0, std::min(width, oldW), std::min(height, oldH), src, 0, 0, SRCCOPY);
@@ -676,30 +748,105 @@ HBITMAP TBitmap::ReleaseHandle() {
 
 void TBitmap::SetHandle(HBITMAP bitmap) {
   FResourceName.clear();
-  BITMAP info{};
-  if (!bitmap || !GetObjectA(bitmap, sizeof info, &info)) {
+  DIBSECTION ds{};
+  const int got = bitmap ? GetObjectA(bitmap, sizeof ds, &ds) : 0;
+  if (!got) {
     FreeImage();
     FWidth = FHeight = 0;
     Changed();
     return;
   }
+  const BITMAP& info = ds.dsBm;
   TPixelFormat format = info.bmBitsPixel == 1 ? pf1bit
                         : info.bmBitsPixel == 4 ? pf4bit
                         : info.bmBitsPixel == 8 ? pf8bit
                         : info.bmBitsPixel == 32 ? pf32bit
                                                  : pf24bit;
+  // An indexed DIB section keeps its colour table and its pixels as they are.
+  const bool indexedDib = got == static_cast<int>(sizeof ds) && info.bmBits && info.bmBitsPixel <= 8;
+  std::vector<RGBQUAD> colors;
+  HDC src = CreateCompatibleDC(nullptr);
+  HGDIOBJ o2 = SelectObject(src, bitmap);
+  if (indexedDib) {
+    colors.resize(256);
+    colors.resize(GetDIBColorTable(src, 0, 256, colors.data()));
+  }
   FreeImage();
   FWidth = FHeight = 0;
-  Recreate(info.bmWidth, std::abs(info.bmHeight), format, false);
-  HDC dst = CreateCompatibleDC(nullptr), src = CreateCompatibleDC(nullptr);
-  HGDIOBJ o1 = SelectObject(dst, FBitmap), o2 = SelectObject(src, bitmap);
-  BitBlt(dst, 0, 0, FWidth, FHeight, src, 0, 0, SRCCOPY);
-  SelectObject(dst, o1);
+  Recreate(info.bmWidth, std::abs(info.bmHeight), format, false, colors.empty() ? nullptr : colors.data(),
+           static_cast<int>(colors.size()));
+  if (indexedDib && ds.dsBmih.biHeight > 0) {
+    GdiFlush();
+    std::memcpy(FBits, info.bmBits, static_cast<size_t>(StrideOf(FWidth, info.bmBitsPixel)) * FHeight);
+  } else if (FBitmap) {
+    HDC dst = CreateCompatibleDC(nullptr);
+    HGDIOBJ o1 = SelectObject(dst, FBitmap);
+    BitBlt(dst, 0, 0, FWidth, FHeight, src, 0, 0, SRCCOPY);
+    SelectObject(dst, o1);
+    DeleteDC(dst);
+  }
   SelectObject(src, o2);
-  DeleteDC(dst);
   DeleteDC(src);
   DeleteObject(bitmap);
   Changed();
+}
+
+std::vector<RGBQUAD> TBitmap::ColorTable() {
+  std::vector<RGBQUAD> table;
+  if (!FBitmap || BitsOf(FPixelFormat) > 8) return table;
+  table.resize(static_cast<size_t>(1) << BitsOf(FPixelFormat));
+  // The bitmap can be selected into one DC at a time: the canvas's when it has one.
+  HDC dc = FCanvas && FCanvas->HandleAllocated() ? FCanvas->Handle() : nullptr;
+  HDC own = dc ? nullptr : CreateCompatibleDC(nullptr);
+  HGDIOBJ old = own ? SelectObject(own, FBitmap) : nullptr;
+  table.resize(GetDIBColorTable(dc ? dc : own, 0, static_cast<UINT>(table.size()), table.data()));
+  if (FColorCount > 0 && FColorCount < static_cast<int>(table.size())) table.resize(FColorCount);
+  if (own) {
+    SelectObject(own, old);
+    DeleteDC(own);
+  }
+  return table;
+}
+
+HPALETTE TBitmap::GetPalette() {
+  if (FPalette) return FPalette;
+  const std::vector<RGBQUAD> table = ColorTable();
+  if (table.empty()) return nullptr;
+  struct {
+    WORD version, count;
+    PALETTEENTRY entries[256];
+  } lp{0x300, static_cast<WORD>(table.size()), {}};
+  for (size_t i = 0; i < table.size(); ++i)
+    lp.entries[i] = {table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0};
+  FPalette = CreatePalette(reinterpret_cast<LOGPALETTE*>(&lp));
+  return FPalette;
+}
+
+void TBitmap::SetPalette(HPALETTE palette) {
+  if (palette == FPalette) return;
+  FreePalette();
+  const int bits = BitsOf(FPixelFormat);
+  if (palette && FBitmap && bits <= 8) {
+    PALETTEENTRY entries[256]{};
+    const UINT n = GetPaletteEntries(palette, 0, 1u << bits, entries);
+    RGBQUAD table[256]{};
+    for (UINT i = 0; i < n; ++i) table[i] = {entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0};
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, FBitmap);
+    SetDIBColorTable(dc, 0, n, table);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
+  FPalette = palette;
+  PaletteModified = palette != nullptr;
+  Changed();
+}
+
+HPALETTE TBitmap::ReleasePalette() {
+  HPALETTE palette = GetPalette();
+  if (FCanvas) FCanvas->FreeContext();
+  FPalette = nullptr;
+  return palette;
 }
 
 void* TBitmap::ScanLine(int row) {
@@ -714,8 +861,15 @@ void TBitmap::Assign(TPersistent* source) {
     if (b == this) return;
     FreeImage();
     FWidth = FHeight = 0;
-    Recreate(b->FWidth, b->FHeight, b->FPixelFormat, false);
-    if (FBitmap) BitBlt(Canvas()->Handle(), 0, 0, FWidth, FHeight, b->Canvas()->Handle(), 0, 0, SRCCOPY);
+    const std::vector<RGBQUAD> colors = b->ColorTable();
+    Recreate(b->FWidth, b->FHeight, b->FPixelFormat, false, colors.empty() ? nullptr : colors.data(),
+             static_cast<int>(colors.size()));
+    if (FBitmap && b->FBits) {
+      GdiFlush();
+      std::memcpy(FBits, b->FBits, static_cast<size_t>(StrideOf(FWidth, BitsOf(FPixelFormat))) * FHeight);
+    }
+    // A palette that was set is the source's own; a copy goes with the image.
+    if (b->FPalette) FPalette = CopyPalette(b->FPalette);
     FTransparent = b->FTransparent;
     FTransparentColor = b->FTransparentColor;
     TransparentMode = b->TransparentMode;
@@ -742,12 +896,18 @@ void TBitmap::Draw(TCanvas* canvas, const RECT& r) {
   HDC dst = canvas->Handle();
   HDC src = Canvas()->Handle();
   const int w = r.right - r.left, h = r.bottom - r.top;
+  // On a palette display the target maps the image's colours through its
+  // palette; as a background palette it takes no colours from other windows.
+  HPALETTE palette = GetPalette();
+  HPALETTE oldPalette = palette ? ::SelectPalette(dst, palette, TRUE) : nullptr;
+  if (palette) ::RealizePalette(dst);
   if (FTransparent) {
     TransparentBlt(dst, r.left, r.top, w, h, src, 0, 0, FWidth, FHeight, ColorToRGB(GetTransparentColor()));
   } else {
     SetStretchBltMode(dst, COLORONCOLOR);
     StretchBlt(dst, r.left, r.top, w, h, src, 0, 0, FWidth, FHeight, canvas->CopyMode);
   }
+  if (oldPalette) ::SelectPalette(dst, oldPalette, TRUE);
 }
 
 void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
@@ -774,25 +934,110 @@ void TBitmap::LoadFromStream(TStream* stream) {
   std::vector<char> data(fh.bfSize - sizeof fh);
   if (stream->Read(data.data(), static_cast<int>(data.size())) != static_cast<int>(data.size()))
     throw EInvalidGraphic("Bitmap image is not valid");
-  auto* info = reinterpret_cast<BITMAPINFO*>(data.data());
-  if (info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) || fh.bfOffBits < sizeof fh ||
-      fh.bfOffBits - sizeof fh > data.size() || info->bmiHeader.biWidth <= 0 || info->bmiHeader.biHeight == 0 ||
-      info->bmiHeader.biWidth > 32768 || std::abs(info->bmiHeader.biHeight) > 32768)
+  if (fh.bfOffBits < sizeof fh) throw EInvalidGraphic("Bitmap image is not valid");
+  LoadDib(data.data(), data.size(), fh.bfOffBits - sizeof fh);
+}
+
+void TBitmap::LoadDib(const char* data, size_t size, size_t bitsOffset) {
+  if (size < sizeof(BITMAPINFOHEADER)) throw EInvalidGraphic("Bitmap image is not valid");
+  BITMAPINFOHEADER ih;
+  std::memcpy(&ih, data, sizeof ih);
+  if (ih.biSize < sizeof(BITMAPINFOHEADER) || ih.biSize > size || bitsOffset > size || bitsOffset < ih.biSize ||
+      ih.biWidth <= 0 || ih.biHeight == 0 || ih.biWidth > 32768 || std::abs(ih.biHeight) > 32768)
     throw EInvalidGraphic("Bitmap image is not valid");
-  const int bpp = info->bmiHeader.biBitCount;
-  const long long stride = ((static_cast<long long>(info->bmiHeader.biWidth) * bpp + 31) / 32) * 4;
-  if (info->bmiHeader.biCompression == BI_RGB &&
-      stride * std::abs(info->bmiHeader.biHeight) > static_cast<long long>(data.size() - (fh.bfOffBits - sizeof fh)))
+  const int bpp = ih.biBitCount;
+  const long long stride = ((static_cast<long long>(ih.biWidth) * bpp + 31) / 32) * 4;
+  if (ih.biCompression == BI_RGB && stride * std::abs(ih.biHeight) > static_cast<long long>(size - bitsOffset))
     throw EInvalidGraphic("Bitmap image is not valid");
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(data);
+  const TPixelFormat format = bpp == 1 ? pf1bit : bpp == 4 ? pf4bit : bpp == 8 ? pf8bit : bpp == 32 ? pf32bit : pf24bit;
+  if (bpp == 1 || bpp == 4 || bpp == 8) {
+    // Indexed images keep their colour table and their pixel values.
+    const size_t maxColors = size_t{1} << bpp;
+    size_t count = ih.biClrUsed ? std::min<size_t>(ih.biClrUsed, maxColors) : maxColors;
+    count = std::min<size_t>(count, (bitsOffset - ih.biSize) / sizeof(RGBQUAD));
+    std::vector<RGBQUAD> colors(count);
+    if (count) std::memcpy(colors.data(), data + ih.biSize, count * sizeof(RGBQUAD));
+    FResourceName.clear();
+    FreeImage();
+    FWidth = FHeight = 0;
+    Recreate(ih.biWidth, std::abs(ih.biHeight), format, false, count ? colors.data() : nullptr,
+             static_cast<int>(count));
+    GdiFlush();
+    if (ih.biCompression == BI_RGB) {
+      const size_t rowBytes = static_cast<size_t>(stride);
+      for (int row = 0; row < FHeight; ++row) {
+        // Top-down files (negative height) hold their first row first.
+        const int from = ih.biHeight > 0 ? row : FHeight - 1 - row;
+        std::memcpy(static_cast<char*>(FBits) + row * rowBytes, data + bitsOffset + from * rowBytes, rowBytes);
+      }
+    } else {
+      HDC dc = GetDC(nullptr);
+      const int lines = SetDIBits(dc, FBitmap, 0, FHeight, data + bitsOffset, info, DIB_RGB_COLORS);
+      ReleaseDC(nullptr, dc);
+      if (lines == 0) throw EInvalidGraphic("Bitmap image is not valid");
+    }
+    Changed();
+    return;
+  }
   HDC screen = GetDC(nullptr);
-  HBITMAP bmp = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, data.data() + (fh.bfOffBits - sizeof fh), info,
-                               DIB_RGB_COLORS);
+  HBITMAP bmp = CreateDIBitmap(screen, &ih, CBM_INIT, data + bitsOffset, info, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   if (!bmp) throw EInvalidGraphic("Bitmap image is not valid");
-  TPixelFormat format = bpp == 1 ? pf1bit : bpp == 4 ? pf4bit : bpp == 8 ? pf8bit : bpp == 32 ? pf32bit : pf24bit;
   SetHandle(bmp);
   // A DDB from CreateDIBitmap has the screen's depth; keep the file's.
   if (format != FPixelFormat) Recreate(FWidth, FHeight, format, true);
+}
+
+namespace {
+// A bitmap file's bytes without the file header, in movable global memory.
+HGLOBAL DibMemory(TBitmap* bitmap) {
+  TMemoryStream stream;
+  bitmap->SaveToStream(&stream);
+  if (stream.Size() <= static_cast<int64_t>(sizeof(BITMAPFILEHEADER))) return nullptr;
+  const size_t size = static_cast<size_t>(stream.Size()) - sizeof(BITMAPFILEHEADER);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, size);
+  if (!memory) throw EOutOfResources("Out of system resources");
+  std::memcpy(GlobalLock(memory), static_cast<const char*>(stream.Memory()) + sizeof(BITMAPFILEHEADER), size);
+  GlobalUnlock(memory);
+  return memory;
+}
+}  // namespace
+
+void TBitmap::SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) {
+  format = CF_DIB;
+  data = DibMemory(this);
+  HPALETTE own = data ? GetPalette() : nullptr;
+  palette = own ? CopyPalette(own) : nullptr;
+}
+
+void TBitmap::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) {
+  (void)palette;  // a DIB carries its colours, a bitmap handle of a true-colour screen too
+  if (!data) throw EInvalidGraphic("The clipboard holds no picture");
+  if (format == CF_BITMAP) {
+    // The clipboard keeps its bitmap: load a copy.
+    HBITMAP copy = static_cast<HBITMAP>(CopyImage(data, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!copy) throw EInvalidGraphic("Bitmap image is not valid");
+    SetHandle(copy);
+    return;
+  }
+  if (format != CF_DIB) throw EInvalidGraphic("Unsupported clipboard format");
+  const size_t size = GlobalSize(data);
+  const char* dib = static_cast<const char*>(GlobalLock(data));
+  if (!dib) throw EInvalidGraphic("Bitmap image is not valid");
+  try {
+    if (size < sizeof(BITMAPINFOHEADER)) throw EInvalidGraphic("Bitmap image is not valid");
+    BITMAPINFOHEADER ih;
+    std::memcpy(&ih, dib, sizeof ih);
+    const size_t colors = ih.biBitCount <= 8 ? (ih.biClrUsed ? ih.biClrUsed : size_t{1} << ih.biBitCount) : 0;
+    const size_t masks = ih.biCompression == BI_BITFIELDS && ih.biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0;
+    if (ih.biSize > size || colors > 256) throw EInvalidGraphic("Bitmap image is not valid");
+    LoadDib(dib, size, ih.biSize + masks + colors * sizeof(RGBQUAD));
+  } catch (...) {
+    GlobalUnlock(data);
+    throw;
+  }
+  GlobalUnlock(data);
 }
 
 void TBitmap::SaveToStream(TStream* stream) {
@@ -801,14 +1046,14 @@ void TBitmap::SaveToStream(TStream* stream) {
   DIBSECTION ds{};
   GetObjectA(FBitmap, sizeof ds, &ds);
   const int bpp = ds.dsBmih.biBitCount;
-  const int colors = bpp <= 8 ? 1 << bpp : 0;
-  std::vector<RGBQUAD> table(colors);
-  if (colors) GetDIBColorTable(Canvas()->Handle(), 0, colors, table.data());
+  std::vector<RGBQUAD> table = ColorTable();
+  if (bpp <= 8 && table.empty()) table.resize(size_t{1} << bpp);
+  const int colors = static_cast<int>(table.size());
   BITMAPINFOHEADER ih = ds.dsBmih;
   ih.biSize = sizeof ih;
   ih.biClrUsed = colors;
   ih.biCompression = BI_RGB;
-  const DWORD imageSize = static_cast<DWORD>(((FWidth * bpp + 31) / 32) * 4 * FHeight);
+  const DWORD imageSize = static_cast<DWORD>(StrideOf(FWidth, bpp) * FHeight);
   ih.biSizeImage = imageSize;
   BITMAPFILEHEADER fh{};
   fh.bfType = 0x4D42;
@@ -959,7 +1204,136 @@ void TIcon::SaveToStream(TStream* stream) {
   stream->WriteBuffer(mask.data(), static_cast<int>(mask.size()));
 }
 
+void TIcon::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE) {
+  if (!data || !TPicture::ClipboardFormatClass(format) ||
+      !TIcon::StaticClass().InheritsFrom(*TPicture::ClipboardFormatClass(format)))
+    throw EInvalidGraphic("Unsupported clipboard format");
+  const size_t size = GlobalSize(data);
+  const void* bytes = GlobalLock(data);
+  if (!bytes) throw EInvalidGraphic("Icon image is not valid");
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes, static_cast<int>(size));
+  GlobalUnlock(data);
+  stream.SetPosition(0);
+  LoadFromStream(&stream);
+}
+
+void TIcon::SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) {
+  format = TPicture::ClipboardFormatOf(ClassType());
+  if (!format) throw EInvalidGraphic("Unsupported clipboard format");
+  TMemoryStream stream;
+  SaveToStream(&stream);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, std::max<size_t>(static_cast<size_t>(stream.Size()), 1));
+  if (!memory) throw EOutOfResources("Out of system resources");
+  if (stream.Size()) std::memcpy(GlobalLock(memory), stream.Memory(), static_cast<size_t>(stream.Size()));
+  GlobalUnlock(memory);
+  data = memory;
+  palette = nullptr;
+}
+
 // --- picture --------------------------------------------------------------
+
+namespace {
+
+struct TFileFormat {
+  std::string extension, description;
+  const TClass* graphicClass;
+};
+struct TClipboardFormat {
+  UINT format;
+  const TClass* graphicClass;
+};
+
+// Bitmaps and icons are known from the start; units add their own classes
+// when they start.
+struct TGraphicFormats {
+  std::mutex lock;
+  std::vector<TFileFormat> files{{"bmp", "Bitmaps", &TBitmap::StaticClass()},
+                                 {"ico", "Icons", &TIcon::StaticClass()}};
+  std::vector<TClipboardFormat> clipboard{{CF_DIB, &TBitmap::StaticClass()}, {CF_BITMAP, &TBitmap::StaticClass()}};
+};
+
+TGraphicFormats& GraphicFormats() {
+  static TGraphicFormats formats;
+  return formats;
+}
+
+std::unique_ptr<TGraphic> NewGraphic(const TClass& cls) {
+  TObject* object = cls.NewObject ? cls.NewObject() : nullptr;
+  auto* graphic = dynamic_cast<TGraphic*>(object);
+  if (!graphic) {
+    delete object;
+    throw EInvalidGraphic("Unsupported graphic format");
+  }
+  return std::unique_ptr<TGraphic>(graphic);
+}
+
+}  // namespace
+
+void TPicture::RegisterFileFormat(const std::string& extension, const std::string& description,
+                                  const TClass& graphicClass) {
+  auto& f = GraphicFormats();
+  std::lock_guard<std::mutex> guard(f.lock);
+  std::string ext = extension;
+  if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+  f.files.push_back({ext, description, &graphicClass});
+}
+
+void TPicture::RegisterClipboardFormat(UINT format, const TClass& graphicClass) {
+  auto& f = GraphicFormats();
+  std::lock_guard<std::mutex> guard(f.lock);
+  f.clipboard.push_back({format, &graphicClass});
+}
+
+void TPicture::UnregisterGraphicClass(const TClass& graphicClass) {
+  auto& f = GraphicFormats();
+  std::lock_guard<std::mutex> guard(f.lock);
+  std::erase_if(f.files, [&](const TFileFormat& e) { return e.graphicClass->InheritsFrom(graphicClass); });
+  std::erase_if(f.clipboard, [&](const TClipboardFormat& e) { return e.graphicClass->InheritsFrom(graphicClass); });
+}
+
+const TClass* TPicture::ClipboardFormatClass(UINT format) {
+  auto& f = GraphicFormats();
+  std::lock_guard<std::mutex> guard(f.lock);
+  for (auto it = f.clipboard.rbegin(); it != f.clipboard.rend(); ++it)
+    if (it->format == format) return it->graphicClass;
+  return nullptr;
+}
+
+bool TPicture::SupportsClipboardFormat(UINT format) { return ClipboardFormatClass(format) != nullptr; }
+
+UINT TPicture::ClipboardFormatOf(const TClass& graphicClass) {
+  auto& f = GraphicFormats();
+  std::lock_guard<std::mutex> guard(f.lock);
+  for (const auto& e : f.clipboard)
+    if (graphicClass.InheritsFrom(*e.graphicClass)) return e.format;
+  return 0;
+}
+
+const TClass* TPicture::FileFormatClass(const std::string& extension) {
+  std::string ext = extension;
+  if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+  auto& f = GraphicFormats();
+  std::lock_guard<std::mutex> guard(f.lock);
+  for (auto it = f.files.rbegin(); it != f.files.rend(); ++it)
+    if (lstrcmpiA(it->extension.c_str(), ext.c_str()) == 0) return it->graphicClass;
+  return nullptr;
+}
+
+void TPicture::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) {
+  const TClass* cls = ClipboardFormatClass(format);
+  if (!cls) throw EInvalidGraphic("Unsupported clipboard format");
+  std::unique_ptr<TGraphic> g = NewGraphic(*cls);
+  g->LoadFromClipboardFormat(format, data, palette);
+  Attach(std::move(g));
+}
+
+void TPicture::SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) {
+  format = 0;
+  data = nullptr;
+  palette = nullptr;
+  if (FGraphic) FGraphic->SaveToClipboardFormat(format, data, palette);
+}
 
 TPicture::~TPicture() = default;
 
@@ -978,13 +1352,7 @@ void TPicture::SetGraphic(TGraphic* graphic) {
     Attach(nullptr);
     return;
   }
-  std::unique_ptr<TGraphic> copy;
-  if (dynamic_cast<TBitmap*>(graphic))
-    copy = std::make_unique<TBitmap>();
-  else if (dynamic_cast<TIcon*>(graphic))
-    copy = std::make_unique<TIcon>();
-  else
-    throw EInvalidGraphic("Unsupported graphic format");
+  std::unique_ptr<TGraphic> copy = NewGraphic(graphic->ClassType());
   copy->Assign(graphic);
   Attach(std::move(copy));
 }
@@ -1014,14 +1382,10 @@ TIcon* TPicture::Icon() {
 void TPicture::LoadFromFile(const std::string& fileName) {
   std::string ext;
   const auto dot = fileName.find_last_of('.');
-  if (dot != std::string::npos) ext = fileName.substr(dot);
-  std::unique_ptr<TGraphic> g;
-  if (lstrcmpiA(ext.c_str(), ".bmp") == 0)
-    g = std::make_unique<TBitmap>();
-  else if (lstrcmpiA(ext.c_str(), ".ico") == 0)
-    g = std::make_unique<TIcon>();
-  else
-    throw EInvalidGraphic("Unknown picture file extension (" + ext + ")");
+  if (dot != std::string::npos && fileName.find_first_of("\\/", dot) == std::string::npos) ext = fileName.substr(dot + 1);
+  const TClass* cls = FileFormatClass(ext);
+  if (!cls) throw EInvalidGraphic("Unknown picture file extension (" + (ext.empty() ? "" : "." + ext) + ")");
+  std::unique_ptr<TGraphic> g = NewGraphic(*cls);
   g->LoadFromFile(fileName);
   Attach(std::move(g));
 }

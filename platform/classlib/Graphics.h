@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "classlib/Classes.h"
 #include "classlib/Components.h"
@@ -205,6 +206,10 @@ class TCanvas : public TPersistent {
   TColor Pixels(int x, int y);
   void SetPixels(int x, int y, TColor color);
   RECT ClipRect();
+  // Selects a palette into the DC and realises it (a background palette
+  // takes no colours from other windows); returns the one it replaced. The
+  // DC gets its own palette back when the canvas lets it go.
+  HPALETTE SelectPalette(HPALETTE palette, bool background = false);
 
   void Lock();
   void Unlock();
@@ -229,6 +234,7 @@ class TCanvas : public TPersistent {
   std::unique_ptr<TPen> FPen;
   std::unique_ptr<TBrush> FBrush;
   HGDIOBJ FOldFont = nullptr, FOldPen = nullptr, FOldBrush = nullptr;
+  HPALETTE FOldPalette = nullptr;
   POINT FPenPos{0, 0};
   CRITICAL_SECTION FLock;
   int FLockCount = 0;
@@ -251,6 +257,17 @@ class TGraphic : public TPersistent {
   virtual void SaveToStream(TStream* stream) = 0;
   bool GetTransparent() const { return FTransparent; }
   virtual void SetTransparent(bool value);
+  // The palette the image draws with, owned by the graphic; null for an
+  // image without one. Setting it hands the palette over.
+  virtual HPALETTE GetPalette() { return nullptr; }
+  virtual void SetPalette(HPALETTE palette) { (void)palette; }
+  // Set when the palette changed; whoever realises it clears the flag.
+  bool PaletteModified = false;
+  // The image from clipboard data of a format its class registered with the
+  // picture; and the image as clipboard data (the data and the palette, when
+  // one is given back, become the caller's).
+  virtual void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette);
+  virtual void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette);
   TNotifyEvent OnChange;
 
  protected:
@@ -291,6 +308,11 @@ class TBitmap : public TGraphic, public IFormResourceImage {
   void SetHandle(HBITMAP bitmap);
   void Dormant() {}
   void* ScanLine(int row);
+  // Indexed images (1, 4 and 8 bits) have a palette made from their colour
+  // table; setting one rewrites the colour table with its first entries.
+  HPALETTE GetPalette() override;
+  void SetPalette(HPALETTE palette) override;
+  HPALETTE ReleasePalette();
 
   TColor GetTransparentColor();
   void SetTransparentColor(TColor color);
@@ -304,11 +326,26 @@ class TBitmap : public TGraphic, public IFormResourceImage {
   std::string ResourceName() const override { return FResourceName; }
   void LoadFromStream(TStream* stream) override;
   void SaveToStream(TStream* stream) override;
+  // CF_DIB (a packed device-independent bitmap in global memory) and
+  // CF_BITMAP (a bitmap handle, with the palette of its colours).
+  void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) override;
+  void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) override;
 
  private:
   class TBitmapCanvas;
   std::string FResourceName;
-  void Recreate(int width, int height, TPixelFormat format, bool keep);
+  // `colors` gives an indexed image its colour table (the standard one
+  // otherwise); an image kept in the same format keeps its table.
+  void Recreate(int width, int height, TPixelFormat format, bool keep, const RGBQUAD* colors = nullptr,
+                int colorCount = 0);
+  std::vector<RGBQUAD> ColorTable();
+  // Loads a packed DIB: header, colour table, bits.
+  void LoadDib(const char* data, size_t size, size_t bitsOffset);
+  void FreePalette();
+  HPALETTE FPalette = nullptr;
+  // Entries of the colour table in use (0: all of its depth); the system
+  // reports the full table.
+  int FColorCount = 0;
   void FreeImage();
   int FWidth = 0, FHeight = 0;
   TPixelFormat FPixelFormat = pf32bit;
@@ -340,6 +377,9 @@ class TIcon : public TGraphic, public IFormResourceImage {
   std::string ResourceName() const override { return FResourceName; }
   void LoadFromStream(TStream* stream) override;
   void SaveToStream(TStream* stream) override;
+  // The icon file in global memory, under a format registered for icons.
+  void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) override;
+  void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) override;
 
  private:
   std::string FResourceName;
@@ -348,7 +388,8 @@ class TIcon : public TGraphic, public IFormResourceImage {
   std::string FData;  // the icon file as loaded, for saving it again
 };
 
-// Holds a bitmap or an icon.
+// Holds a graphic of any class registered with it (bitmaps and icons from
+// the start).
 class TPicture : public TPersistent {
   CLASSLIB_CLASS(TPicture, TPersistent)
 
@@ -364,13 +405,33 @@ class TPicture : public TPersistent {
   // ".bmp" or ".ico"; other extensions raise EInvalidGraphic.
   void LoadFromFile(const std::string& fileName);
   void SaveToFile(const std::string& fileName);
+  // A graphic of the class registered for the format.
+  void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette);
+  void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette);
   TNotifyEvent OnChange;
+
+  // The graphic classes: which file extension (without the dot) and which
+  // clipboard formats each one reads. A later registration of a format or
+  // extension wins over an earlier one.
+  static void RegisterFileFormat(const std::string& extension, const std::string& description,
+                                 const TClass& graphicClass);
+  static void RegisterClipboardFormat(UINT format, const TClass& graphicClass);
+  static void UnregisterGraphicClass(const TClass& graphicClass);
+  static bool SupportsClipboardFormat(UINT format);
+  // The class for a format or extension; null when none is registered.
+  static const TClass* ClipboardFormatClass(UINT format);
+  static const TClass* FileFormatClass(const std::string& extension);
+  // The first format registered for the class (or one it descends from), 0 when none.
+  static UINT ClipboardFormatOf(const TClass& graphicClass);
 
  private:
   void Changed();
   void Attach(std::unique_ptr<TGraphic> graphic);
   std::unique_ptr<TGraphic> FGraphic;
 };
+
+// A new palette with the entries of another (null for null).
+HPALETTE CopyPalette(HPALETTE palette);
 
 // Pixels per inch of the screen, for point sizes.
 int ScreenPixelsPerInch();

@@ -32,8 +32,10 @@ if(SUITE_WINDOWS)
     LIBS classlib_vcl suite_testing)
   # The common controls, image lists and clipboard in a process of their own.
   suite_test(classlib_comctl_test
-    SOURCES tests/CommonControls_test.cpp tests/ImgList_test.cpp tests/comctl_test.rc
+    SOURCES tests/CommonControls_test.cpp tests/ImgList_test.cpp tests/Clipbrd_test.cpp tests/comctl_test.rc
     LIBS classlib_vcl suite_testing)
+  # Both put things on the one clipboard of the Wine server.
+  set_tests_properties(classlib_vcl_test classlib_comctl_test PROPERTIES RESOURCE_LOCK clipboard)
   # Installs a printer: a prefix of its own.
   suite_test(classlib_printers_test SOURCES tests/Printers_test.cpp LIBS classlib_vcl suite_testing FRESH_PREFIX)
   suite_test(classlib_vcl_terminate_test SOURCES tests/Terminate_test.cpp LIBS classlib_vcl suite_testing)

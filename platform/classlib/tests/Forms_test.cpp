@@ -413,6 +413,51 @@ TEST_F(FormTest, TheScreenListsTheMonitorsAndFindsTheOneOfAPlaceOrForm) {
   EXPECT_THROW(Screen->Monitors(count), EListError);
 }
 
+// A windowless control with a palette of its own, counting the form's questions.
+class TPaletteProbe : public TGraphicControl {
+ public:
+  explicit TPaletteProbe(TComponent* AOwner) : TGraphicControl(AOwner) {}
+  HPALETTE GetPalette() override {
+    ++Asked;
+    return Palette;
+  }
+  HPALETTE Palette = nullptr;
+  int Asked = 0;
+};
+
+TEST_F(FormTest, TheFormRealisesThePalettesOfItsControls) {
+  Form->Show();
+  HWND wnd = Form->Handle();
+  auto* probe = new TPaletteProbe(Form.get());
+  probe->SetParent(Form->Panel1);
+  // Nobody has a palette: the form realises none.
+  EXPECT_EQ(SendMessageA(wnd, WM_QUERYNEWPALETTE, 0, 0), 0);
+  EXPECT_EQ(probe->Asked, 1);
+
+  auto* image = new TImage(Form.get());
+  image->SetParent(Form.get());
+  TBitmap* bitmap = image->Picture()->Bitmap();
+  bitmap->SetPixelFormat(pf8bit);
+  bitmap->SetSize(8, 8);
+  EXPECT_NE(image->GetPalette(), nullptr);
+  EXPECT_EQ(image->GetPalette(), bitmap->GetPalette());
+  EXPECT_EQ(SendMessageA(wnd, WM_QUERYNEWPALETTE, 0, 0), 1);
+  EXPECT_EQ(probe->Asked, 2);
+
+  // Another window's palette change reaches the controls; the form's own does not.
+  SendMessageA(wnd, WM_PALETTECHANGED, reinterpret_cast<WPARAM>(wnd), 0);
+  EXPECT_EQ(probe->Asked, 2);
+  SendMessageA(wnd, WM_PALETTECHANGED, reinterpret_cast<WPARAM>(Application->Handle()), 0);
+  EXPECT_EQ(probe->Asked, 3);
+
+  // A new palette of the picture comes to the front of the active form.
+  if (!Form->Active()) GTEST_SKIP() << "the form did not become the active window";
+  bitmap->SetPalette(CopyPalette(bitmap->GetPalette()));
+  EXPECT_FALSE(bitmap->PaletteModified) << "the image took it";
+  Application->ProcessMessages();
+  EXPECT_EQ(probe->Asked, 4);
+}
+
 TEST(Prompts, MessageDialogsAndFileDialogsGoThroughTheSeam) {
   TPromptScript prompts;
   prompts.Answer(mrNo).AnswerFiles({"C:\\data\\book.dlr"}, 2).Answer(mrOk, "new name");

@@ -1,6 +1,9 @@
 // Canvases, bitmaps and colours.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "classlib/Graphics.h"
 
 using namespace classlib;
@@ -68,4 +71,139 @@ TEST(Graphics, ColourTexts) {
   EXPECT_EQ(StringToColor("$00123456"), 0x123456);
   EXPECT_EQ(StringToColor("-2147483643"), clWindow);
   EXPECT_THROW(StringToColor("nonsense"), EConvertError);
+}
+
+namespace {
+
+// An 8-bit bitmap file with a colour table of its own: four entries, the
+// last two of the same colour, and two rows of four pixels.
+std::string IndexedBitmapFile(const std::string& topRow, const std::string& bottomRow, int clrUsed = 4) {
+  const RGBQUAD colors[4] = {{0x10, 0x20, 0x30, 0}, {0x00, 0xC0, 0xFF, 0}, {0x80, 0x40, 0x00, 0}, {0x80, 0x40, 0x00, 0}};
+  BITMAPINFOHEADER ih{sizeof ih, 4, 2, 1, 8, BI_RGB, 8, 0, 0, static_cast<DWORD>(clrUsed), 0};
+  BITMAPFILEHEADER fh{};
+  fh.bfType = 0x4D42;
+  fh.bfOffBits = sizeof fh + sizeof ih + sizeof colors;
+  fh.bfSize = fh.bfOffBits + 8;
+  std::string file(reinterpret_cast<const char*>(&fh), sizeof fh);
+  file.append(reinterpret_cast<const char*>(&ih), sizeof ih);
+  file.append(reinterpret_cast<const char*>(colors), sizeof colors);
+  return file + bottomRow + topRow;  // bottom-up
+}
+
+void LoadBitmapBytes(TBitmap& bitmap, const std::string& bytes) {
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), static_cast<int>(bytes.size()));
+  stream.SetPosition(0);
+  bitmap.LoadFromStream(&stream);
+}
+
+std::string Row(TBitmap& bitmap, int row) {
+  return std::string(static_cast<const char*>(bitmap.ScanLine(row)), 4);
+}
+
+std::vector<COLORREF> Entries(HPALETTE palette) {
+  PALETTEENTRY e[256];
+  std::vector<COLORREF> colors;
+  const UINT n = GetPaletteEntries(palette, 0, 256, e);
+  for (UINT i = 0; i < n; ++i) colors.push_back(RGB(e[i].peRed, e[i].peGreen, e[i].peBlue));
+  return colors;
+}
+
+}  // namespace
+
+TEST(Graphics, AnIndexedBitmapKeepsItsColourTablePixelValuesAndPalette) {
+  const std::string top("\x03\x02\x01\x00", 4), bottom("\x00\x01\x02\x03", 4);
+  const std::string file = IndexedBitmapFile(top, bottom);
+  TBitmap bitmap;
+  LoadBitmapBytes(bitmap, file);
+  EXPECT_EQ(bitmap.GetPixelFormat(), pf8bit);
+  // Entries 2 and 3 have the same colour and stay apart.
+  EXPECT_EQ(Row(bitmap, 0), top);
+  EXPECT_EQ(Row(bitmap, 1), bottom);
+  EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), 0x00C0FF);
+  const std::vector<COLORREF> table{0x102030, 0x00C0FF, 0x804000, 0x804000};
+  HPALETTE palette = bitmap.GetPalette();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(Entries(palette), table);
+  EXPECT_EQ(bitmap.GetPalette(), palette) << "made once";
+  // The canvas draws with it selected.
+  EXPECT_EQ(GetCurrentObject(bitmap.Canvas()->Handle(), OBJ_PAL), palette);
+
+  // Saved again: the same colour table and pixel bytes.
+  TMemoryStream saved;
+  bitmap.SaveToStream(&saved);
+  const std::string bytes(static_cast<const char*>(saved.Memory()), static_cast<size_t>(saved.Size()));
+  const size_t tableAt = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  EXPECT_EQ(bytes.substr(tableAt), file.substr(tableAt));
+
+  // A larger size, a copy and a round trip through a stream keep the indices.
+  bitmap.SetSize(6, 2);
+  EXPECT_EQ(Row(bitmap, 0), top);
+  EXPECT_EQ(bitmap.GetPalette(), palette);
+  TBitmap copy;
+  copy.Assign(&bitmap);
+  EXPECT_EQ(Row(copy, 1), bottom);
+  EXPECT_EQ(Entries(copy.GetPalette()), table);
+  TBitmap reread;
+  LoadBitmapBytes(reread, bytes);
+  EXPECT_EQ(Row(reread, 0), top);
+
+  // A new palette rewrites the colour table; the pixels keep their indices.
+  int changes = 0;
+  copy.OnChange = [&](TObject*) { ++changes; };
+  const std::vector<COLORREF> greens{0x00FF00, 0x008000, 0x004000, 0x002000};
+  struct {
+    WORD version, count;
+    PALETTEENTRY e[4];
+  } lp{0x300, 4, {{0, 255, 0, 0}, {0, 128, 0, 0}, {0, 64, 0, 0}, {0, 32, 0, 0}}};
+  HPALETTE green = CreatePalette(reinterpret_cast<LOGPALETTE*>(&lp));
+  copy.SetPalette(green);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(copy.PaletteModified);
+  EXPECT_EQ(copy.GetPalette(), green);
+  EXPECT_EQ(copy.Canvas()->Pixels(0, 0), 0x002000);
+  EXPECT_EQ(Row(copy, 0), top);
+  HPALETTE released = copy.ReleasePalette();
+  EXPECT_EQ(released, green);
+  EXPECT_EQ(Entries(copy.GetPalette()), greens) << "made again from the table";
+  DeleteObject(released);
+
+  // Drawn onto a true-colour image: the colours of the table, and the
+  // target's own palette back afterwards.
+  TBitmap target(6, 2);
+  EXPECT_EQ(target.GetPalette(), nullptr);
+  HDC dc = target.Canvas()->Handle();
+  HGDIOBJ before = GetCurrentObject(dc, OBJ_PAL);
+  target.Canvas()->Draw(0, 0, &bitmap);
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PAL), before);
+  EXPECT_EQ(target.Canvas()->Pixels(0, 0), 0x804000);
+  EXPECT_EQ(target.Canvas()->Pixels(2, 0), 0x00C0FF);
+  // A palette selected by hand is given back when the canvas lets its DC go.
+  EXPECT_EQ(target.Canvas()->SelectPalette(palette), before);
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PAL), palette);
+}
+
+TEST(Graphics, DamagedIndexedBitmapsAreRefusedAndLeaveTheImage) {
+  const std::string good = IndexedBitmapFile(std::string(4, '\1'), std::string(4, '\2'));
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string shortBits = good.substr(0, good.size() - 3);
+  std::string offsetPastEnd = good;
+  offsetPastEnd[10] = '\x7F';  // bfOffBits
+  std::string badHeader = good;
+  badHeader[14] = 2;  // biSize
+  const Case cases[] = {{"bits cut short", shortBits}, {"bits beyond the end", offsetPastEnd}, {"header size", badHeader}};
+  for (const Case& c : cases) {
+    TBitmap bitmap;
+    LoadBitmapBytes(bitmap, good);
+    EXPECT_THROW(LoadBitmapBytes(bitmap, c.bytes), EInvalidGraphic) << c.what;
+    EXPECT_EQ(bitmap.GetWidth(), 4) << c.what;
+    EXPECT_EQ(Row(bitmap, 0), std::string(4, '\1')) << c.what;
+  }
+  // A table that claims more colours than the file holds takes what is there.
+  TBitmap bitmap;
+  LoadBitmapBytes(bitmap, IndexedBitmapFile(std::string(4, '\1'), std::string(4, '\2'), 200));
+  EXPECT_EQ(Entries(bitmap.GetPalette()).size(), 4u);
 }
