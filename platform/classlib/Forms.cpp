@@ -89,7 +89,8 @@ void LoadRootResource(TComponent* root) {
 
 // --- TCustomForm ------------------------------------------------------------
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(new TIcon) {
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TWinControl(AOwner), FIcon(new TIcon), FPixelsPerInch(ScreenPixelsPerInch()) {
   ControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FVisible = false;
   FParentFont = false;
@@ -143,7 +144,41 @@ void TCustomForm::BeforeDestruction() {
   TWinControl::BeforeDestruction();
 }
 
+void TCustomForm::SetPixelsPerInch(int value) {
+  if (value > 0) FPixelsPerInch = value;
+}
+
+namespace {
+void ScaleControls(TWinControl* parent, int m, int d) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    // Edges are scaled, not sizes: controls that touched still touch.
+    const int l = MulDiv(c->GetLeft(), m, d), t = MulDiv(c->GetTop(), m, d);
+    const int r = MulDiv(c->GetLeft() + c->GetWidth(), m, d), b = MulDiv(c->GetTop() + c->GetHeight(), m, d);
+    c->SetBounds(l, t, r - l, b - t);
+    if (!c->GetParentFont()) c->Font()->SetHeight(MulDiv(c->Font()->GetHeight(), m, d));
+    if (auto* w = dynamic_cast<TWinControl*>(c)) ScaleControls(w, m, d);
+  }
+}
+}  // namespace
+
+void TCustomForm::ScaleBy(int m, int d) {
+  if (m == d || m <= 0 || d <= 0) return;
+  DisableAlign();
+  const int cw = ClientWidth(), ch = ClientHeight();
+  ScaleControls(this, m, d);
+  // Controls that take the form's font follow it.
+  FFont->SetHeight(MulDiv(FFont->GetHeight(), m, d));
+  SetClientWidth(MulDiv(cw, m, d));
+  SetClientHeight(MulDiv(ch, m, d));
+  EnableAlign();
+}
+
 void TCustomForm::Loaded() {
+  // Before the controls' own Loaded, while nothing anchors or aligns yet.
+  const int screen = ScreenPixelsPerInch();
+  if (Scaled && FPixelsPerInch != screen) ScaleBy(screen, FPixelsPerInch);
+  FPixelsPerInch = screen;
   TWinControl::Loaded();
   if (FActiveControl && !ContainsControl(FActiveControl)) FActiveControl = nullptr;
 }
@@ -1326,6 +1361,8 @@ CLASSLIB_DESCRIBE(TCustomForm, c) {
   c.Property("FormStyle", &TCustomForm::GetFormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
   c.Property("WindowState", &TCustomForm::GetWindowState, &TCustomForm::SetWindowState).Default(wsNormal);
   c.Property("KeyPreview", &TCustomForm::KeyPreview).Default(false);
+  c.Property("PixelsPerInch", &TCustomForm::GetPixelsPerInch, &TCustomForm::SetPixelsPerInch);
+  c.Property("Scaled", &TCustomForm::Scaled).Default(true);
   c.Property("ActiveControl", &TCustomForm::GetActiveControl, &TCustomForm::SetActiveControl);
   c.Property("Menu", &TCustomForm::GetMenu, &TCustomForm::SetMenu);
   c.Property("Icon", &TCustomForm::Icon);

@@ -70,6 +70,14 @@ class TCustomForm : public TWinControl {
   bool Active() const { return FActive; }
   // The monitor that holds most of the form.
   TMonitor* Monitor();
+  // A form resource designed at another number of pixels per inch than the
+  // screen's is scaled to the screen when read (unless Scaled is off); the
+  // form then holds the screen's value.
+  bool Scaled = true;
+  int GetPixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int value);
+  // Scales the client size, the controls' bounds and the fonts by m / d.
+  void ScaleBy(int m, int d);
 
   void SetVisible(bool visible) override;
   bool Showing() const override;
@@ -142,6 +150,7 @@ class TCustomForm : public TWinControl {
   bool FCreated = false;
   bool FDestroyed = false;
   bool FPositioned = false;
+  int FPixelsPerInch;
   std::unique_ptr<TCanvas> FCanvas;
 };
 
