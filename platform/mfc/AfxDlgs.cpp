@@ -1,5 +1,7 @@
 #include "AfxDlgs.h"
 
+#include <algorithm>
+
 #include "AfxSeam.h"
 
 CFileDialog::CFileDialog(bool open, const char* defaultExt, const char* fileName, DWORD flags, const char* filter,
@@ -68,6 +70,11 @@ CAfxSeam<AfxShellProvider>& Shell() {
   return provider;
 }
 
+CAfxSeam<AfxBeepProvider>& Beep() {
+  static CAfxSeam<AfxBeepProvider> provider;
+  return provider;
+}
+
 const char* OrNull(const CString& text) { return text.IsEmpty() ? nullptr : text.GetString(); }
 
 INT_PTR RunShell(const CShellRequest& request) {
@@ -81,6 +88,16 @@ INT_PTR RunShell(const CShellRequest& request) {
 }
 
 }  // namespace
+
+AfxBeepProvider AfxSetBeepProvider(AfxBeepProvider provider) { return Beep().Set(std::move(provider)); }
+
+void AfxMessageBeep(UINT type) {
+  const AfxBeepProvider provider = Beep().Get();
+  if (provider)
+    provider(type);
+  else
+    MessageBeep(type);
+}
 
 AfxShellProvider AfxSetShellProvider(AfxShellProvider provider) { return Shell().Set(std::move(provider)); }
 
@@ -108,6 +125,10 @@ CShellScript::CShellScript(INT_PTR result) : m_result(result) {
     m_requests.push_back(request);
     return m_result;
   });
+  m_previousBeep = AfxSetBeepProvider([this](UINT type) { m_beeps.push_back(type); });
 }
 
-CShellScript::~CShellScript() { AfxSetShellProvider(std::move(m_previous)); }
+CShellScript::~CShellScript() {
+  AfxSetBeepProvider(std::move(m_previousBeep));
+  AfxSetShellProvider(std::move(m_previous));
+}

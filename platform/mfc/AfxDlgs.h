@@ -55,8 +55,14 @@ INT_PTR AfxShellExecute(HWND window, const CString& verb, const CString& file, c
                         const CString& directory, int show);
 INT_PTR AfxWinExec(const CString& commandLine, int show);
 
-// A shell for tests, installed for its lifetime: records every request and
-// answers with `result`.
+// The warning beeps of the layer's users go through here too, so that a test
+// hears none: a provider installed takes them instead.
+using AfxBeepProvider = std::function<void(UINT type)>;
+AfxBeepProvider AfxSetBeepProvider(AfxBeepProvider provider);
+void AfxMessageBeep(UINT type);
+
+// A shell for tests, installed for its lifetime: records every request (and
+// every beep) and answers with `result`.
 class CShellScript {
  public:
   explicit CShellScript(INT_PTR result = 42);
@@ -65,9 +71,12 @@ class CShellScript {
   CShellScript& operator=(const CShellScript&) = delete;
   void SetResult(INT_PTR result) { m_result = result; }
   const std::vector<CShellRequest>& Requests() const { return m_requests; }
+  const std::vector<UINT>& Beeps() const { return m_beeps; }
 
  private:
   INT_PTR m_result;
   std::vector<CShellRequest> m_requests;
+  std::vector<UINT> m_beeps;
   AfxShellProvider m_previous;
+  AfxBeepProvider m_previousBeep;
 };
