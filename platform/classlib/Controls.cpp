@@ -753,6 +753,12 @@ TWinControl::~TWinControl() {
 
 TWinControl* TWinControl::FindControl(HWND wnd) {
   if (!wnd) return nullptr;
+  // A window of another program built on this layer carries the same
+  // property, holding an address in that process: a window under the mouse
+  // (WindowFromPoint) may well be one.
+  DWORD pid = 0;
+  GetWindowThreadProcessId(wnd, &pid);
+  if (pid != GetCurrentProcessId()) return nullptr;
   return static_cast<TWinControl*>(GetPropA(wnd, kControlProp));
 }
 
@@ -835,7 +841,8 @@ LRESULT CALLBACK TWinControl::InitWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM 
 }
 
 LRESULT CALLBACK TWinControl::StdWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
-  TWinControl* c = FindControl(wnd);
+  // Only windows of this process reach this procedure.
+  auto* c = static_cast<TWinControl*>(GetPropA(wnd, kControlProp));
   if (!c) return DefWindowProcA(wnd, msg, wp, lp);
   TMessage m{msg, wp, lp, 0};
   try {

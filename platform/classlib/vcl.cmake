@@ -39,7 +39,4 @@ if(SUITE_WINDOWS)
   # Installs a printer: a prefix of its own.
   suite_test(classlib_printers_test SOURCES tests/Printers_test.cpp LIBS classlib_vcl suite_testing FRESH_PREFIX)
   suite_test(classlib_vcl_terminate_test SOURCES tests/Terminate_test.cpp LIBS classlib_vcl suite_testing)
-  # Its nested modal loops take the activation of the shared desktop; another
-  # test's windows coming to the front meanwhile can end the inner loop early.
-  set_tests_properties(classlib_vcl_terminate_test PROPERTIES RUN_SERIAL TRUE)
 endif()

@@ -13,6 +13,7 @@
 #include "classlib/Menus.h"
 #include "classlib/StdCtrls.h"
 #include "classlib/Threads.h"
+#include "program.h"
 #include "wintest.h"
 
 using namespace classlib;
@@ -473,6 +474,37 @@ TEST_F(ControlsTest, DragAndDropBetweenControls) {
   const std::vector<std::string> expected{"over 0 20,20", "over 2 25,25", "drop source 25,25", "end target",
                                           "label 0",      "label 1",      "end none"};
   EXPECT_EQ(events, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The other side of ForeignWindows: run only as that test's child process.
+TEST(ForeignWindowHost, DISABLED_ShowsAFormUntilClosed) {
+  std::unique_ptr<TForm> form(NewForm<TForm>(Application));
+  form->SetCaption("foreign host");
+  form->SetBounds(700, 500, 200, 150);
+  form->Show();
+  wintest::PumpUntil([&] { return !form->GetVisible(); }, std::chrono::seconds(60));
+}
+
+// Another program of this layer marks its windows as this one does; a window
+// of it under the mouse is no control of this process (its mark holds an
+// address in the other process).
+TEST(ForeignWindows, AreNoControlsOfThisProcess) {
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  wintest::ProgramUnderTest host;
+  ASSERT_TRUE(host.Start(exe, {"--gtest_filter=ForeignWindowHost.*", "--gtest_also_run_disabled_tests"}));
+  HWND wnd = host.WaitForWindow("TForm", "foreign host");
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_NE(GetPropA(wnd, "ClasslibControl"), nullptr);
+  EXPECT_EQ(TWinControl::FindControl(wnd), nullptr);
+  RECT r;
+  GetWindowRect(wnd, &r);
+  EXPECT_EQ(FindDragTarget({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, true), nullptr);
+  EXPECT_TRUE(host.Close());
 }
 
 }  // namespace
