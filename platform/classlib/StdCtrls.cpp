@@ -124,9 +124,7 @@ class TWindowItems : public TStrings {
   mutable TStringList FSaved;
 };
 
-namespace {
-
-TOwnerDrawState DrawState(UINT state) {
+TOwnerDrawState OwnerDrawStateOf(UINT state) {
   TOwnerDrawState s;
   if (state & ODS_SELECTED) s.Include(odSelected);
   if (state & ODS_GRAYED) s.Include(odGrayed);
@@ -138,13 +136,15 @@ TOwnerDrawState DrawState(UINT state) {
   return s;
 }
 
+namespace {
+
 // Draws one item of an owner-drawn list into the record's DC with the
 // selection colours set up.
 void OwnerDrawItem(TCanvas* c, TFont* font, TColor color, DRAWITEMSTRUCT* d,
                    const std::function<void(int, RECT, TOwnerDrawState)>& draw) {
   c->SetHandle(d->hDC);
   c->Font()->Assign(font);
-  const TOwnerDrawState state = DrawState(d->itemState);
+  const TOwnerDrawState state = OwnerDrawStateOf(d->itemState);
   if (state.Contains(odSelected)) {
     c->Brush()->SetColor(clHighlight);
     c->Font()->SetColor(clHighlightText);
