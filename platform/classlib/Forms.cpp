@@ -89,6 +89,15 @@ void LoadRootResource(TComponent* root) {
 
 // --- TCustomForm ------------------------------------------------------------
 
+// The frame of MDI children: the main form when it is an MDI form, else the
+// first MDI form of the screen.
+TCustomForm* MDIFrame() {
+  if (TCustomForm* main = Application->MainForm(); main && main->GetFormStyle() == fsMDIForm) return main;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i)->GetFormStyle() == fsMDIForm) return Screen->Forms(i);
+  return nullptr;
+}
+
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner), FIcon(new TIcon), FPixelsPerInch(ScreenPixelsPerInch()) {
   ControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
@@ -129,7 +138,8 @@ void TCustomForm::FinishCreate() {
   }
   FormState.Exclude(fsCreating);
   DoCreate();
-  if (FVisible) {
+  // MDI children show as soon as they exist.
+  if (FVisible || FFormStyle == fsMDIChild) {
     // A form whose resource says Visible shows now.
     FVisible = false;
     Show();
@@ -268,9 +278,27 @@ void TCustomForm::CreateParams(TCreateParams& p) {
     p.X = CW_USEDEFAULT;
     p.Y = CW_USEDEFAULT;
   }
+  if (FFormStyle == fsMDIChild) {
+    TCustomForm* frame = MDIFrame();
+    if (!frame) throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+    frame->HandleNeeded();
+    p.WndParent = frame->FClientHandle;
+    p.Style = (p.Style & ~WS_POPUP) | WS_CHILD;
+    p.ExStyle = (p.ExStyle & ~(WS_EX_TOPMOST | WS_EX_DLGMODALFRAME)) | WS_EX_MDICHILD;
+  }
 }
 
 void TCustomForm::CreateHandleDone() {
+  if (FFormStyle == fsMDIForm && !FClientHandle) {
+    // Child windows get the command numbers from 0xFF00 on, far from the
+    // menus' own.
+    CLIENTCREATESTRUCT ccs{nullptr, 0xFF00};
+    FClientHandle = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL,
+                                    0, 0, 0, 0, FHandle, nullptr, HInstance(), &ccs);
+    if (!FClientHandle) RaiseLastOSError();
+    Realign();
+  }
   if (FIcon && !FIcon->Empty()) {
     SendMessageA(FHandle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon->Handle()));
     SendMessageA(FHandle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon->Handle()));
@@ -282,6 +310,101 @@ void TCustomForm::DestroyWnd() {
   // The menu belongs to the menu component, not to the window.
   if (FHandle && FMenu) ::SetMenu(FHandle, nullptr);
   TWinControl::DestroyWnd();
+  // The client went with the frame, and the children's windows with it.
+  FClientHandle = nullptr;
+}
+
+void TCustomForm::DestroyWindowHandle() {
+  // The MDI client keeps a list of its children: it destroys them itself.
+  HWND client = FFormStyle == fsMDIChild && FHandle ? ::GetParent(FHandle) : nullptr;
+  if (client) SendMessageA(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(FHandle), 0);
+  if (FHandle) TWinControl::DestroyWindowHandle();
+}
+
+void TCustomForm::DefaultHandler(TMessage& m) {
+  if (FHandle && FFormStyle == fsMDIForm && FClientHandle && m.Msg != WM_SIZE) {
+    // DefFrameProc would size the client over the whole client area,
+    // aligned controls included: AlignControls places it instead.
+    m.Result = DefFrameProcA(FHandle, FClientHandle, m.Msg, m.WParam, m.LParam);
+    return;
+  }
+  if (FHandle && FFormStyle == fsMDIChild) {
+    m.Result = DefMDIChildProcA(FHandle, m.Msg, m.WParam, m.LParam);
+    return;
+  }
+  TWinControl::DefaultHandler(m);
+}
+
+void TCustomForm::AlignControls(TControl* control) {
+  TWinControl::AlignControls(control);
+  if (!FClientHandle) return;
+  // The MDI client takes what the aligned controls leave.
+  RECT r = GetClientRect();
+  AdjustClientRect(r);
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (!c->GetVisible()) continue;
+    const RECT b = c->BoundsRect();
+    switch (c->GetAlign()) {
+      case alTop: r.top = std::max(r.top, b.bottom); break;
+      case alBottom: r.bottom = std::min(r.bottom, b.top); break;
+      case alLeft: r.left = std::max(r.left, b.right); break;
+      case alRight: r.right = std::min(r.right, b.left); break;
+      default: break;
+    }
+  }
+  MoveWindow(FClientHandle, r.left, r.top, std::max<LONG>(0, r.right - r.left), std::max<LONG>(0, r.bottom - r.top), TRUE);
+}
+
+std::vector<HWND> TCustomForm::MDIChildWindows() const {
+  std::vector<HWND> list;
+  if (!FClientHandle) return list;
+  for (HWND w = GetWindow(FClientHandle, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+    // The client's own title windows of minimised children are not children.
+    if (GetWindow(w, GW_OWNER) == nullptr) list.push_back(w);
+  return list;
+}
+
+int TCustomForm::MDIChildCount() {
+  int n = 0;
+  for (HWND w : MDIChildWindows())
+    if (dynamic_cast<TCustomForm*>(FindControl(w))) ++n;
+  return n;
+}
+
+TCustomForm* TCustomForm::MDIChildren(int i) {
+  int n = 0;
+  for (HWND w : MDIChildWindows())
+    if (auto* f = dynamic_cast<TCustomForm*>(FindControl(w)))
+      if (n++ == i) return f;
+  throw EListError("List index out of bounds (" + std::to_string(i) + ")");
+}
+
+TCustomForm* TCustomForm::ActiveMDIChild() {
+  if (!FClientHandle) return nullptr;
+  auto active = reinterpret_cast<HWND>(SendMessageA(FClientHandle, WM_MDIGETACTIVE, 0, 0));
+  return dynamic_cast<TCustomForm*>(FindControl(active));
+}
+
+void TCustomForm::Cascade() {
+  if (FClientHandle) SendMessageA(FClientHandle, WM_MDICASCADE, 0, 0);
+}
+
+void TCustomForm::Tile() {
+  if (FClientHandle)
+    SendMessageA(FClientHandle, WM_MDITILE, TileMode == tbHorizontal ? MDITILE_HORIZONTAL : MDITILE_VERTICAL, 0);
+}
+
+void TCustomForm::ArrangeIcons() {
+  if (FClientHandle) SendMessageA(FClientHandle, WM_MDIICONARRANGE, 0, 0);
+}
+
+void TCustomForm::Next() {
+  if (FClientHandle) SendMessageA(FClientHandle, WM_MDINEXT, 0, 0);
+}
+
+void TCustomForm::Previous() {
+  if (FClientHandle) SendMessageA(FClientHandle, WM_MDINEXT, 0, 1);
 }
 
 void TCustomForm::PaintWindow(HDC dc) {
@@ -320,7 +443,12 @@ void TCustomForm::SetPosition(TPosition position) { FPosition = position; }
 
 void TCustomForm::SetFormStyle(TFormStyle style) {
   if (style == FFormStyle) return;
+  const bool mdi = style == fsMDIChild || style == fsMDIForm || FFormStyle == fsMDIChild || FFormStyle == fsMDIForm;
   FFormStyle = style;
+  if (FHandle && mdi) {
+    RecreateWnd();
+    return;
+  }
   if (FHandle)
     SetWindowPos(FHandle, style == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -434,7 +562,9 @@ void TCustomForm::SetVisible(bool visible) {
 
 void TCustomForm::Show() {
   SetVisible(true);
-  if (FHandle) {
+  if (FHandle && FFormStyle == fsMDIChild) {
+    SendMessageA(::GetParent(FHandle), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(FHandle), 0);
+  } else if (FHandle) {
     SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(FHandle);
   }
@@ -495,7 +625,8 @@ void TCustomForm::Close() {
     return;
   }
   if (!CloseQuery()) return;
-  TCloseAction action = Application->MainForm() == this ? caFree : caHide;
+  // An MDI child goes to its icon unless the close event frees it.
+  TCloseAction action = Application->MainForm() == this ? caFree : FFormStyle == fsMDIChild ? caMinimize : caHide;
   DoClose(action);
   if (action == caNone) return;
   if (Application->MainForm() == this) {
@@ -704,6 +835,19 @@ void TCustomForm::WndProc(TMessage& m) {
     case WM_QUERYENDSESSION:
       m.Result = CloseQuery();
       return;
+    case WM_MDIACTIVATE:
+      // An MDI child is activated inside its frame, not as a window of its own.
+      if (FFormStyle == fsMDIChild) {
+        const bool active = reinterpret_cast<HWND>(m.LParam) == FHandle;
+        DefaultHandler(m);
+        if (active != FActive) {
+          FActive = active;
+          if (active) Activate();
+          else Deactivate();
+        }
+        return;
+      }
+      break;
     case WM_QUERYNEWPALETTE:
       m.Result = PaletteChanged(true);
       if (!m.Result) DefaultHandler(m);
@@ -1063,6 +1207,9 @@ bool TApplication::ProcessMessage(MSG& msg) {
   bool handled = false;
   if (OnMessage) OnMessage(msg, handled);
   if (!handled) {
+    // Ctrl+F4 and Ctrl+F6 among the MDI children.
+    TCustomForm* frame = MDIFrame();
+    if (frame && frame->FClientHandle && TranslateMDISysAccel(frame->FClientHandle, &msg)) return true;
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN ||
         msg.message == WM_KEYDOWN)
       if (msg.message != WM_MOUSEMOVE) CancelHint();

@@ -23,6 +23,7 @@ CLASSLIB_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeO
 CLASSLIB_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
 CLASSLIB_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
 CLASSLIB_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+CLASSLIB_ENUM(TTileMode, tbHorizontal, tbVertical)
 CLASSLIB_ENUM(TFormStateItem, fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated)
 using TFormState = TSet<TFormStateItem>;
 
@@ -79,6 +80,24 @@ class TCustomForm : public TWinControl {
   // Scales the client size, the controls' bounds and the fonts by m / d.
   void ScaleBy(int m, int d);
 
+  // MDI: a form of style fsMDIForm holds the system's MDI client window, in
+  // which the forms of style fsMDIChild live (their parent is the main
+  // form's client). Other forms have no children.
+  HWND ClientHandle() const { return FClientHandle; }
+  // The children in z order, the top one first.
+  int MDIChildCount();
+  TCustomForm* MDIChildren(int i);
+  TCustomForm* ActiveMDIChild();
+  TTileMode TileMode = tbHorizontal;
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+  void Next();
+  void Previous();
+  // MDI frames and children leave what they do not handle to the system's
+  // MDI procedures.
+  void DefaultHandler(TMessage& message) override;
+
   void SetVisible(bool visible) override;
   bool Showing() const override;
   void Show();
@@ -115,6 +134,9 @@ class TCustomForm : public TWinControl {
   void CreateParams(TCreateParams& params) override;
   void CreateHandleDone() override;
   void DestroyWnd() override;
+  void DestroyWindowHandle() override;
+  void AlignControls(TControl* control) override;
+  std::vector<HWND> MDIChildWindows() const;
   void PaintWindow(HDC dc) override;
   virtual void DoCreate();
   virtual void DoDestroy();
@@ -151,6 +173,7 @@ class TCustomForm : public TWinControl {
   bool FDestroyed = false;
   bool FPositioned = false;
   int FPixelsPerInch;
+  HWND FClientHandle = nullptr;
   std::unique_ptr<TCanvas> FCanvas;
 };
 
@@ -189,6 +212,10 @@ class TDataModule : public TComponent {
  private:
   bool FDestroyed = false;
 };
+
+// The form that MDI children live in: the main form when it is an MDI form,
+// else the first MDI form of the screen; null when there is none.
+TCustomForm* MDIFrame();
 
 // The module whose resources (forms, bitmaps, strings) the layer reads: the
 // program itself unless a language module was made the resource module.

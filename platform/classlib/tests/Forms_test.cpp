@@ -461,6 +461,117 @@ TEST(FormScaling, AFormDesignedAtAnotherResolutionIsScaledToTheScreensWhenRead) 
   }
 }
 
+TEST(MDIForms, ChildrenLiveInTheFramesClientWhichTheyShareWithAlignedControls) {
+  // No frame yet: a child cannot be made.
+  {
+    std::unique_ptr<TForm> orphan(new TForm(Application));
+    orphan->SetFormStyle(fsMDIChild);
+    EXPECT_THROW(orphan->HandleNeeded(), EInvalidOperation);
+  }
+  TForm plain(Application);
+  plain.FinishCreate();
+  plain.Show();
+  EXPECT_EQ(plain.ClientHandle(), nullptr);
+  EXPECT_EQ(plain.MDIChildCount(), 0);
+  EXPECT_EQ(plain.ActiveMDIChild(), nullptr);
+
+  std::unique_ptr<TForm> frame(new TForm(Application));
+  frame->SetFormStyle(fsMDIForm);
+  frame->SetBounds(0, 0, 640, 480);
+  auto* bar = new TPanel(frame.get());
+  bar->SetParent(frame.get());
+  bar->SetAlign(alTop);
+  bar->SetHeight(30);
+  frame->FinishCreate();
+  frame->Show();
+  HWND client = frame->ClientHandle();
+  ASSERT_NE(client, nullptr);
+  char cls[32] = "";
+  GetClassNameA(client, cls, sizeof cls);
+  EXPECT_EQ(lstrcmpiA(cls, "MDIClient"), 0) << cls;
+  // The client takes the area the bar leaves.
+  RECT cr;
+  GetWindowRect(client, &cr);
+  POINT topLeft{cr.left, cr.top};
+  ScreenToClient(frame->Handle(), &topLeft);
+  EXPECT_EQ(topLeft.y, 30);
+  EXPECT_EQ(cr.bottom - cr.top, frame->ClientHeight() - 30);
+  EXPECT_EQ(frame->MDIChildCount(), 0);
+  EXPECT_EQ(MDIFrame(), frame.get());
+
+  std::vector<std::string> events;
+  auto makeChild = [&](const std::string& caption) {
+    auto* child = new TForm(Application);
+    child->SetFormStyle(fsMDIChild);
+    child->SetCaption(caption);
+    child->SetBounds(10, 10, 200, 150);
+    child->OnActivate = [&events, caption](TObject*) { events.push_back("activate " + caption); };
+    child->FinishCreate();
+    return child;
+  };
+  std::unique_ptr<TForm> a(makeChild("A"));
+  std::unique_ptr<TForm> b(makeChild("B"));
+  EXPECT_TRUE(IsWindowVisible(a->Handle())) << "a child shows when made";
+  EXPECT_EQ(::GetParent(a->Handle()), client);
+  EXPECT_NE(GetWindowLongA(a->Handle(), GWL_EXSTYLE) & WS_EX_MDICHILD, 0);
+  ASSERT_EQ(frame->MDIChildCount(), 2);
+  EXPECT_EQ(frame->ActiveMDIChild(), b.get());
+  EXPECT_EQ(frame->MDIChildren(0), b.get()) << "the top one first";
+  EXPECT_EQ(frame->MDIChildren(1), a.get());
+  EXPECT_THROW(frame->MDIChildren(2), EListError);
+  EXPECT_EQ(events, (std::vector<std::string>{"activate A", "activate B"}));
+  EXPECT_TRUE(b->Active());
+  EXPECT_FALSE(a->Active());
+
+  frame->Next();
+  EXPECT_EQ(frame->ActiveMDIChild(), a.get());
+  frame->Previous();
+  EXPECT_EQ(frame->ActiveMDIChild(), b.get());
+
+  // Arranged side by side, one above the other, then in a cascade.
+  auto rectOf = [&](TForm* f) {
+    RECT r;
+    GetWindowRect(f->Handle(), &r);
+    MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  RECT inner;
+  GetClientRect(client, &inner);
+  frame->TileMode = tbVertical;
+  frame->Tile();
+  GetClientRect(client, &inner);
+  RECT ra = rectOf(a.get()), rb = rectOf(b.get());
+  EXPECT_EQ(ra.top, rb.top);
+  EXPECT_NE(ra.left, rb.left);
+  EXPECT_NEAR(ra.right - ra.left, inner.right / 2, 2);
+  frame->TileMode = tbHorizontal;
+  frame->Tile();
+  GetClientRect(client, &inner);
+  ra = rectOf(a.get()), rb = rectOf(b.get());
+  EXPECT_EQ(ra.left, rb.left);
+  EXPECT_NE(ra.top, rb.top);
+  EXPECT_NEAR(ra.bottom - ra.top, inner.bottom / 2, 2);
+  frame->Cascade();
+  ra = rectOf(a.get()), rb = rectOf(b.get());
+  EXPECT_NE(ra.left, rb.left);
+  EXPECT_NE(ra.top, rb.top);
+
+  // Closing a child makes it an icon; arranged, the icons go to the bottom.
+  a->Close();
+  EXPECT_TRUE(IsIconic(a->Handle()));
+  frame->ArrangeIcons();
+  EXPECT_GT(rectOf(a.get()).top, inner.bottom / 2);
+  // Freed on close, a child leaves the frame's list.
+  b->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+  b->Close();
+  Application->ProcessMessages();
+  (void)b.release();  // freed by its Release
+  EXPECT_EQ(frame->MDIChildCount(), 1);
+  EXPECT_EQ(frame->MDIChildren(0), a.get());
+  a.reset();
+  EXPECT_EQ(frame->MDIChildCount(), 0);
+}
+
 // A windowless control with a palette of its own, counting the form's questions.
 class TPaletteProbe : public TGraphicControl {
  public:
