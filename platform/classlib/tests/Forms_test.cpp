@@ -458,6 +458,11 @@ TEST(FormScaling, AFormDesignedAtAnotherResolutionIsScaledToTheScreensWhenRead) 
     EXPECT_EQ(button->Font()->GetHeight(), scaled(-11)) << what << ": the form's font";
     EXPECT_EQ(label->Font()->GetHeight(), scaled(-24)) << what;
     EXPECT_EQ(label->Font()->GetSize(), c.scaled ? MulDiv(24, 72, c.designed) : MulDiv(24, 72, screen)) << what;
+    // Read again over the form (a language switch): scaled once, not twice.
+    ReadComponentText(form.get(), text, TReadMode::Update);
+    EXPECT_EQ(form->ClientWidth(), scaled(400)) << what << ", read again";
+    EXPECT_EQ(panel->GetLeft(), scaled(10)) << what << ", read again";
+    EXPECT_EQ(button->Font()->GetHeight(), scaled(-11)) << what << ", read again";
   }
 }
 

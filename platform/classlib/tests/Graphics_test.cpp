@@ -1,6 +1,7 @@
 // Canvases, bitmaps and colours.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -206,4 +207,27 @@ TEST(Graphics, DamagedIndexedBitmapsAreRefusedAndLeaveTheImage) {
   TBitmap bitmap;
   LoadBitmapBytes(bitmap, IndexedBitmapFile(std::string(4, '\1'), std::string(4, '\2'), 200));
   EXPECT_EQ(Entries(bitmap.GetPalette()).size(), 4u);
+}
+
+TEST(Graphics, APatchedColourTableEntryOfASavedBitmapShowsWhenLoadedBack) {
+  // A 16-colour image saved, entry 7 (grey) rewritten in the file, read back:
+  // the grey pixels take the new colour, not the nearest standard one.
+  TBitmap bitmap;
+  bitmap.SetPixelFormat(pf4bit);
+  bitmap.SetSize(4, 4);
+  bitmap.Canvas()->SetPixels(1, 1, clGray);
+  bitmap.Canvas()->SetPixels(2, 2, clSilver);
+  TMemoryStream stream;
+  bitmap.SaveToStream(&stream);
+  auto* bytes = static_cast<unsigned char*>(stream.Memory());
+  ASSERT_GT(stream.Size(), 90);
+  EXPECT_EQ(bytes[82] | bytes[83] << 8 | bytes[84] << 16, 0x808080) << "entry 7 at offset 82";
+  EXPECT_EQ(bytes[86] | bytes[87] << 8 | bytes[88] << 16, 0xC0C0C0) << "entry 8 at offset 86";
+  const unsigned char shadow[4] = {0x12, 0x34, 0x56, 0};  // blue, green, red
+  std::memcpy(bytes + 82, shadow, 4);
+  stream.SetPosition(0);
+  TBitmap back;
+  back.LoadFromStream(&stream);
+  EXPECT_EQ(back.Canvas()->Pixels(1, 1), 0x123456);
+  EXPECT_EQ(back.Canvas()->Pixels(2, 2), clSilver);
 }
