@@ -26,6 +26,7 @@ if(SUITE_WINDOWS)
       tests/Graphics_test.cpp
       tests/Controls_test.cpp
       tests/Forms_test.cpp
+      tests/FormScaling_test.cpp
       tests/ComCtrls_test.cpp
       tests/Grids_test.cpp
       tests/vcl_test.rc
@@ -36,6 +37,10 @@ if(SUITE_WINDOWS)
     LIBS classlib_vcl suite_testing)
   # Both put things on the one clipboard of the Wine server.
   set_tests_properties(classlib_vcl_test classlib_comctl_test PROPERTIES RESOURCE_LOCK clipboard)
+  # The same forms on a screen of 120 pixels per inch.
+  suite_test(classlib_dpi_test SOURCES tests/FormScaling_test.cpp LIBS classlib_vcl)
+  set_tests_properties(classlib_dpi_test PROPERTIES ENVIRONMENT
+    "SUITE_WINE_SETUP=${CMAKE_CURRENT_SOURCE_DIR}/tests/dpi120-prefix;SUITE_EXPECTED_DPI=120")
   # Installs a printer: a prefix of its own.
   suite_test(classlib_printers_test SOURCES tests/Printers_test.cpp LIBS classlib_vcl suite_testing FRESH_PREFIX)
   suite_test(classlib_vcl_terminate_test SOURCES tests/Terminate_test.cpp LIBS classlib_vcl suite_testing)
