@@ -344,6 +344,7 @@ bool TOpenDialog::RunSystemDialog(TPromptAnswer& answer) {
   ofn.lpstrTitle = Title.empty() ? nullptr : Title.c_str();
   ofn.lpstrDefExt = DefaultExt.empty() ? nullptr : DefaultExt.c_str();
   ofn.Flags = OptionFlags();
+  PrepareDialogRecord(ofn);
   const BOOL ok = IsSave() ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
   if (!ok) return false;
   answer.Result = IDOK;

@@ -11,6 +11,9 @@
 
 #include "classlib/Controls.h"
 
+// The system's open-file record (commdlg.h).
+struct tagOFNA;
+
 namespace classlib {
 
 class TForm;
@@ -148,6 +151,9 @@ class TOpenDialog : public TCommonDialog {
   virtual bool IsSave() const { return false; }
   // Runs the system dialog; a descendant may build its own record.
   virtual bool RunSystemDialog(TPromptAnswer& answer);
+  // Lets a descendant change the record (its size, the extra flags) just
+  // before the system dialog runs.
+  virtual void PrepareDialogRecord(tagOFNA& record) { (void)record; }
 
  private:
   std::unique_ptr<TStringList> FFiles, FHistoryList;

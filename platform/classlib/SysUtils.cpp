@@ -5,6 +5,7 @@
 #include <chrono>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "classlib/os.h"
@@ -362,5 +363,25 @@ double Random() {
 
 std::int64_t Round(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 std::int64_t Trunc(double value) { return static_cast<std::int64_t>(std::trunc(value)); }
+
+namespace {
+std::optional<TWin32Version>& VersionOverride() {
+  static std::optional<TWin32Version> v;
+  return v;
+}
+}  // namespace
+
+TWin32Version Win32Version() {
+  if (VersionOverride()) return *VersionOverride();
+  static const TWin32Version system = os::SystemVersion();
+  return system;
+}
+
+void SetWin32Version(const TWin32Version* version) {
+  if (version)
+    VersionOverride() = *version;
+  else
+    VersionOverride().reset();
+}
 
 }  // namespace classlib

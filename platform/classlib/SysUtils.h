@@ -566,4 +566,20 @@ int ParamCount();
 std::string ParamStr(int index);
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// The running system's version as GetVersionExA gives it. Code that branches
+// on old systems reads it here, so that tests can set another one.
+constexpr int VER_PLATFORM_WIN32S_ = 0, VER_PLATFORM_WINDOWS_ = 1, VER_PLATFORM_NT_ = 2;
+struct TWin32Version {
+  int Platform = VER_PLATFORM_NT_;
+  int Major = 5;
+  int Minor = 1;
+  int Build = 0;
+  std::string CSDVersion;
+  // Major.Minor at least the given one.
+  bool AtLeast(int major, int minor) const { return Major > major || (Major == major && Minor >= minor); }
+};
+TWin32Version Win32Version();
+// Replaces the version Win32Version answers; nullptr gives back the system's.
+void SetWin32Version(const TWin32Version* version);
+
 }  // namespace classlib

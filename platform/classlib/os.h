@@ -75,4 +75,6 @@ int FindNext(FindState& state, FindEntry& entry);
 // The command line as the system gives it (argument 0 as typed).
 std::string CommandLine();
 
+TWin32Version SystemVersion();
+
 }  // namespace classlib::os

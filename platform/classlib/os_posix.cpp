@@ -320,4 +320,7 @@ std::string CommandLine() {
   return line;
 }
 
+// Natively there is no Windows: a current NT system stands in for it.
+TWin32Version SystemVersion() { return TWin32Version{VER_PLATFORM_NT_, 6, 1, 7601, ""}; }
+
 }  // namespace classlib::os

@@ -322,4 +322,18 @@ int FindNext(FindState& state, FindEntry& entry) {
 
 std::string CommandLine() { return GetCommandLineA(); }
 
+TWin32Version SystemVersion() {
+  OSVERSIONINFOA info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  TWin32Version v;
+  if (!GetVersionExA(&info)) return v;
+  v.Platform = static_cast<int>(info.dwPlatformId);
+  v.Major = static_cast<int>(info.dwMajorVersion);
+  v.Minor = static_cast<int>(info.dwMinorVersion);
+  // The 9x family keeps its build in the low word only.
+  v.Build = static_cast<int>(v.Platform == VER_PLATFORM_WINDOWS_ ? LOWORD(info.dwBuildNumber) : info.dwBuildNumber);
+  v.CSDVersion = info.szCSDVersion;
+  return v;
+}
+
 }  // namespace classlib::os

@@ -267,5 +267,20 @@ TEST(Objects, AssignFallsBackToTheCannotAssignError) {
   EXPECT_EQ(a.ClassName(), "TPoint3");
 }
 
+TEST(SystemVersion, ReadsTheSystemAndTakesAReplacementForTests) {
+  const TWin32Version system = Win32Version();
+  EXPECT_TRUE(system.Platform == VER_PLATFORM_NT_ || system.Platform == VER_PLATFORM_WINDOWS_);
+  EXPECT_GE(system.Major, 4);
+  const TWin32Version me{VER_PLATFORM_WINDOWS_, 4, 90, 3000, " "};
+  SetWin32Version(&me);
+  EXPECT_EQ(Win32Version().Platform, VER_PLATFORM_WINDOWS_);
+  EXPECT_TRUE(Win32Version().AtLeast(4, 90));
+  EXPECT_FALSE(Win32Version().AtLeast(5, 0));
+  EXPECT_TRUE(Win32Version().AtLeast(4, 10));
+  SetWin32Version(nullptr);
+  EXPECT_EQ(Win32Version().Major, system.Major);
+  EXPECT_EQ(Win32Version().Minor, system.Minor);
+}
+
 }  // namespace
 }  // namespace classlib
