@@ -1361,6 +1361,10 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
     GetViewportOrgEx(dc, &org);
     SetViewportOrgEx(dc, org.x + r.left, org.y + r.top, nullptr);
     IntersectClipRect(dc, 0, 0, r.right - r.left, r.bottom - r.top);
+    if (HPALETTE palette = c->GetPalette()) {
+      SelectPalette(dc, palette, TRUE);
+      RealizePalette(dc);
+    }
     c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
     RestoreDC(dc, saved);
   }
@@ -1405,6 +1409,11 @@ void TWinControl::PaintHandler(TMessage& m) {
       if (dynamic_cast<TWinControl*>(c) || !c->FVisible || !c->ControlStyle.Contains(csOpaque)) continue;
       RECT r = c->BoundsRect();
       ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
+    // A control with a palette paints through it; the form realised it.
+    if (HPALETTE palette = GetPalette()) {
+      SelectPalette(dc, palette, TRUE);
+      RealizePalette(dc);
     }
     PaintWindow(dc);
     RestoreDC(dc, saved);

@@ -493,6 +493,8 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
 void TCustomForm::ApplyPosition() {
   if (FPositioned) return;
   FPositioned = true;
+  // An MDI child lies in its frame's client, where the screen's places mean nothing.
+  if (FFormStyle == fsMDIChild) return;
   TCustomForm* center = nullptr;
   switch (FPosition) {
     case poScreenCenter:
@@ -747,6 +749,9 @@ bool TCustomForm::IsShortCut(WORD key, TShiftState shift) {
   for (int i = 0; i < ComponentCount(); ++i)
     if (auto* list = dynamic_cast<TCustomActionList*>(Components(i)))
       if (list->IsShortCut(sc)) return true;
+  // The frame's menu serves its MDI children.
+  if (FFormStyle == fsMDIChild)
+    if (TCustomForm* frame = MDIFrame(); frame && frame != this) return frame->IsShortCut(key, shift);
   return false;
 }
 

@@ -475,6 +475,15 @@ TEST(MDIForms, ChildrenLiveInTheFramesClientWhichTheyShareWithAlignedControls) {
   EXPECT_TRUE(b->Active());
   EXPECT_FALSE(a->Active());
 
+  // Keys of a child reach the frame's short-cuts.
+  std::vector<WORD> shortCuts;
+  frame->OnShortCut = [&](TObject*, WORD key, TShiftState, bool& handled) {
+    shortCuts.push_back(key);
+    handled = key == VK_F5;
+  };
+  SendMessageA(a->Handle(), WM_KEYDOWN, VK_F5, 0);
+  EXPECT_EQ(shortCuts, std::vector<WORD>{VK_F5});
+
   frame->Next();
   EXPECT_EQ(frame->ActiveMDIChild(), a.get());
   frame->Previous();
