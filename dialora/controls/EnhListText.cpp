@@ -110,6 +110,33 @@ std::vector<int> ReadOrderList(std::string_view text, int limit) {
   return out;
 }
 
+namespace {
+// The window's bits, member by member.
+const std::uint32_t kStyleBits[] = {0x1, 0x2, 0x4, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x400, 0x800, 0x1000, 0x4000};
+constexpr int kStyleCount = sizeof kStyleBits / sizeof kStyleBits[0];
+}  // namespace
+
+std::uint32_t ExtendedStyleBits(TLVExtendedStyles styles) {
+  std::uint32_t bits = 0;
+  for (int i = 0; i < kStyleCount; ++i)
+    if (styles.Contains(static_cast<TLVExtendedStyle>(i))) bits |= kStyleBits[i];
+  return bits;
+}
+
+TLVExtendedStyles ExtendedStylesOf(std::uint32_t bits) {
+  TLVExtendedStyles styles;
+  for (int i = 0; i < kStyleCount; ++i)
+    if (bits & kStyleBits[i]) styles.Include(static_cast<TLVExtendedStyle>(i));
+  return styles;
+}
+
+TLVExtendedStyles NormalizeExtendedStyles(TLVExtendedStyles styles) {
+  const bool one = styles.Contains(lvxOneClickActivate), two = styles.Contains(lvxTwoClickActivate);
+  if (styles.Contains(lvxUnderlineCold) && !one) styles.Include(lvxOneClickActivate);
+  if (styles.Contains(lvxUnderlineHot) && !one && !two) styles.Include(lvxOneClickActivate);
+  return styles;
+}
+
 int FindNextItem(int count, int focused, const std::function<bool(int)>& matches) {
   if (count <= 0) return -1;
   const int start = focused >= 0 && focused < count ? focused + 1 : 0;

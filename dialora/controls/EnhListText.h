@@ -3,12 +3,14 @@
 // kept in their saved settings.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "classlib/SysUtils.h"
+#include "classlib/TypInfo.h"
 
 namespace dialora {
 
@@ -53,6 +55,20 @@ std::vector<int> ReadWidthList(std::string_view text, int limit);
 // The numbers of an "Order" value, at most `limit`; a piece that is not an
 // integer counts as 0.
 std::vector<int> ReadOrderList(std::string_view text, int limit);
+
+// The extended list view's styles; each is one bit of the window's
+// extended style.
+CLASSLIB_ENUM(TLVExtendedStyle, lvxGridLines, lvxSubItemImages, lvxCheckboxes, lvxTrackSelect, lvxHeaderDragDrop,
+              lvxFullRowSelect, lvxOneClickActivate, lvxTwoClickActivate, lvxFlatScrollBar, lvxInfoTip,
+              lvxUnderlineHot, lvxUnderlineCold, lvxLabelTip)
+using TLVExtendedStyles = classlib::TSet<TLVExtendedStyle>;
+
+// The window's extended style bits of a set, and back (other bits dropped).
+std::uint32_t ExtendedStyleBits(TLVExtendedStyles styles);
+TLVExtendedStyles ExtendedStylesOf(std::uint32_t bits);
+// The rules that underlining brings: cold underlining needs one-click
+// activation, hot underlining needs one of the activations.
+TLVExtendedStyles NormalizeExtendedStyles(TLVExtendedStyles styles);
 
 // The typed-text search: tries every item once, starting after `focused`
 // (at the first item when nothing is focused) and wrapping round; returns the

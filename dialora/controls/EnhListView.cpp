@@ -647,33 +647,52 @@ void TCustomEnhListView::CNDrawItem(TMessage& m) {
   });
 }
 
+bool TCustomEnhListView::ItemHasState(int index, UINT state) {
+  return HandleAllocated() && (SendMessageA(FHandle, LVM_GETITEMSTATE, index, state) & state) != 0;
+}
+
+int TCustomEnhListView::PositionWidth(int position) {
+  TListColumn* column = GetActualColumn(position);
+  return column ? column->GetWidth() : 0;
+}
+
 void TCustomEnhListView::ProcessDrawItem(int index, RECT rect, TOwnerDrawState state) {
   TCanvas* canvas = Canvas();
   bool defaultDrawing = true, fullRowSelect = false;
   DrawItem(canvas, index, rect, state, defaultDrawing, fullRowSelect);
   if (!defaultDrawing) return;
   canvas->FillRect(rect);
-  if (index >= 0 && index < Items()->Count()) {
-    TListItem* item = Items()->Item(index);
+  if (index >= 0 && index < static_cast<int>(SendMessageA(Handle(), LVM_GETITEMCOUNT, 0, 0))) {
     const bool focused = Focused();
     RECT bar = rect;
     TCustomImageList* stateImages = GetStateImages();
     TCustomImageList* small = GetSmallImages();
     bar.left += (stateImages ? stateImages->GetWidth() : 0) + (small ? small->GetWidth() : 0);
     if (!fullRowSelect) {
-      const int firstEnd = rect.left + (Columns()->Count() > 0 ? Columns()->Items(0)->GetWidth() : rect.right - rect.left);
-      bar.right = std::min<LONG>(bar.left + canvas->TextWidth(item->GetCaption()) + 8, firstEnd);
+      const int firstEnd = rect.left + (Columns()->Count() > 0 ? PositionWidth(0) : rect.right - rect.left);
+      bar.right = std::min<LONG>(bar.left + canvas->TextWidth(GetSubItemText(index, -1)) + 8, firstEnd);
     }
-    if (item->GetSelected() && (focused || !GetHideSelection())) {
+    if (ItemHasState(index, LVIS_SELECTED) && (focused || !GetHideSelection())) {
       TColor before = canvas->Brush()->GetColor();
       canvas->Brush()->SetColor(focused ? clHighlight : clBtnFace);
       canvas->FillRect(bar);
       canvas->Brush()->SetColor(before);
     }
     DefaultDrawItem(canvas, index, rect, state, fullRowSelect);
-    if (item->GetFocused() && focused) canvas->DrawFocusRect(bar);
+    if (ItemHasState(index, LVIS_FOCUSED) && focused) canvas->DrawFocusRect(bar);
   }
   AfterDrawItem(canvas, index, rect, state);
+}
+
+void TCustomEnhListView::SelectionColours(TCanvas* canvas, int index) {
+  if (!ItemHasState(index, LVIS_SELECTED)) return;
+  if (Focused()) {
+    canvas->Brush()->SetColor(clHighlight);
+    canvas->Font()->SetColor(clHighlightText);
+  } else if (!GetHideSelection()) {
+    canvas->Brush()->SetColor(clBtnFace);
+    canvas->Font()->SetColor(clBtnText);
+  }
 }
 
 void TCustomEnhListView::DrawItem(TCanvas*& canvas, int index, RECT rect, TOwnerDrawState state, bool& defaultDrawing,
@@ -692,19 +711,11 @@ void TCustomEnhListView::DefaultDrawItem(TCanvas* canvas, int index, RECT rect, 
                                          bool fullRowSelect) {
   TListItem* item = Items()->Item(index);
   const bool focused = Focused();
-  if (item->GetSelected()) {
-    if (focused) {
-      canvas->Brush()->SetColor(clHighlight);
-      canvas->Font()->SetColor(clHighlightText);
-    } else if (!GetHideSelection()) {
-      canvas->Brush()->SetColor(clBtnFace);
-      canvas->Font()->SetColor(clBtnText);
-    }
-  }
+  SelectionColours(canvas, index);
   RECT cell = rect;
-  if (Columns()->Count() > 0) cell.right = cell.left + Columns()->Items(0)->GetWidth();
-  const bool leftAligned = Columns()->Count() == 0 || Columns()->Items(0)->GetAlignment() == taLeftJustify;
-  if (leftAligned) {
+  if (Columns()->Count() > 0) cell.right = cell.left + PositionWidth(0);
+  TListColumn* first = GetActualColumn(0);
+  if (!first || first->GetAlignment() == taLeftJustify) {
     const int height = rect.bottom - rect.top;
     if (TCustomImageList* stateImages = GetStateImages()) {
       const int stateIndex = item->GetStateIndex();
@@ -722,14 +733,15 @@ void TCustomEnhListView::DefaultDrawItem(TCanvas* canvas, int index, RECT rect, 
     }
   }
   DefaultDrawSubItem(canvas, index, -1, cell, state);
-  int left = rect.left + (Columns()->Count() > 0 ? Columns()->Items(0)->GetWidth() : 0);
-  for (int column = 1; column < Columns()->Count() && column - 1 < item->SubItems()->Count(); ++column) {
+  // The further columns in the order they are shown.
+  int left = rect.left + PositionWidth(0);
+  for (int position = 1; position < Columns()->Count(); ++position) {
     if (!fullRowSelect) {
       canvas->Brush()->SetColor(clWindow);
       canvas->Font()->SetColor(clWindowText);
     }
-    const int width = Columns()->Items(column)->GetWidth();
-    DefaultDrawSubItem(canvas, index, column - 1, RECT{left, rect.top, left + width, rect.bottom}, state);
+    const int width = PositionWidth(position);
+    DefaultDrawSubItem(canvas, index, position - 1, RECT{left, rect.top, left + width, rect.bottom}, state);
     left += width;
   }
 }
@@ -757,8 +769,8 @@ void TCustomEnhListView::DefaultDrawSubItem(TCanvas* canvas, int index, int subI
   bool defaultDrawing = true;
   DrawSubItem(canvas, index, subItem, rect, state, defaultDrawing);
   if (defaultDrawing) {
-    const int column = subItem + 1;
-    const TAlignment align = ValidColumn(column) ? Columns()->Items(column)->GetAlignment() : taLeftJustify;
+    TListColumn* column = GetActualColumn(subItem + 1);
+    const TAlignment align = column ? column->GetAlignment() : taLeftJustify;
     if (subItem >= 0) InflateRect(&rect, -4, 0);
     if (align == taLeftJustify) rect.left += 4;
     DrawCellText(canvas, GetSubItemText(index, subItem), rect, align);

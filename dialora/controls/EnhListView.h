@@ -177,6 +177,12 @@ class TCustomEnhListView : public classlib::TCustomListView {
   bool HeaderOwnerDrawWanted() const { return FOnDrawHeader || FShowSortArrows; }
   void ApplyHeaderOwnerDraw() { SetHeaderOwnerDraw(HeaderOwnerDrawWanted()); }
   bool ValidColumn(int column) const { return column >= 0 && column < Columns()->Count(); }
+  bool ItemHasState(int index, UINT state);
+  // The width of the column shown at a display position.
+  int PositionWidth(int position);
+  // The colours of a selected row: highlight with the focus, button face
+  // without it unless the selection hides.
+  void SelectionColours(classlib::TCanvas* canvas, int index);
   // The compare of one sort: the default or the handler's.
   int CompareItems(classlib::TListItem* item1, classlib::TListItem* item2);
   // The text of an item for a sub-item (-1 the caption).

@@ -129,3 +129,23 @@ TEST(EnhListText, TypedSearchStartsAfterTheFocusAndWraps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EnhListText, ExtendedStylesMapToTheWindowsBitsAndUnderliningNeedsActivation) {
+  EXPECT_EQ(ExtendedStyleBits({lvxGridLines, lvxOneClickActivate}), 0x41u);
+  EXPECT_EQ(ExtendedStyleBits({lvxInfoTip, lvxLabelTip}), 0x4400u);
+  EXPECT_EQ(ExtendedStylesOf(0x4421 | 0x200), (TLVExtendedStyles{lvxGridLines, lvxFullRowSelect, lvxInfoTip, lvxLabelTip}));
+  struct Case {
+    TLVExtendedStyles given, stored;
+  } cases[] = {
+      {{lvxUnderlineCold}, {lvxUnderlineCold, lvxOneClickActivate}},
+      {{lvxUnderlineHot}, {lvxUnderlineHot, lvxOneClickActivate}},
+      {{lvxUnderlineHot, lvxTwoClickActivate}, {lvxUnderlineHot, lvxTwoClickActivate}},
+      {{lvxUnderlineCold, lvxTwoClickActivate}, {lvxUnderlineCold, lvxTwoClickActivate, lvxOneClickActivate}},
+      {{lvxGridLines}, {lvxGridLines}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NormalizeExtendedStyles(c.given), c.stored) << c.given.Bits();
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "classlib/FormResource.h"
 #include "classlib/Forms.h"
 #include "classlib/Registry.h"
+#include "ListViewDriver.h"
 #include "wintest.h"
 
 #include <commctrl.h>
@@ -105,40 +106,11 @@ class EnhListViewTest : public ::testing::Test {
     list->EndUpdate();
   }
   HWND Wnd() { return list->Handle(); }
-  HWND Header() { return reinterpret_cast<HWND>(SendMessageA(Wnd(), LVM_GETHEADER, 0, 0)); }
-  std::string Text(int item, int sub) {
-    char text[64] = "";
-    LVITEMA lv{};
-    lv.iSubItem = sub;
-    lv.pszText = text;
-    lv.cchTextMax = sizeof text;
-    SendMessageA(Wnd(), LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&lv));
-    return text;
-  }
-  std::vector<std::string> Column(int sub) {
-    std::vector<std::string> out;
-    for (int i = 0, n = static_cast<int>(SendMessageA(Wnd(), LVM_GETITEMCOUNT, 0, 0)); i < n; ++i)
-      out.push_back(Text(i, sub));
-    return out;
-  }
-  void ClickHeader(int column) {
-    RECT r;
-    SendMessageA(Header(), HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&r));
-    wintest::ClickAt(Header(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    wintest::PumpPending();
-  }
-  int Width(int column) { return static_cast<int>(SendMessageA(Wnd(), LVM_GETCOLUMNWIDTH, column, 0)); }
-  // Presses on the divider right of `column`, drags it `dx` pixels and lets go.
-  void DragDivider(int column, int dx) {
-    RECT r;
-    SendMessageA(Header(), HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&r));
-    const int y = (r.top + r.bottom) / 2;
-    SendMessageA(Header(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right - 1, y));
-    SendMessageA(Header(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(r.right - 1 + dx / 2, y));
-    SendMessageA(Header(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(r.right - 1 + dx, y));
-    SendMessageA(Header(), WM_LBUTTONUP, 0, MAKELPARAM(r.right - 1 + dx, y));
-    wintest::PumpPending();
-  }
+  HWND Header() { return listdriver::HeaderOf(Wnd()); }
+  std::vector<std::string> Column(int sub) { return listdriver::ColumnTexts(Wnd(), sub); }
+  void ClickHeader(int column) { listdriver::ClickHeader(Wnd(), column); }
+  int Width(int column) { return listdriver::ColumnWidth(Wnd(), column); }
+  void DragDivider(int column, int dx) { listdriver::DragDivider(Wnd(), column, dx); }
   std::string RegValue(const std::string& section, const std::string& name) {
     TRegIniFile reg(kTestKey);
     return reg.ReadString(section, name, "<missing>");
