@@ -527,6 +527,17 @@ void TGraphic::SaveToClipboardFormat(UINT&, HANDLE&, HPALETTE&) {
   throw EInvalidGraphic("Unsupported clipboard format");
 }
 
+bool TGraphic::Equals(TGraphic* graphic) {
+  if (!graphic || &graphic->ClassType() != &ClassType()) return false;
+  if (graphic == this) return true;
+  if (Empty() || graphic->Empty()) return Empty() == graphic->Empty();
+  TMemoryStream mine, theirs;
+  WriteData(&mine);
+  graphic->WriteData(&theirs);
+  return mine.Size() == theirs.Size() &&
+         std::memcmp(mine.Memory(), theirs.Memory(), static_cast<size_t>(mine.Size())) == 0;
+}
+
 void TGraphic::LoadFromFile(const std::string& fileName) {
   TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
   LoadFromStream(&stream);
@@ -1326,6 +1337,47 @@ void TPicture::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palett
   std::unique_ptr<TGraphic> g = NewGraphic(*cls);
   g->LoadFromClipboardFormat(format, data, palette);
   Attach(std::move(g));
+}
+
+void TPicture::DefineProperties(TFiler& filer) {
+  TPersistent::DefineProperties(filer);
+  filer.DefineBinaryProperty(
+      "Data",
+      [this](TStream& s) {
+        unsigned char length = 0;
+        std::string name;
+        if (s.Read(&length, 1) == 1 && length) {
+          name.resize(length);
+          s.ReadBuffer(name.data(), length);
+        }
+        if (name.empty()) {
+          Attach(nullptr);
+          return;
+        }
+        // A class the picture knows by a format first, then any registered one.
+        const TClass* cls = nullptr;
+        {
+          auto& f = GraphicFormats();
+          std::lock_guard<std::mutex> guard(f.lock);
+          for (const auto& e : f.files)
+            if (SameText(e.graphicClass->ClassName, name)) cls = e.graphicClass;
+          for (const auto& e : f.clipboard)
+            if (SameText(e.graphicClass->ClassName, name)) cls = e.graphicClass;
+        }
+        if (!cls) cls = GetClass(name);
+        if (!cls) throw EInvalidGraphic("Unknown picture class " + name);
+        std::unique_ptr<TGraphic> g = NewGraphic(*cls);
+        g->ReadData(&s);
+        Attach(std::move(g));
+      },
+      [this](TStream& s) {
+        const std::string name = FGraphic->ClassName();
+        const auto length = static_cast<unsigned char>(std::min<size_t>(name.size(), 255));
+        s.WriteBuffer(&length, 1);
+        s.WriteBuffer(name.data(), length);
+        FGraphic->WriteData(&s);
+      },
+      FGraphic && !FGraphic->Empty());
 }
 
 void TPicture::SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) {

@@ -268,6 +268,12 @@ class TGraphic : public TPersistent {
   // one is given back, become the caller's).
   virtual void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette);
   virtual void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette);
+  // The image as data of a form resource (a picture's "Data"): the stream
+  // format unless a class keeps it otherwise.
+  virtual void ReadData(TStream* stream) { LoadFromStream(stream); }
+  virtual void WriteData(TStream* stream) { SaveToStream(stream); }
+  // Of the same class with the same data.
+  virtual bool Equals(TGraphic* graphic);
   TNotifyEvent OnChange;
 
  protected:
@@ -408,6 +414,9 @@ class TPicture : public TPersistent {
   // A graphic of the class registered for the format.
   void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette);
   void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette);
+  // "Data" in a form resource: the graphic's class name (a length byte and
+  // the name), then the graphic's own data.
+  void DefineProperties(TFiler& filer) override;
   TNotifyEvent OnChange;
 
   // The graphic classes: which file extension (without the dot) and which

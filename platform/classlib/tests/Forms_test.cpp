@@ -8,6 +8,7 @@
 
 #include "classlib/Dialogs.h"
 #include "classlib/ExtCtrls.h"
+#include "classlib/FormResource.h"
 #include "classlib/Forms.h"
 #include "classlib/Menus.h"
 #include "classlib/Printers.h"
@@ -531,6 +532,50 @@ TEST(MDIForms, ChildrenLiveInTheFramesClientWhichTheyShareWithAlignedControls) {
   EXPECT_EQ(frame->MDIChildren(0), a.get());
   a.reset();
   EXPECT_EQ(frame->MDIChildCount(), 0);
+}
+
+TEST(PictureData, APictureInAFormResourceKeepsItsGraphicsClassAndImage) {
+  std::unique_ptr<TForm> form(new TForm(Application));
+  form->SetName("PictureForm");
+  auto addImage = [&](const std::string& name) {
+    auto* image = new TImage(form.get());
+    image->SetName(name);
+    image->SetParent(form.get());
+    return image;
+  };
+  TBitmap* bitmap = addImage("Image1")->Picture()->Bitmap();
+  bitmap->SetSize(3, 2);
+  bitmap->Canvas()->SetPixels(1, 1, clRed);
+  TIcon* icon = addImage("Image2")->Picture()->Icon();
+  icon->SetHandle(CopyIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_EXCLAMATION))));
+  addImage("Image3");
+  const std::string text = WriteComponentText(form.get());
+
+  std::unique_ptr<TForm> copy(new TForm(Application));
+  ReadComponentText(copy.get(), text);
+  auto graphicOf = [&](const char* name) { return static_cast<TImage*>(copy->FindComponent(name))->Picture()->Graphic(); };
+  auto* bitmapBack = dynamic_cast<TBitmap*>(graphicOf("Image1"));
+  ASSERT_NE(bitmapBack, nullptr) << text;
+  EXPECT_EQ(bitmapBack->Canvas()->Pixels(1, 1), clRed);
+  EXPECT_TRUE(bitmapBack->Equals(bitmap));
+  auto* iconBack = dynamic_cast<TIcon*>(graphicOf("Image2"));
+  ASSERT_NE(iconBack, nullptr);
+  EXPECT_EQ(iconBack->GetWidth(), icon->GetWidth());
+  EXPECT_FALSE(iconBack->Equals(bitmap));
+  EXPECT_EQ(graphicOf("Image3"), nullptr) << "an empty picture writes no data";
+
+  // A graphic class nobody registered cannot be read.
+  std::string unknown = text;
+  const auto at = unknown.find("075442");  // the length byte and "TB" of "TBitmap"
+  ASSERT_NE(at, std::string::npos) << text;
+  unknown.replace(at, 6, "075842");  // "XBitmap"
+  std::unique_ptr<TForm> bad(new TForm(Application));
+  try {
+    ReadComponentText(bad.get(), unknown);
+    ADD_FAILURE() << "read a picture of an unknown class";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message.find("XBitmap"), std::string::npos) << e.Message;
+  }
 }
 
 // A windowless control with a palette of its own, counting the form's questions.
