@@ -14,6 +14,10 @@ namespace classlib {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// How list and tree views order their items; here so that models of those
+// views that need no window can use it too.
+CLASSLIB_ENUM(TSortType, stNone, stData, stText, stBoth)
+
 // ---------------------------------------------------------------------------
 // TList: a list of untyped pointers. Indexes are checked and raise EListError.
 

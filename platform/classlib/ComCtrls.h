@@ -229,7 +229,7 @@ class TStatusBar : public TWinControl {
 
 // --- shared by list and tree views --------------------------------------------------
 
-CLASSLIB_ENUM(TSortType, stNone, stData, stText, stBoth)
+// TSortType (stNone, stData, stText, stBoth) lives in Classes.h.
 CLASSLIB_ENUM(TCustomDrawStage, cdPrePaint, cdPostPaint, cdPreErase, cdPostErase)
 CLASSLIB_ENUM(TCustomDrawStateItem, cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked, cdsIndeterminate)
 using TCustomDrawState = TSet<TCustomDrawStateItem>;
