@@ -84,12 +84,12 @@ INT_PTR CDialog::DoModal() {
   HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
   const auto* original = static_cast<const BYTE*>(loaded ? LockResource(loaded) : nullptr);
   if (!original) return -1;
-  // The dialog is made hidden and shown once its initialisation is through,
-  // so that one that ends itself there is never seen.
+  // The dialog is made hidden and shown once its initialisation is through
+  // (whether or not its template says visible), so that one that ends
+  // itself there is never seen.
   std::vector<BYTE> bytes(original, original + SizeofResource(module, found));
   DWORD* style = TemplateStyle(bytes);
   if (!style) return -1;
-  const bool visible = (*style & WS_VISIBLE) != 0;
   *style &= ~static_cast<DWORD>(WS_VISIBLE);
 
   HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
@@ -106,7 +106,7 @@ INT_PTR CDialog::DoModal() {
   HWND wnd = CreateDialogIndirectParamA(module, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), owner,
                                         AfxDlgProc, reinterpret_cast<LPARAM>(this));
   if (wnd) {
-    if (!m_ended && m_hWnd && visible) ::ShowWindow(wnd, SW_SHOWNORMAL);
+    if (!m_ended && m_hWnd) ::ShowWindow(wnd, SW_SHOWNORMAL);
     LoopLevel level(this);
     while (!m_ended && m_hWnd) {
       MSG msg;

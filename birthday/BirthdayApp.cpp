@@ -1,0 +1,30 @@
+#include "BirthdayApp.h"
+
+#include <objbase.h>
+
+#include "BirthdayDlg.h"
+#include "EditDlg.h"
+
+CBirthdayApp::CBirthdayApp() : CWinApp("TQ birthday reminder") {
+  // Saved list layouts would live beside the settings.
+  SetRegistryKey("Nightloom");
+  m_pszProfileName = "BirthdayReminder";
+}
+
+BOOL CBirthdayApp::InitInstance() {
+  CoInitialize(nullptr);
+  AfxEnableControlContainer();
+  CBirthdayDlg dlg;
+  dlg.RunEditDialog = RunEditDialogFor;
+  m_pMainWnd = &dlg;
+  dlg.DoModal();
+  m_pMainWnd = nullptr;
+  m_exitCode = 0;
+  // The dialog has closed: the program ends without a message loop.
+  return FALSE;
+}
+
+int CBirthdayApp::ExitInstance() {
+  CoUninitialize();
+  return CWinApp::ExitInstance();
+}

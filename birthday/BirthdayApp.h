@@ -1,0 +1,12 @@
+// The birthday reminder's application object: runs the main dialog
+// modally, and the program ends when it closes.
+#pragma once
+
+#include "AfxWin.h"
+
+class CBirthdayApp : public CWinApp {
+ public:
+  CBirthdayApp();
+  BOOL InitInstance() override;
+  int ExitInstance() override;
+};

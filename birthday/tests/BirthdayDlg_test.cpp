@@ -1,0 +1,463 @@
+// The main dialog as a user meets it, in a prefix of its own: a file named
+// on the command line or chosen in the file dialog, the events around a
+// fixed today, the date changing at midnight, the notification area, the
+// read-only and automatic starts, help, dropped files and the settings in
+// the registry.
+#include "BirthdayDlg.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "AfxDlgs.h"
+#include "BirthdayResource.h"
+#include "BirthdayTesting.h"
+#include "RegistryKey.h"
+#include "wintest.h"
+
+namespace {
+
+using bdtest::ScopedNow;
+
+struct Row {
+  CString days, age, event, name, date;
+  int image;
+  bool operator==(const Row&) const = default;
+  friend void PrintTo(const Row& r, std::ostream* os) {
+    *os << "{" << r.days.GetString() << "|" << r.age.GetString() << "|" << r.event.GetString() << "|"
+        << r.name.GetString() << "|" << r.date.GetString() << "|" << r.image << "}";
+  }
+};
+
+std::vector<Row> Rows(CListCtrl& list) {
+  std::vector<Row> rows;
+  for (int i = 0; i < list.GetItemCount(); ++i)
+    rows.push_back({list.GetItemText(i, 1), list.GetItemText(i, 2), list.GetItemText(i, 3), list.GetItemText(i, 4),
+                    list.GetItemText(i, 5), list.GetItemImage(i)});
+  return rows;
+}
+
+std::string Person(const char* name, const char* event, const char* date) {
+  return std::string("  <person>\n   <name>") + name + "</name>\n   <event>" + event + "</event>\n   <date>" + date +
+         "</date>\n  </person>\n";
+}
+
+std::string BirthdayFile(const std::string& persons, int showLast = 14, int showNext = 30) {
+  return "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n<birthdayfile>\n <version>3</version>\n"
+         " <fileversion>1</fileversion>\n <author>Me</author>\n <title>Family</title>\n <settings>\n  <showlast>" +
+         std::to_string(showLast) + "</showlast>\n  <shownext>" + std::to_string(showNext) +
+         "</shownext>\n </settings>\n <content>\n" + persons + " </content>\n</birthdayfile>\n";
+}
+
+void SetValue(const char* name, const char* value) {
+  CRegistryKey key;
+  ASSERT_TRUE(key.Create(HKEY_CURRENT_USER, kProgramKey));
+  key.SetString(value, name);
+}
+
+CString Value(const char* name, bool* exists = nullptr) {
+  CRegistryKey key;
+  CString value;
+  const bool found = key.Open(HKEY_CURRENT_USER, kProgramKey, KEY_READ) && key.QueryString(value, name);
+  if (exists) *exists = found;
+  return value;
+}
+
+void SetDesktopValue(const char* name, const char* value) {
+  CRegistryKey key;
+  ASSERT_TRUE(key.Create(HKEY_CURRENT_USER, "Control Panel\\Desktop"));
+  key.SetString(value, name);
+}
+
+class BirthdayDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Nightloom");
+    // Windows dragged with their contents: the magnet stays on.
+    SetDesktopValue("DragFullWindows", "1");
+    folder = bdtest::TempPath("main_" + std::to_string(GetCurrentProcessId()) + "_" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    SetProgramPathForTests(CString(folder) + "\\");
+    file = folder + "\\family.bdf";
+    // Tuesday 15 December 2026: Anna today, Bert tomorrow (wedding 2000),
+    // Carla 12 days ago with an open year, Dora in 2 days, Emil in 15 days,
+    // Fritz far off.
+    bdtest::WriteBytes(file, BirthdayFile(Person("Anna", "", "15.12.1980") + Person("Bert", "Wedding", "16.12.2000") +
+                                          Person("Carla", "", "03.12.????") + Person("Emil", "", "30.12.1990") +
+                                          Person("Dora", "", "17.12.1975") + Person("Fritz", "", "01.06.1970")));
+  }
+  void TearDown() override {
+    SetProgramPathForTests(CString());
+    std::filesystem::remove_all(folder);
+  }
+
+  // Runs `dlg`; `drive` gets it once it shows, then `button` ends it.
+  INT_PTR Run(CBirthdayDlg& dlg, const std::function<void(CBirthdayDlg&)>& drive, int button = IDCANCEL) {
+    wintest::DialogAnswerSpec spec;
+    spec.match = [&](HWND wnd) { return CWnd::FromHandlePermanent(wnd) == &dlg; };
+    spec.fill = [&](HWND) { drive(dlg); };
+    spec.button = button;
+    auto answer = wintest::AnswerNextDialog(spec);
+    const INT_PTR result = dlg.DoModal();
+    shown = answer.Answered();
+    return result;
+  }
+
+  std::string folder, file;
+  bool shown = false;
+};
+
+TEST_F(BirthdayDlgTest, ListsTheEventsAroundTodayFromTheFileOnTheCommandLine) {
+  ScopedNow now(2026, 12, 15, 12);
+  CPromptScript prompts;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    const std::vector<Row> expected = {
+        {"-12", "", "Birthday", "Carla", "12/3/????", 3},
+        {" 0", "46", "Birthday", "Anna", "12/15/1980", 0},
+        {" 1", "26", "Wedding", "Bert", "12/16/2000", 4},
+        {" 2", "51", "Birthday", "Dora", "12/17/1975", 5},
+        {" 15", "36", "Birthday", "Emil", "12/30/1990", 2},
+    };
+    EXPECT_EQ(Rows(d.EventList), expected);
+    EXPECT_EQ(d.FilePathEdit.GetWindowText(), file.c_str());
+    EXPECT_EQ(d.TitleEdit.GetWindowText(), "Family");
+    EXPECT_EQ(d.AuthorEdit.GetWindowText(), "Me");
+    EXPECT_EQ(d.VersionEdit.GetWindowText(), "3");
+    EXPECT_TRUE(d.EditButton.IsWindowEnabled());
+    EXPECT_EQ(d.GetWindowText(), "Nightloom birthday reminder - Tuesday, December 15, 2026");
+    EXPECT_EQ(d.EventList.GetItemText(0, 0), "0988") << "past events sort first, from the oldest";
+    CMenu* menu = d.GetSystemMenu(false);
+    EXPECT_TRUE(menu->GetMenuState(IDM_MAGNETBORDER, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(menu->GetMenuState(IDM_ALWAYSONTOP, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_EQ(menu->GetMenuString(IDM_ABOUTBOX, MF_BYCOMMAND), "&About birthday reminder...");
+    EXPECT_TRUE(menu->GetMenuState(2, MF_BYPOSITION) & MF_GRAYED) << "no sizing";
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(prompts.Requests().empty()) << prompts.Requests()[0].Text.GetString();
+  EXPECT_TRUE(prompts.FileRequests().empty());
+  bool exists = true;
+  Value("RegAllowed", &exists);
+  EXPECT_FALSE(exists) << "nothing is written without permission";
+}
+
+TEST_F(BirthdayDlgTest, APathSplitAtItsBlanksIsPutTogetherAgain) {
+  ScopedNow now(2026, 12, 15, 12);
+  const std::string spaced = folder + "\\my family list.bdf";
+  std::filesystem::copy_file(file, spaced);
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(folder + "\\my"), "family", "list.bdf", " /justlook "};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    EXPECT_EQ(d.File.Path, spaced.c_str());
+    EXPECT_EQ(d.EventList.GetItemCount(), 5);
+    EXPECT_TRUE(d.ReadOnly);
+  });
+}
+
+TEST_F(BirthdayDlgTest, AtMidnightTheListIsRefilledAndAHiddenWindowComesBack) {
+  std::time_t at = CTime(2026, 12, 15, 23, 59, 59).GetTime();
+  const AfxClock previous = AfxSetClock([&] { return at; });
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.HideToTray();
+    EXPECT_TRUE(d.InTray());
+    EXPECT_FALSE(d.IsWindowVisible());
+    at = CTime(2026, 12, 16, 0, 0, 1).GetTime();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return d.IsWindowVisible(); }, std::chrono::seconds(5)));
+    EXPECT_FALSE(d.InTray());
+    EXPECT_EQ(d.TodayText, "16.12.2026");
+    EXPECT_EQ(d.EventList.GetItemText(1, 4), "Anna");
+    EXPECT_EQ(d.EventList.GetItemText(1, 1), "-1");
+    EXPECT_EQ(d.EventList.GetItemText(2, 1), " 0");
+    EXPECT_EQ(d.EventList.GetItemText(2, 4), "Bert");
+  });
+  AfxSetClock(previous);
+}
+
+TEST_F(BirthdayDlgTest, OkHidesInTheNotificationAreaWhenSoSetAndAClickOnTheIconBringsItBack) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  SetValue("OK2Tray", "1");
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    EXPECT_TRUE(d.OkToTray);
+    wintest::Click(GetDlgItem(d, IDOK));
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_TRUE(d.InTray());
+    EXPECT_FALSE(d.IsWindowVisible());
+    d.SendMessage(WM_APP + 100, 1, WM_LBUTTONUP);
+    EXPECT_TRUE(d.IsWindowVisible());
+    EXPECT_FALSE(d.InTray());
+    d.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(d.InTray()) << "minimising hides too";
+  });
+}
+
+TEST_F(BirthdayDlgTest, ReadOnlyStartDisablesEditingAndShowsTheAboutBoxForHelp) {
+  ScopedNow now(2026, 12, 15, 12);
+  bdtest::WriteBytes(folder + "\\birthday.chm", "help");
+  CShellScript shell;
+  int helpCalls = 0;
+  const HtmlHelpCaller previous = SetHtmlHelpCaller([&](HWND, const CString&, UINT, DWORD_PTR) {
+    ++helpCalls;
+    return nullptr;
+  });
+  CBirthdayDlg dlg;
+  dlg.Arguments = {"/justlook", CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    EXPECT_TRUE(d.ReadOnly);
+    EXPECT_FALSE(d.EditButton.IsWindowEnabled());
+    EXPECT_FALSE(d.OpenOtherButton.IsWindowEnabled());
+    EXPECT_FALSE(d.OptionsButton.IsWindowEnabled());
+    CMenu* menu = d.GetSystemMenu(false);
+    EXPECT_TRUE(menu->GetMenuState(IDM_ALWAYSONTOP, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(menu->GetMenuState(IDM_MAGNETBORDER, MF_BYCOMMAND) & MF_GRAYED);
+
+    bool linkEnabled = true, homeEnabled = true;
+    auto about = wintest::AnswerNextDialog(
+        "About Nightloom birthday reminder",
+        [&](HWND wnd) {
+          linkEnabled = IsWindowEnabled(GetDlgItem(wnd, IDC_MAILLINK));
+          homeEnabled = IsWindowEnabled(GetDlgItem(wnd, IDC_HOMEPAGE));
+        },
+        IDOK, wintest::Watch::kThread);
+    wintest::Click(d.HelpButton);
+    EXPECT_TRUE(about.Answered());
+    EXPECT_FALSE(linkEnabled);
+    EXPECT_FALSE(homeEnabled);
+
+    RECT r{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageA(d.EventList, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    wintest::DoubleClickAt(d.EventList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  });
+  EXPECT_EQ(helpCalls, 0);
+  EXPECT_TRUE(shell.Requests().empty()) << "a double click does nothing when read-only";
+  SetHtmlHelpCaller(previous);
+}
+
+TEST_F(BirthdayDlgTest, HelpOpensTheHelpFileAndADoubleClickWritesAMail) {
+  ScopedNow now(2026, 12, 15, 12);
+  CShellScript shell;
+  std::vector<std::pair<CString, UINT>> help;
+  const HtmlHelpCaller previous = SetHtmlHelpCaller([&](HWND, const CString& f, UINT command, DWORD_PTR) {
+    help.emplace_back(f, command);
+    return nullptr;
+  });
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    // Without the help file "?" shows the about box.
+    auto about = wintest::AnswerNextDialog("About Nightloom birthday reminder", IDOK, wintest::Watch::kThread);
+    wintest::Click(d.HelpButton);
+    EXPECT_TRUE(about.Answered());
+    EXPECT_TRUE(help.empty());
+
+    bdtest::WriteBytes(folder + "\\birthday.chm", "help");
+    wintest::Click(d.HelpButton);
+    HELPINFO info{};
+    info.cbSize = sizeof info;
+    d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+
+    RECT r{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageA(d.EventList, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    wintest::DoubleClickAt(d.EventList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  });
+  const CString chm = CString(folder) + "\\birthday.chm";
+  ASSERT_EQ(help.size(), 2u);
+  EXPECT_EQ(help[0].first, chm);
+  EXPECT_EQ(help[0].second, 0u);
+  EXPECT_EQ(help[1].first, chm + "::/001 - welcome.htm>Main");
+  ASSERT_EQ(shell.Requests().size(), 1u);
+  EXPECT_EQ(shell.Requests()[0].Verb, "open");
+  EXPECT_EQ(shell.Requests()[0].File, "mailto:Anna");
+  SetHtmlHelpCaller(previous);
+}
+
+TEST_F(BirthdayDlgTest, AnAutomaticStartEndsUnseenWhenNothingIsDueOrItRanToday) {
+  const struct {
+    const char* setting;
+    const char* value;
+    bool fileRead;
+  } cases[] = {
+      {"CloseonAutoRun", "1", true},
+      {"RunOnlyOnce", "15.12.2026", false},
+  };
+  for (const auto& c : cases) {
+    // On 1 September nobody's day is near; on 15 December, the day it ran,
+    // the run-once start ends before it reads anything.
+    ScopedNow now(2026, c.fileRead ? 9 : 12, c.fileRead ? 1 : 15, 12);
+    RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Nightloom");
+    SetValue("RegAllowed", "1");
+    SetValue(c.setting, c.value);
+    SetValue("WindowPosX", "7");
+    CPromptScript prompts;
+    CBirthdayDlg dlg;
+    dlg.Arguments = {"/autostart", CString(file)};
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dlg.EndedEarly) << c.setting;
+    EXPECT_EQ(dlg.File.LastIndex >= 0, c.fileRead) << c.setting;
+    EXPECT_TRUE(prompts.Requests().empty());
+    EXPECT_EQ(Value("RunOnlyOnce"), c.fileRead ? "" : c.value) << "nothing is saved";
+    EXPECT_EQ(Value("WindowPosX"), "7");
+  }
+}
+
+TEST_F(BirthdayDlgTest, WithoutAFileItAsksForOneCreatesItAndOpensTheEditorForIt) {
+  ScopedNow now(2026, 12, 15, 12);
+  const CString chosen = CString(folder) + "\\new.bdf";
+  CPromptScript prompts({PromptAnswerYes, PromptAnswerYes});
+  prompts.QueueFile(chosen);
+  int edits = 0;
+  CBirthdayDlg dlg;
+  dlg.RunEditDialog = [&](CBirthdayDlg& d) {
+    ++edits;
+    EXPECT_TRUE(d.OpenEmpty);
+    return static_cast<INT_PTR>(IDCANCEL);
+  };
+  Run(dlg, [&](CBirthdayDlg& d) {
+    EXPECT_EQ(d.File.Path, chosen);
+    EXPECT_TRUE(d.EditButton.IsWindowEnabled());
+    EXPECT_EQ(d.EventList.GetItemCount(), 0);
+  });
+  ASSERT_EQ(prompts.FileRequests().size(), 1u);
+  const CFileDialogRequest& asked = prompts.FileRequests()[0];
+  EXPECT_TRUE(asked.Open);
+  EXPECT_EQ(asked.Title, "Select birthday file (if you have none, type in new filename)");
+  EXPECT_EQ(asked.Filter, "TQ Birthday files (*.bdf)|*.bdf||");
+  EXPECT_EQ(asked.FileName, "birthday.bdf");
+  EXPECT_EQ(asked.InitialDir, CString(folder) + "\\");
+  ASSERT_EQ(prompts.Requests().size(), 2u);
+  EXPECT_EQ(prompts.Requests()[0].Text, "This file doesn't exist. Do you want to create a new one?\nFile:\n" + chosen);
+  EXPECT_EQ(prompts.Requests()[1].Text.Left(28), "Do you always want to have t");
+  EXPECT_TRUE(std::filesystem::exists(chosen.Str()));
+  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(Value("BirthdayFile"), chosen);
+  EXPECT_EQ(Value("RegAllowed"), "1");
+}
+
+// A drop of one file, as the shell sends it.
+HGLOBAL DropOf(const std::string& path) {
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + path.size() + 2);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), path.c_str(), path.size() + 1);
+  GlobalUnlock(memory);
+  return memory;
+}
+
+TEST_F(BirthdayDlgTest, ADroppedBirthdayFileOpensAndAnotherKindIsRefused) {
+  ScopedNow now(2026, 12, 15, 12);
+  const std::string other = folder + "\\other.xml";
+  bdtest::WriteBytes(other, BirthdayFile(Person("Zoe", "", "15.12.2001")));
+  bdtest::WriteBytes(folder + "\\notes.txt", "x");
+  CPromptScript prompts({PromptAnswerNo});
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(other)));
+    EXPECT_EQ(d.File.Path, other.c_str());
+    ASSERT_EQ(d.EventList.GetItemCount(), 1);
+    EXPECT_EQ(d.EventList.GetItemText(0, 4), "Zoe");
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(folder + "\\notes.txt")));
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(folder + "\\nothing.bdf")));
+    EXPECT_EQ(d.File.Path, other.c_str());
+  });
+  ASSERT_EQ(prompts.Requests().size(), 2u);
+  EXPECT_EQ(prompts.Requests()[0].Text.Left(28), "Do you always want to have t") << "question 121 on opening";
+  EXPECT_EQ(prompts.Requests()[1].Text, "This file isn't a .bdf or .xml file. It can't be opened.");
+  EXPECT_EQ(prompts.Requests()[1].Style & kPromptIconMask, PromptIconStop);
+}
+
+TEST_F(BirthdayDlgTest, StoredSettingsPlaceTheWindowAndAreWrittenBackAtTheEnd) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  SetValue("Magnetborder", "0");
+  SetValue("AlwaysOnTop", "1");
+  SetValue("WindowPosX", "-5");
+  SetValue("WindowPosY", "100");
+  SetValue("RunOnlyOnce", "01.01.2020");
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  CRect before;
+  Run(dlg, [&](CBirthdayDlg& d) {
+    EXPECT_TRUE(d.SaveTopAndMagnet);
+    EXPECT_FALSE(d.MagnetEnabled);
+    EXPECT_TRUE(d.StayOnTop);
+    EXPECT_TRUE(d.GetExStyle() & WS_EX_TOPMOST);
+    EXPECT_TRUE(d.SavePosition);
+    EXPECT_TRUE(d.RunOnlyOnce);
+    d.GetWindowRect(&before);
+    EXPECT_EQ(before.top, 100);
+    EXPECT_GE(before.left, 0) << "a stored left edge off the screen is not taken";
+    d.SendMessage(WM_SYSCOMMAND, IDM_MAGNETBORDER);
+    d.SetWindowPos(nullptr, 40, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  });
+  EXPECT_EQ(Value("Magnetborder"), "1");
+  EXPECT_EQ(Value("AlwaysOnTop"), "1");
+  EXPECT_EQ(Value("WindowPosX"), "40");
+  EXPECT_EQ(Value("WindowPosY"), "60");
+  EXPECT_EQ(Value("RunOnlyOnce"), "15.12.2026");
+}
+
+TEST_F(BirthdayDlgTest, WindowsDraggedAsAFrameSwitchTheMagnetOffEvenWithoutSettings) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetDesktopValue("DragFullWindows", "0");
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    EXPECT_FALSE(d.MagnetEnabled);
+    EXPECT_FALSE(d.GetSystemMenu(false)->GetMenuState(IDM_MAGNETBORDER, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(d.RegAllowed);
+  });
+}
+
+TEST_F(BirthdayDlgTest, SwitchingTheRegistryOffInTheOptionsRemovesWhatWasStored) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  SetValue("OK2Tray", "1");
+  SetValue("WindowPosX", "10");
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.SetAutorun();
+    d.CheckAutorun();
+    EXPECT_TRUE(d.AutorunSet);
+    CRegistryKey run;
+    CString stored;
+    ASSERT_TRUE(run.Open(HKEY_CURRENT_USER, kRunKey, KEY_READ));
+    run.QueryString(stored, kRunValue);
+    EXPECT_EQ(stored.Left(1), "\"");
+    EXPECT_EQ(stored.Right(12), "\" /autostart");
+    bool subOptionsShown = false;
+    auto options = wintest::AnswerNextDialog(
+        "Options",
+        [&](HWND wnd) {
+          subOptionsShown = IsWindowEnabled(GetDlgItem(wnd, IDC_JUSTLOOK));
+          SendMessageA(GetDlgItem(wnd, IDC_REGALLOWED), BM_CLICK, 0, 0);
+          EXPECT_FALSE(IsWindowEnabled(GetDlgItem(wnd, IDC_OKTOTRAY)));
+          EXPECT_EQ(SendMessageA(GetDlgItem(wnd, IDC_OKTOTRAY), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        },
+        IDOK, wintest::Watch::kThread);
+    wintest::Click(d.OptionsButton);
+    EXPECT_TRUE(options.Answered());
+    EXPECT_TRUE(subOptionsShown);
+    EXPECT_FALSE(d.RegAllowed);
+    EXPECT_TRUE(d.OkToTray) << "the flags stay until the program ends";
+    d.CheckAutorun();
+    EXPECT_FALSE(d.AutorunSet);
+  });
+  bool exists = true;
+  for (const char* name : {"RegAllowed", "OK2Tray", "WindowPosX"}) {
+    Value(name, &exists);
+    EXPECT_FALSE(exists) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// birthday.exe as it is started: on a file named on its command line, in a
+// prefix of its own, its list read back from outside through the probe.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "BirthdayTesting.h"
+#include "program.h"
+#include "winprobe.h"
+#include "wintest.h"
+
+namespace {
+
+// A day `offset` days from today, as the file writes it, with `year`.
+std::string Day(int offset, const char* year) {
+  std::time_t t = std::time(nullptr) + static_cast<std::time_t>(offset) * 86400;
+  std::tm local = *std::localtime(&t);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%s", local.tm_mday, local.tm_mon + 1, year);
+  return text;
+}
+
+std::string Person(const char* name, const std::string& date) {
+  return std::string("  <person>\n   <name>") + name + "</name>\n   <event></event>\n   <date>" + date +
+         "</date>\n  </person>\n";
+}
+
+TEST(BirthdayRunTest, StartsOnTheNamedFileAndListsItsEventsAroundToday) {
+  const std::string folder = bdtest::TempPath("run_" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  const std::string file = folder + "\\family.bdf";
+  // Far from midnight the days cannot change under the test.
+  bdtest::WriteBytes(file, "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\n<birthdayfile>\n <title>Run</title>\n"
+                           " <content>\n" + Person("Today", Day(0, "1980")) + Person("Soon", Day(3, "????")) +
+                           Person("Past", Day(-2, "1990")) + Person("Far", Day(120, "1970")) +
+                           " </content>\n</birthdayfile>\n");
+  wintest::ProgramUnderTest program;
+  ASSERT_TRUE(program.Start(SUITE_EXE_BIRTHDAY, {file}));
+  ASSERT_NE(program.WaitForWindow("#32770", ""), nullptr);
+
+  wintest::ProbeFilter filter;
+  filter.pid = program.Pid();
+  filter.cls = "#32770";
+  filter.visibleOnly = true;
+  std::vector<wintest::ProbeWindow> windows;
+  const wintest::ProbeControl* list = nullptr;
+  ASSERT_TRUE(wintest::PumpUntil([&] {
+    windows = wintest::ProbeWindows(filter);
+    list = windows.empty() ? nullptr : windows[0].Control("SysListView32", 1013);
+    return list && list->items.size() == 3;
+  }));
+  EXPECT_EQ(windows[0].caption.rfind("Nightloom birthday reminder - ", 0), 0u) << windows[0].caption;
+  EXPECT_EQ(list->columns, (std::vector<std::string>{"", "Days", "Year", "Event", "Name", "Date"}));
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& item : list->items)
+    rows.push_back({item.texts.at(1), item.texts.at(3), item.texts.at(4)});
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
+                      {"-2", "Birthday", "Past"}, {" 0", "Birthday", "Today"}, {" 3", "Birthday", "Soon"}}));
+  EXPECT_EQ(list->items[2].texts.at(2), "") << "an open year shows no age";
+  EXPECT_EQ(windows[0].Control("Edit", 1041)->text, "Run");
+  EXPECT_TRUE(windows[0].Control("Button", 1016)->enabled);
+
+  ASSERT_TRUE(program.Close());
+  EXPECT_EQ(program.ExitCode(), 0u);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
