@@ -280,12 +280,20 @@ void TCustomForm::CreateParams(TCreateParams& p) {
   }
   if (FFormStyle == fsMDIChild) {
     TCustomForm* frame = MDIFrame();
-    if (!frame) throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
-    frame->HandleNeeded();
-    p.WndParent = frame->FClientHandle;
+    p.WndParent = frame ? frame->FClientHandle : nullptr;
     p.Style = (p.Style & ~WS_POPUP) | WS_CHILD;
     p.ExStyle = (p.ExStyle & ~(WS_EX_TOPMOST | WS_EX_DLGMODALFRAME)) | WS_EX_MDICHILD;
   }
+}
+
+void TCustomForm::CreateWnd() {
+  if (FFormStyle == fsMDIChild) {
+    // The frame's client window must exist before a child can live in it.
+    TCustomForm* frame = MDIFrame();
+    if (!frame || frame == this) throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+    frame->HandleNeeded();
+  }
+  TWinControl::CreateWnd();
 }
 
 void TCustomForm::CreateHandleDone() {

@@ -132,6 +132,7 @@ class TCustomForm : public TWinControl {
   friend class TWinControl;
   friend class TApplication;
   void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
   void CreateHandleDone() override;
   void DestroyWnd() override;
   void DestroyWindowHandle() override;
