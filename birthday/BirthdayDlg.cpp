@@ -102,6 +102,34 @@ CString ProgramPath() {
 
 void SetProgramPathForTests(const CString& path) { ProgramPathOverride() = path; }
 
+int EventImage(const CPerson& p, int showLast) {
+  if (p.DaysSince >= 1 && p.DaysSince <= showLast)
+    return p.DaysSince == 1 ? 7 : p.DaysSince == 2 ? 8 : p.DaysSince == 3 ? 9 : 3;
+  return p.DaysUntil == 0   ? 0
+         : p.DaysUntil == 1 ? 4
+         : p.DaysUntil == 2 ? 5
+         : p.DaysUntil == 3 ? 6
+         : p.DaysUntil <= 10 ? 1
+                             : 2;
+}
+
+void LoadEventIcons(CImageList& icons) {
+  icons.Create(16, 16, ILC_COLOR32 | ILC_MASK, 10, 0);
+  for (UINT id : {IDI_TODAY, IDI_IN_4_TO_10, IDI_LATER, IDI_LONGER_AGO, IDI_TOMORROW, IDI_IN_2, IDI_IN_3, IDI_1_AGO,
+                  IDI_2_AGO, IDI_3_AGO})
+    icons.Add(static_cast<HICON>(
+        LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, LR_SHARED)));
+}
+
+void ShowHelpOrAbout(CWnd* owner, const CString& helpPath, const CString& topic, UINT command, bool readOnly) {
+  if (!readOnly && IsFile(helpPath)) {
+    CallHtmlHelp(owner->m_hWnd, topic.IsEmpty() ? helpPath : helpPath + "::/" + topic, command, 0);
+    return;
+  }
+  CAboutDlg about(readOnly, owner);
+  about.DoModal();
+}
+
 // ---- about box -----------------------------------------------------------
 
 CAboutDlg::CAboutDlg(bool readOnly, CWnd* parent) : CDialog(IDD_ABOUTBOX, parent), ReadOnly(readOnly) {}
@@ -236,11 +264,7 @@ BOOL CBirthdayDlg::OnInitDialog() {
 
   ReadSettings();
 
-  EventIcons.Create(16, 16, ILC_COLOR32 | ILC_MASK, 10, 0);
-  for (UINT id : {IDI_TODAY, IDI_IN_4_TO_10, IDI_LATER, IDI_LONGER_AGO, IDI_TOMORROW, IDI_IN_2, IDI_IN_3, IDI_1_AGO,
-                  IDI_2_AGO, IDI_3_AGO})
-    EventIcons.Add(static_cast<HICON>(
-        LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, LR_SHARED)));
+  LoadEventIcons(EventIcons);
 
   File.ResetFile();
   const CString folder = ProgramPath();
@@ -370,22 +394,16 @@ void CBirthdayDlg::FillEventList() {
     const CPerson& p = File.Persons[static_cast<size_t>(i)];
     if (p.DaysUntil > File.ShowNext && p.DaysSince > File.ShowLast) continue;
     CString key, days;
-    int age, image;
+    int age;
+    const int image = EventImage(p, File.ShowLast);
     if (p.DaysSince >= 1 && p.DaysSince <= File.ShowLast) {
       key.Format("0%d", 1000 - p.DaysSince);
       days.Format("-%d", p.DaysSince);
       age = p.AgeNext - 1;
-      image = p.DaysSince == 1 ? 7 : p.DaysSince == 2 ? 8 : p.DaysSince == 3 ? 9 : 3;
     } else {
       key.Format("1%03d", p.DaysUntil);
       days.Format(" %d", p.DaysUntil);
       age = p.AgeNext;
-      image = p.DaysUntil == 0   ? 0
-              : p.DaysUntil == 1 ? 4
-              : p.DaysUntil == 2 ? 5
-              : p.DaysUntil == 3 ? 6
-              : p.DaysUntil <= 10 ? 1
-                                  : 2;
     }
     const bool openYear = p.YearText.Right(1) == "?";
     const int row = EventList.InsertItem(EventList.GetItemCount(), key, image);
@@ -631,11 +649,7 @@ void CBirthdayDlg::OpenFileByPath(const CString& path) {
 void CBirthdayDlg::OnOptionsButton() { OnOptions(); }
 
 void CBirthdayDlg::ShowHelp(const CString& topic, UINT command) {
-  if (!ReadOnly && IsFile(HelpPath)) {
-    CallHtmlHelp(m_hWnd, topic.IsEmpty() ? HelpPath : HelpPath + "::/" + topic, command, 0);
-    return;
-  }
-  RunAboutDialog();
+  ShowHelpOrAbout(this, HelpPath, topic, command, ReadOnly);
 }
 
 void CBirthdayDlg::OnHelpButton() { ShowHelp(CString(), 0); }

@@ -26,6 +26,15 @@ HWND CallHtmlHelp(HWND window, const CString& file, UINT command, DWORD_PTR data
 CString ProgramPath();
 void SetProgramPathForTests(const CString& path);
 
+// The image of a person's row in the event lists: today, the coming days,
+// the days just past.
+int EventImage(const CPerson& person, int showLast);
+// The ten row icons in image order.
+void LoadEventIcons(CImageList& icons);
+// Opens the help file at `topic` (the file itself when empty) when it exists
+// and editing is allowed; the about box otherwise.
+void ShowHelpOrAbout(CWnd* owner, const CString& helpPath, const CString& topic, UINT command, bool readOnly);
+
 class CAboutDlg : public CDialog, public CMagnetBorder {
  public:
   explicit CAboutDlg(bool readOnly, CWnd* parent = nullptr);

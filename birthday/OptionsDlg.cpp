@@ -75,12 +75,7 @@ bool COptionsDlg::OnWndMsg(UINT message, WPARAM wp, LPARAM lp, LRESULT* result) 
 }
 
 BOOL COptionsDlg::OnHelpInfo(HELPINFO*) {
-  if (GetFileAttributesA(HelpPath.GetString()) != INVALID_FILE_ATTRIBUTES) {
-    CallHtmlHelp(m_hWnd, HelpPath + "::/103 - options.htm>Main", 0, 0);
-  } else {
-    CAboutDlg about(false, this);
-    about.DoModal();
-  }
+  ShowHelpOrAbout(this, HelpPath, "103 - options.htm>Main", 0, false);
   return TRUE;
 }
 

@@ -14,6 +14,7 @@
 #include "AfxDlgs.h"
 #include "BirthdayResource.h"
 #include "BirthdayTesting.h"
+#include "EditDlg.h"
 #include "RegistryKey.h"
 #include "wintest.h"
 
@@ -404,6 +405,31 @@ TEST_F(BirthdayDlgTest, StoredSettingsPlaceTheWindowAndAreWrittenBackAtTheEnd) {
   EXPECT_EQ(Value("WindowPosX"), "40");
   EXPECT_EQ(Value("WindowPosY"), "60");
   EXPECT_EQ(Value("RunOnlyOnce"), "15.12.2026");
+}
+
+TEST_F(BirthdayDlgTest, EditSavesTheFileAndTheListIsReadAgain) {
+  ScopedNow now(2026, 12, 15, 12);
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  dlg.RunEditDialog = RunEditDialogFor;
+  Run(dlg, [&](CBirthdayDlg& d) {
+    auto edit = wintest::AnswerNextDialog(
+        "Edit birthdays",
+        [](HWND wnd) {
+          SetDlgItemTextA(wnd, IDC_NAMEFIELD, "Gerd");
+          SetDlgItemTextA(wnd, IDC_EVENTFIELD, "Birthday");
+          SetDlgItemTextA(wnd, IDC_DAYFIELD, "15");
+          SetDlgItemTextA(wnd, IDC_MONTHFIELD, "12");
+          SetDlgItemTextA(wnd, IDC_YEARFIELD, "2000");
+          SendMessageA(GetDlgItem(wnd, IDC_ADD), BM_CLICK, 0, 0);
+        },
+        IDOK, wintest::Watch::kThread);
+    wintest::Click(d.EditButton);
+    EXPECT_TRUE(edit.Answered());
+    EXPECT_EQ(d.EventList.GetItemCount(), 6);
+    EXPECT_TRUE(d.MagnetEnabled) << "the states come back as they were";
+  });
+  EXPECT_NE(bdtest::ReadBytes(file).find("<name>Gerd</name>"), std::string::npos);
 }
 
 TEST_F(BirthdayDlgTest, WindowsDraggedAsAFrameSwitchTheMagnetOffEvenWithoutSettings) {

@@ -1,9 +1,13 @@
 // Helpers of the birthday reminder's tests.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "BirthdayFile.h"
+
+// Failures show texts as texts.
+inline void PrintTo(const CString& text, std::ostream* os) { *os << '"' << text.GetString() << '"'; }
 
 namespace bdtest {
 

@@ -1,0 +1,224 @@
+// The edit dialog driven as a user would: the person list and its fields,
+// adding with its checks, deleting, the date fields' keys, and Save with its
+// look-back and look-ahead checks writing the file.
+#include "EditDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BirthdayResource.h"
+#include "BirthdayTesting.h"
+#include "wintest.h"
+
+namespace {
+
+using bdtest::ScopedNow;
+
+class EditDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = bdtest::TempPath("edit_" + std::to_string(GetCurrentProcessId()) + ".bdf");
+    std::filesystem::remove(path);
+    dlg.File.ResetFile();
+    dlg.File.Path = path.c_str();
+    dlg.File.Title = "Family";
+    dlg.File.Author = "Me";
+    dlg.File.Version = "3";
+    bdtest::AddPerson(dlg.File, "Anna", "Birthday", "15.12.1980");
+    bdtest::AddPerson(dlg.File, "Bert", "Wedding", "16.12.2000");
+    bdtest::AddPerson(dlg.File, "Carla", "Birthday", "03.12.????");
+    dlg.File.CalcOccurrences();
+  }
+  void TearDown() override { std::filesystem::remove(path); }
+
+  INT_PTR Run(const std::function<void(CEditDlg&)>& drive, int button = IDCANCEL) {
+    wintest::DialogAnswerSpec spec;
+    spec.match = [&](HWND wnd) { return CWnd::FromHandlePermanent(wnd) == &dlg; };
+    spec.fill = [&](HWND) {
+      wintest::ScopedPumpHook loop([](MSG& m) { return AfxPreTranslateMessage(&m); });
+      drive(dlg);
+    };
+    spec.button = button;
+    auto answer = wintest::AnswerNextDialog(spec);
+    const INT_PTR result = dlg.DoModal();
+    EXPECT_TRUE(answer.Answered());
+    return result;
+  }
+
+  static void Fill(CEditDlg& d, const char* name, const char* event, const char* day, const char* month,
+                   const char* year) {
+    d.NameEdit.SetWindowText(name);
+    d.EventEdit.SetWindowText(event);
+    d.DayEdit.SetWindowText(day);
+    d.MonthEdit.SetWindowText(month);
+    d.YearEdit.SetWindowText(year);
+  }
+
+  ScopedNow now{2026, 12, 15, 12};
+  std::string path;
+  CEditDlg dlg;
+};
+
+TEST_F(EditDlgTest, ListsEveryPersonAndASelectedRowFillsTheFields) {
+  Run([](CEditDlg& d) {
+    ASSERT_EQ(d.PersonList.GetItemCount(), 3);
+    EXPECT_EQ(d.PersonList.ColumnCount, 6);
+    EXPECT_EQ(d.PersonList.GetColumnWidth(5), 0) << "the hidden index column";
+    std::vector<std::vector<CString>> rows;
+    for (int r = 0; r < 3; ++r) rows.push_back(d.PersonList.GetRowTexts(r));
+    EXPECT_EQ(rows[0], (std::vector<CString>{"0", "46", "Anna", "Birthday", "15.12.1980", "0"}));
+    EXPECT_EQ(rows[1], (std::vector<CString>{"1", "26", "Bert", "Wedding", "16.12.2000", "1"}));
+    EXPECT_EQ(rows[2], (std::vector<CString>{"353", "", "Carla", "Birthday", "03.12.????", "2"}))
+        << "12 days ago is beyond the look-back of 10: its next day counts";
+    EXPECT_EQ(d.TitleEdit.GetWindowText(), "Family");
+    EXPECT_EQ(d.BackEdit.GetWindowText(), "10");
+    EXPECT_EQ(d.AheadEdit.GetWindowText(), "30");
+    EXPECT_EQ(d.GetDlgItemText(IDC_BACKLABEL), "days back");
+    EXPECT_FALSE(d.GetDlgItem(IDC_EXPORT)->IsWindowEnabled());
+    EXPECT_NE(d.NameEdit.WordList.Find(" anna "), -1) << "names join the completion list";
+
+    ASSERT_TRUE(wintest::SelectListItem(d.PersonList, 2));
+    EXPECT_EQ(d.NameEdit.GetWindowText(), "Carla");
+    EXPECT_EQ(d.DayEdit.GetWindowText(), "3");
+    EXPECT_EQ(d.MonthEdit.GetWindowText(), "12");
+    EXPECT_EQ(d.YearEdit.GetWindowText(), "????");
+  });
+}
+
+TEST_F(EditDlgTest, AddChecksItsFieldsInTurnAndTheLastFailureSpeaks) {
+  const struct {
+    const char *name, *event, *day, *month, *year;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {"", "", "", "", "", "Please type something into the name field."},
+      {"Dora", "", "1", "2", "1980", "Please set the event field."},
+      {"Dora", "Birthday", "32", "2", "1980", "Wrong date!"},
+      {"Dora", "Birthday", "1", "13", "1980", "Wrong date!"},
+      {"Dora", "Birthday", "1", "2", "", "Wrong date!"},
+      {"Dora", "Birthday", "1", "2", "12a", "Wrong date!"},
+      {"Dora", "Birthday", "1", "2", "0198", "Wrong date!"},
+      {"Dora", "Birthday", "31", "2", "1980", ""},
+      {"Emil", "Birthday", "16", "12", "????", ""},
+  };
+  Run([&](CEditDlg& d) {
+    for (const auto& c : cases) {
+      CPromptScript prompts;
+      const int before = d.File.LastIndex;
+      Fill(d, c.name, c.event, c.day, c.month, c.year);
+      wintest::Click(d.AddButton);
+      if (*c.message) {
+        ASSERT_EQ(prompts.Requests().size(), 1u) << c.name << c.year;
+        EXPECT_EQ(prompts.Requests()[0].Text, c.message) << c.name << "|" << c.event << "|" << c.year;
+        EXPECT_EQ(d.File.LastIndex, before);
+      } else {
+        EXPECT_TRUE(prompts.Requests().empty()) << prompts.Requests()[0].Text.GetString();
+        EXPECT_EQ(d.File.LastIndex, before + 1);
+      }
+    }
+    ASSERT_EQ(d.PersonList.GetItemCount(), 5);
+    EXPECT_EQ(d.File.Persons[3].DateText, "31.02.1980");
+    EXPECT_EQ(d.File.Persons[4].DateText, "16.12.????");
+    const auto& emil = d.PersonList.GetRowTexts(4);
+    EXPECT_EQ(emil[0], " 1") << "a row added shows a blank before its days";
+    EXPECT_EQ(emil[1], "") << "an open year shows no age";
+  });
+}
+
+TEST_F(EditDlgTest, DeletingTheFirstOfThreeMovesTheLastIntoItsPlaceAndSaveWritesThemSorted) {
+  CPromptScript prompts({PromptAnswerYes});
+  const INT_PTR result = Run(
+      [](CEditDlg& d) {
+        ASSERT_TRUE(wintest::SelectListItem(d.PersonList, 0));
+        wintest::Click(d.GetDlgItem(IDC_DELETE)->m_hWnd);
+        EXPECT_EQ(d.File.LastIndex, 1);
+        EXPECT_EQ(d.File.Persons[0].Name, "Carla");
+        EXPECT_TRUE(d.File.Persons[2].Name.IsEmpty());
+        ASSERT_EQ(d.PersonList.GetItemCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+          const auto& texts = d.PersonList.GetRowTexts(r);
+          EXPECT_EQ(texts[2], d.File.Persons[static_cast<size_t>(LeadingInt(texts[5].Str()))].Name);
+        }
+        d.TitleEdit.SetWindowText("Changed");
+      },
+      IDOK);
+  EXPECT_EQ(result, IDOK);
+  ASSERT_EQ(prompts.Requests().size(), 1u);
+  EXPECT_EQ(prompts.Requests()[0].Text,
+            "Do you really want to delete the person \"Anna - Birthday - 15.12.1980\"?");
+  const std::string written = bdtest::ReadBytes(path);
+  EXPECT_NE(written.find("<title>Changed</title>"), std::string::npos);
+  const size_t carla = written.find("Carla"), bert = written.find("Bert");
+  ASSERT_NE(carla, std::string::npos);
+  EXPECT_LT(carla, bert) << "3 December before 16 December";
+  EXPECT_EQ(written.find("Anna"), std::string::npos);
+  EXPECT_NE(written.find("\r\n"), std::string::npos);
+}
+
+TEST_F(EditDlgTest, SaveRefusesLookDaysBeyondAYear) {
+  CPromptScript prompts;
+  const INT_PTR result = Run(
+      [&](CEditDlg& d) {
+        d.BackEdit.SetWindowText("366");
+        wintest::Click(d.SaveButton);
+        EXPECT_FALSE(d.IsEnded());
+        d.BackEdit.SetWindowText("365");
+        d.AheadEdit.SetWindowText("");
+        wintest::Click(d.SaveButton);
+        EXPECT_FALSE(d.IsEnded());
+        d.AheadEdit.SetWindowText("0");
+      },
+      IDOK);
+  EXPECT_EQ(result, IDOK);
+  ASSERT_EQ(prompts.Requests().size(), 2u);
+  EXPECT_EQ(prompts.Requests()[0].Text, "The look-back time is wrong.");
+  EXPECT_EQ(prompts.Requests()[1].Text, "The look-for time is wrong.");
+  const std::string written = bdtest::ReadBytes(path);
+  EXPECT_NE(written.find("<showlast>365</showlast>"), std::string::npos);
+  EXPECT_NE(written.find("<shownext>0</shownext>"), std::string::npos);
+}
+
+TEST_F(EditDlgTest, TheDateFieldsKeys) {
+  Run([](CEditDlg& d) {
+    const struct {
+      CEdit CEditDlg::*field;
+      const char* before;
+      UINT key;
+      const char* after;
+    } cases[] = {
+        {&CEditDlg::YearEdit, "1980", VK_HOME, "????"},
+        {&CEditDlg::YearEdit, "1980", VK_END, "2026"},
+        {&CEditDlg::YearEdit, "5", VK_NEXT, "0"},
+        {&CEditDlg::YearEdit, "1980", VK_PRIOR, "1990"},
+        {&CEditDlg::YearEdit, "0", VK_DOWN, "0"},
+        {&CEditDlg::DayEdit, "31", VK_UP, "31"},
+        {&CEditDlg::DayEdit, "3", VK_PRIOR, "8"},
+        {&CEditDlg::DayEdit, "3", VK_NEXT, "1"},
+        {&CEditDlg::DayEdit, "9", VK_END, "31"},
+        {&CEditDlg::MonthEdit, "12", VK_UP, "12"},
+        {&CEditDlg::MonthEdit, "5", VK_HOME, "1"},
+        {&CEditDlg::MonthEdit, "5", VK_PRIOR, "5"},
+    };
+    for (const auto& c : cases) {
+      CEdit& field = d.*c.field;
+      field.SetWindowText(c.before);
+      wintest::PressKey(field, c.key);
+      EXPECT_EQ(field.GetWindowText(), c.after) << c.before << " key " << c.key;
+    }
+  });
+}
+
+TEST_F(EditDlgTest, AnEmptyFileIsGreetedOnceTheDialogShows) {
+  dlg.File.ClearPersons();
+  dlg.File.LastIndex = -1;
+  dlg.OpenEmpty = true;
+  CPromptScript prompts;
+  Run([&](CEditDlg&) {
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !prompts.Requests().empty(); }));
+    EXPECT_EQ(prompts.Requests()[0].Text,
+              "There are no events specified in the file.\nYou can edit the file and add new ones now");
+    EXPECT_EQ(prompts.Requests()[0].Style & kPromptIconMask, PromptIconInformation);
+  });
+}
+
+}  // namespace
