@@ -9,6 +9,7 @@ if(SUITE_WINDOWS)
     Controls.cpp
     Dialogs.cpp
     ExtCtrls.cpp
+    FileCtrl.cpp
     Forms.cpp
     Graphics.cpp
     Grids.cpp
@@ -29,6 +30,7 @@ if(SUITE_WINDOWS)
       tests/FormScaling_test.cpp
       tests/ComCtrls_test.cpp
       tests/Grids_test.cpp
+      tests/FileCtrl_test.cpp
       tests/vcl_test.rc
     LIBS classlib_vcl suite_testing)
   # The common controls, image lists and clipboard in a process of their own.
