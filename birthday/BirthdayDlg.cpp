@@ -21,12 +21,6 @@ constexpr UINT kTrayIconId = 1;
 constexpr const char* kHomePage = "http://www.nightloom.example/";
 constexpr const char* kMailAddress = "mailto:birthday@nightloom.example";
 
-CString LoadText(unsigned id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
-
 bool IsFile(const CString& path) {
   const DWORD attributes = GetFileAttributesA(path.GetString());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -101,6 +95,12 @@ CString ProgramPath() {
 }
 
 void SetProgramPathForTests(const CString& path) { ProgramPathOverride() = path; }
+
+CString LoadText(unsigned id) {
+  CString text;
+  text.LoadString(id);
+  return text;
+}
 
 int EventImage(const CPerson& p, int showLast) {
   if (p.DaysSince >= 1 && p.DaysSince <= showLast)

@@ -26,6 +26,9 @@ HWND CallHtmlHelp(HWND window, const CString& file, UINT command, DWORD_PTR data
 CString ProgramPath();
 void SetProgramPathForTests(const CString& path);
 
+// String `id` of the program's table in the user's language.
+CString LoadText(unsigned id);
+
 // The image of a person's row in the event lists: today, the coming days,
 // the days just past.
 int EventImage(const CPerson& person, int showLast);

@@ -1,7 +1,9 @@
 #include "EditDlg.h"
 
 #include "BirthdayResource.h"
+#include "ImExportDlg.h"
 #include "MagnetWindow.h"
+#include "AfxDlgs.h"
 
 namespace {
 
@@ -9,12 +11,6 @@ constexpr UINT kGreetMessage = WM_APP + 1;
 constexpr const char* kSeparators = " -+:;!\"&$()=?*~#,./|<>";
 // The columns of the person list; "num" holds the person's index.
 enum Column { ColDays, ColYear, ColName, ColEvent, ColDate, ColNum };
-
-CString LoadText(unsigned id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
 
 CString Number(int value) {
   CString text;
@@ -44,6 +40,8 @@ const CMessageMap& CEditDlg::Map() {
       afxmsg::Command(IDC_DELETE, &CEditDlg::OnDelete),
       afxmsg::Command(IDC_DELETEALL, &CEditDlg::OnDeleteAll),
       afxmsg::Command(IDC_RELOAD, &CEditDlg::OnReload),
+      afxmsg::Command(IDC_IMPORT, &CEditDlg::OnImport),
+      afxmsg::Command(IDC_EXPORT, &CEditDlg::OnExport),
       afxmsg::Notify(LVN_ITEMCHANGED, IDC_PERSONS, &CEditDlg::OnItemChanged),
       afxmsg::Notify(LVN_KEYDOWN, IDC_PERSONS, &CEditDlg::OnListKey),
       afxmsg::Control(EN_SETFOCUS, IDC_NAMEFIELD, &CEditDlg::OnFieldFocus),
@@ -109,10 +107,7 @@ BOOL CEditDlg::OnInitDialog() {
   if (LeadingDecimal(File.FileVersion.Str()) > 1.0)
     AfxShowPrompt(LoadText(124), "Warning", PromptIconExclamation, PromptOwner::Window, m_hWnd);
 
-  // Import and export go through the selection dialog, which this program
-  // does not have yet: their buttons stay off until it does.
-  GetDlgItem(IDC_IMPORT)->EnableWindow(false);
-  GetDlgItem(IDC_EXPORT)->EnableWindow(false);
+  if (!ImportFile) GetDlgItem(IDC_IMPORT)->EnableWindow(false);
 
   DayEdit.LimitText(2);
   MonthEdit.LimitText(2);
@@ -414,6 +409,51 @@ void CEditDlg::OnMoving(UINT, RECT* r) { MagnetMove(*this, *this, r); }
 void CEditDlg::OnSize(UINT, int, int) {
   Default();
   MagnetSize(*this, *this);
+}
+
+void CEditDlg::RunImportExport(bool import, ComposeKind defaultKind) {
+  CImExportDlg dlg(this);
+  dlg.File.ResetFile();
+  dlg.ImportMode = import;
+  dlg.DefaultKind = defaultKind;
+  dlg.MagnetEnabled = MagnetEnabled;
+  dlg.HelpPath = HelpPath;
+  dlg.OpenFile = &File;
+  dlg.ImportFile = ImportFile;
+  if (!import) dlg.File = File;
+  if (dlg.DoModal() != IDOK) return;
+
+  if (import) {
+    for (int i = 0; i <= dlg.File.LastIndex; ++i) {
+      const CPerson& taken = dlg.File.Persons[static_cast<size_t>(i)];
+      if (!taken.Selected) continue;
+      CPerson* person = File.AppendPerson();
+      if (!person) {
+        AfxShowPrompt(LoadText(122), kBirthdayCaption, PromptIconStop, PromptOwner::Window, m_hWnd);
+        break;
+      }
+      *person = taken;
+    }
+    File.CalcOccurrences();
+    FillPersonList();
+    return;
+  }
+
+  const CString filter = LoadText(138);
+  // The dialog starts in the file's folder (the program's when it has none).
+  const CString folder = File.Path.IsEmpty() ? ProgramPath() : File.Path.Left(File.Path.ReverseFind('\\') + 1);
+  CFileDialog save(false, "*.bdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.GetString(), this);
+  save.m_ofn.lpstrInitialDir = folder.GetString();
+  if (save.DoModal() != IDOK) return;
+  CString extension = save.GetFileExt();
+  extension.MakeLower();
+  const ComposeKind kind = extension == "htm" || extension == "html" ? ComposeKind::Html
+                           : extension == "bdf"                      ? ComposeKind::BirthdayFile
+                           : extension == "csv"                      ? ComposeKind::Csv
+                                                                     : defaultKind;
+  dlg.File.Text.Empty();
+  dlg.File.ComposeText(true, kind);
+  dlg.File.WriteText(save.GetPathName(), PromptOwner::Window, m_hWnd, false);
 }
 
 INT_PTR RunEditDialogFor(CBirthdayDlg& main) {

@@ -4,6 +4,8 @@
 // Save. It works on its own copy of the main dialog's file.
 #pragma once
 
+#include <functional>
+
 #include "BirthdayDlg.h"
 #include "ColumnSortList.h"
 #include "CompletingEdit.h"
@@ -23,8 +25,13 @@ class CEditDlg : public CDialog, public CMagnetBorder {
   CEdit DayEdit, MonthEdit, YearEdit, TitleEdit, AuthorEdit, VersionEdit, BackEdit, AheadEdit;
   CButton AddButton, SaveButton;
 
+  // The reader of files to import (other formats included); while there is
+  // none, Import stays off.
+  std::function<bool(CBirthdayFile& file, const CString& path)> ImportFile;
+
   void FillPersonList();
   bool SaveFile();
+  void RunImportExport(bool import, ComposeKind defaultKind);
 
   static const CMessageMap& Map();
   const CMessageMap* GetMessageMap() const override { return &Map(); }
@@ -51,6 +58,8 @@ class CEditDlg : public CDialog, public CMagnetBorder {
   void OnDelete();
   void OnDeleteAll();
   void OnReload();
+  void OnImport() { RunImportExport(true, ComposeKind::BirthdayFile); }
+  void OnExport() { RunImportExport(false, ComposeKind::BirthdayFile); }
   void OnItemChanged(NMHDR* header, LRESULT* result);
   void OnListKey(NMHDR* header, LRESULT* result);
   void OnFieldFocus();

@@ -1,0 +1,151 @@
+// The selection dialog of imports and exports: rows with check boxes, the
+// ticks going into the persons' marks, Synchronize against the open file,
+// a cancelled import, and an export from the edit dialog to HTML.
+#include "ImExportDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BirthdayResource.h"
+#include "BirthdayTesting.h"
+#include "EditDlg.h"
+#include "wintest.h"
+
+namespace {
+
+using bdtest::AddPerson;
+
+INT_PTR RunModal(CDialog& dlg, const std::function<void(HWND)>& drive, int button = IDOK) {
+  wintest::DialogAnswerSpec spec;
+  spec.match = [&](HWND wnd) { return CWnd::FromHandlePermanent(wnd) == &dlg; };
+  spec.fill = drive;
+  spec.button = button;
+  auto answer = wintest::AnswerNextDialog(spec);
+  return dlg.DoModal();
+}
+
+int RowOf(CColumnSortList& list, const char* name) {
+  for (int r = 0; r < list.GetItemCount(); ++r)
+    if (list.GetItemText(r, 0) == name) return r;
+  return -1;
+}
+
+class ImExportDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    open.ResetFile();
+    AddPerson(open, "Ann", "Birthday", "01.02.1980");
+    AddPerson(open, "Ann", "Birthday", "05.05.1955");  // only the first of equals counts
+    AddPerson(open, "Ben", "Wedding", "03.04.2001");
+    dlg.ImportMode = true;
+    dlg.OpenFile = &open;
+    // A reader that takes the file as the program's own format.
+    dlg.ImportFile = [](CBirthdayFile& file, const CString& path) {
+      file.ParseFile(bdtest::ReadBytes(path.Str()).c_str());
+      return file.LastIndex >= 0;
+    };
+    imported = bdtest::TempPath("import_" + std::to_string(GetCurrentProcessId()) + ".bdf");
+  }
+  void TearDown() override { std::filesystem::remove(imported); }
+
+  void WriteImport(const char* annDate) {
+    bdtest::WriteBytes(imported, std::string("<birthdayfile><title>Theirs</title><content>") +
+                                     "<person><name>ann</name><event>BIRTHDAY</event><date>" + annDate +
+                                     "</date></person>"
+                                     "<person><name>Cleo</name><event>Birthday</event><date>07.07.1977</date></person>"
+                                     "</content></birthdayfile>");
+  }
+
+  CBirthdayFile open;
+  CImExportDlg dlg;
+  std::string imported;
+};
+
+TEST_F(ImExportDlgTest, SynchronizeUnticksWhatTheOpenFileHoldsAndAsksWhenTheDateDiffers) {
+  const struct {
+    const char* annDate;
+    int answer;
+    bool annTicked;
+    size_t questions;
+  } cases[] = {
+      {"01.02.1980", PromptAnswerYes, false, 0},
+      {"02.02.1980", PromptAnswerYes, true, 1},
+      {"02.02.1980", PromptAnswerNo, false, 1},
+  };
+  for (const auto& c : cases) {
+    WriteImport(c.annDate);
+    CImExportDlg d;
+    d.ImportMode = true;
+    d.OpenFile = &open;
+    d.ImportFile = dlg.ImportFile;
+    CPromptScript prompts({c.answer});
+    prompts.QueueFile(imported.c_str());
+    ASSERT_EQ(RunModal(d, [&](HWND wnd) {
+                EXPECT_EQ(wintest::WindowText(wnd), "Import data");
+                EXPECT_TRUE(d.GetDlgItem(IDC_SYNCHRONIZE)->IsWindowVisible());
+                EXPECT_TRUE(d.TitleEdit.GetStyle() & ES_READONLY);
+                wintest::Click(GetDlgItem(wnd, IDC_SELECTALL));
+                wintest::Click(GetDlgItem(wnd, IDC_SYNCHRONIZE));
+              }),
+              IDOK);
+    EXPECT_EQ(prompts.Requests().size(), c.questions) << c.annDate;
+    if (c.questions) {
+      EXPECT_EQ(prompts.Requests()[0].Text,
+                "In the database the following person exists:\n\tAnn - Birthday - 01.02.1980\nThis person is to be "
+                "imported:\n\tann - BIRTHDAY - " +
+                    CString(c.annDate) +
+                    "\n\nThe name and the event are the same, but the date differs.\nShall the new person be "
+                    "selected for import?");
+    }
+    EXPECT_EQ(d.File.Persons[0].Selected, c.annTicked) << c.annDate;
+    EXPECT_TRUE(d.File.Persons[1].Selected) << "Cleo is new";
+    EXPECT_EQ(prompts.FileRequests().at(0).Title, "Select file for import");
+  }
+}
+
+TEST_F(ImExportDlgTest, ACancelledImportEndsTheDialogAsCancel) {
+  CPromptScript prompts;
+  prompts.QueueFileCancel();
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(ImExportDlgTest, AnExportWritesTheTickedPersonsInTheKindItsNameSays) {
+  const std::string target = bdtest::TempPath("export_" + std::to_string(GetCurrentProcessId()) + ".HTM");
+  bdtest::ScopedNow now(2026, 12, 15, 12);
+  CEditDlg edit;
+  edit.File = open;
+  edit.File.Path = bdtest::TempPath("source.bdf").c_str();
+  edit.File.Title = "Ours";
+  edit.File.CalcOccurrences();
+  CPromptScript prompts;
+  prompts.QueueFile(target.c_str());
+  RunModal(
+      edit,
+      [&](HWND wnd) {
+        auto selection = wintest::AnswerNextDialog(
+            "Export data",
+            [](HWND sel) {
+              auto* d = static_cast<CImExportDlg*>(CWnd::FromHandlePermanent(sel));
+              d->PersonList.SetCheck(RowOf(d->PersonList, "Ben"), true);
+              SetDlgItemTextA(sel, IDC_TITLE, "Chosen");
+            },
+            IDOK, wintest::Watch::kThread);
+        wintest::Click(GetDlgItem(wnd, IDC_EXPORT));
+        EXPECT_TRUE(selection.Answered());
+      },
+      IDCANCEL);
+  const std::string html = bdtest::ReadBytes(target);
+  EXPECT_EQ(html.rfind("<html>", 0), 0u) << html.substr(0, 40);
+  EXPECT_NE(html.find("<title>Chosen</title>"), std::string::npos);
+  EXPECT_NE(html.find("Ben"), std::string::npos);
+  EXPECT_EQ(html.find("Ann"), std::string::npos) << "only the ticked person";
+  EXPECT_EQ(edit.File.Title, "Ours") << "the export's changes stay with the export";
+  ASSERT_EQ(prompts.FileRequests().size(), 1u);
+  EXPECT_EQ(prompts.FileRequests()[0].Filter,
+            "TQ Birthday file (*.bdf)|*.bdf|HTML file(*.htm)|*.htm;*.html|Comma separated values (*.csv)|*.csv||");
+  EXPECT_FALSE(prompts.FileRequests()[0].Open);
+  std::filesystem::remove(target);
+}
+
+}  // namespace
