@@ -147,6 +147,26 @@ TEST_F(BirthdayDlgTest, ListsTheEventsAroundTodayFromTheFileOnTheCommandLine) {
   EXPECT_FALSE(exists) << "nothing is written without permission";
 }
 
+TEST_F(BirthdayDlgTest, AGermanUserGetsTheGermanDialogAndTexts) {
+  ScopedNow now(2026, 12, 15, 12);
+  bdtest::ScopedUILanguage german(0x0407);
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    EXPECT_EQ(d.EditButton.GetWindowText(), "&Bearbeiten");
+    EXPECT_EQ(d.OpenOtherButton.GetWindowText(), "&Andere Datei \xF6" "ffnen");
+    EXPECT_EQ(d.GetWindowText().Left(23), "TQ birthday reminder - ");
+    char heading[32] = "";
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT;
+    column.pszText = heading;
+    column.cchTextMax = sizeof heading;
+    SendMessageA(d.EventList, LVM_GETCOLUMNA, 1, reinterpret_cast<LPARAM>(&column));
+    EXPECT_STREQ(heading, "Tage");
+    EXPECT_EQ(d.GetSystemMenu(false)->GetMenuString(IDM_ALWAYSONTOP, MF_BYCOMMAND), "Immer oben");
+  });
+}
+
 TEST_F(BirthdayDlgTest, APathSplitAtItsBlanksIsPutTogetherAgain) {
   ScopedNow now(2026, 12, 15, 12);
   const std::string spaced = folder + "\\my family list.bdf";
