@@ -1,0 +1,491 @@
+#include "ReminderMain.h"
+
+#include <shellapi.h>
+
+#include "ReminderShell.h"
+#include "ReminderVersionWin.h"
+#include "classlib/Dialogs.h"
+#include "classlib/IniFiles.h"
+
+namespace reminder {
+
+using namespace classlib;
+
+TReminderStart& ReminderStart() {
+  static TReminderStart start{ParamStr(0), ParamStr(1), nullptr, nullptr};
+  return start;
+}
+
+namespace {
+const char* const kHotKeyKeys[3] = {"ViewHotKey", "AddHotKey", "ShowHotKey"};
+}  // namespace
+
+TReminderMainForm::TReminderMainForm(TComponent* AOwner) : TForm(AOwner) {
+  RegisterReminderMainClasses();
+  const TReminderEffects* effects = ReminderStart().Effects;
+  if (!effects) {
+    FOwnEffects = std::make_unique<TWindowsEffects>();
+    static TReminderEffects windowsEffects;
+    windowsEffects = FOwnEffects->Effects();
+    effects = &windowsEffects;
+  }
+  FData = std::make_unique<TReminderMainData>(*this, *effects);
+}
+
+TReminderMainForm::~TReminderMainForm() {
+  // OnDestroy runs while the data part and the icon still exist.
+  BeforeDestruction();
+  RemoveTrayIcon();
+  if (FEmptyIcon) DestroyIcon(FEmptyIcon);
+  if (FFilledIcon) DestroyIcon(FFilledIcon);
+}
+
+// ---- start-up and the end ----------------------------------------------------
+
+void TReminderMainForm::FormCreate(TObject*) {
+  ActiveModal = amNone;
+  SetCaption(kReminderTitle);
+  FData->InitDataFileNames(ReminderStart().ProgramPath, ReminderStart().FirstParameter);
+  if (CheckStoredVersion()) {
+    MessageBeep(MB_OK);
+    MessageDlg(NewReminderTypesNotice, mtInformation, {mbOK});
+  }
+
+  FillHotKeyCombos();
+  {
+    TIniFile options(FData->OptionsFileName);
+    for (int which = 0; which < 3; ++which) {
+      const int item = options.ReadInteger("Option", kHotKeyKeys[which], 0);
+      HotKeyBox(which)->SetItemIndex(item >= 0 && item < kHotKeyChoices ? item : 0);
+    }
+    FDefaultAdd = options.ReadBool("Option", "DefaultAdd", false);
+  }
+  UpdateDefaultMenuItem();
+  RegisterHotKeys();
+  LoadColumnWidths();
+
+  FHoldsSemaphore = true;
+  SetLastError(0);
+  FSemaphore = CreateSemaphoreA(nullptr, 0, 1, kReminderSemaphore);
+  if (FSemaphore && GetLastError() == ERROR_ALREADY_EXISTS) {
+    FHoldsSemaphore = false;
+    CloseHandle(FSemaphore);
+    FSemaphore = nullptr;
+    MessageBeep(MB_OK);
+    if (MessageDlg(SAlreadyRunning, mtWarning, mbYesNo) == mrNo) {
+      FEnded = true;
+      TerminateProgram();
+      return;
+    }
+  }
+
+  FTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+  Application->HelpFile = ChangeFileExt(ReminderStart().ProgramPath, ".hlp");
+  Application->OnMinimize = [this](TObject* sender) { HideOnMinimize(sender); };
+  PageControl->SetActivePageIndex(0);
+
+  if (!FData->StartUpPasses()) {
+    TIniFile options(FData->OptionsFileName);
+    if (!options.ReadBool("Option", "MinimizeOnStart", false)) ShowMainWindow();
+  }
+  AddTrayIcon();
+  FData->ReminderWaiting = false;
+  FData->QueueCount = 0;
+}
+
+void TReminderMainForm::FormDestroy(TObject*) {
+  // Ended at the second-instance question, the files were never touched.
+  if (!FEnded && FData->ReminderWaiting) FData->ReturnQueueToData();
+  UnregisterHotKeys();
+  if (FHoldsSemaphore && FSemaphore) CloseHandle(FSemaphore);
+  FSemaphore = nullptr;
+  TimerAlarm->SetEnabled(false);
+}
+
+void TReminderMainForm::FormCloseQuery(TObject*, bool& CanClose) {
+  CanClose = false;
+  Application->Minimize();
+}
+
+void TReminderMainForm::HideOnMinimize(TObject*) {
+  Hide();
+  ShowWindow(Application->Handle(), SW_HIDE);
+}
+
+void TReminderMainForm::TerminateProgram() {
+  if (ReminderStart().Terminate)
+    ReminderStart().Terminate();
+  else
+    Application->Terminate();
+}
+
+void TReminderMainForm::ShowMainWindow() {
+  PageControl->SetActivePageIndex(0);
+  Application->Restore();
+  Show();
+  Application->BringToFront();
+  PostMessageA(Handle(), WM_NULL, 0, 0);
+  ForceForegroundWindow(Handle());
+}
+
+bool TReminderMainForm::ModalGuard() {
+  if (ActiveModal == amNone) return false;
+  MessageBeep(MB_ICONASTERISK);
+  if (ActiveModalWindow) ForceForegroundWindow(ActiveModalWindow);
+  return true;
+}
+
+// ---- tray icon -------------------------------------------------------------
+
+void TReminderMainForm::SetTrayIcon(DWORD action) {
+  FData->TodayCount = FData->CountTodayReminders();
+  FFilled = FData->TodayCount > 0;
+  if (!FEmptyIcon) {
+    FEmptyIcon = LoadIconA(HInstance(), "TRAYEMPTY");
+    if (!FEmptyIcon) FEmptyIcon = CopyIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION)));
+  }
+  if (!FFilledIcon) {
+    FFilledIcon = LoadIconA(HInstance(), "TRAYFILLED");
+    if (!FFilledIcon) FFilledIcon = CopyIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_INFORMATION)));
+  }
+  FTray.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  FTray.hWnd = Handle();
+  FTray.uID = kTrayIconId;
+  FTray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  FTray.uCallbackMessage = kTrayCallback;
+  FTray.hIcon = FFilled ? FFilledIcon : FEmptyIcon;
+  lstrcpynA(FTray.szTip, TrayTip(Application->GetTitle(), FData->TodayCount).c_str(), 64);
+  Shell_NotifyIconA(action, &FTray);
+}
+
+void TReminderMainForm::AddTrayIcon() { SetTrayIcon(NIM_ADD); }
+
+void TReminderMainForm::UpdateTrayIcon() {
+  if (FTray.hIcon) SetTrayIcon(NIM_MODIFY);
+}
+
+void TReminderMainForm::RemoveTrayIcon() {
+  if (!FTray.hIcon) return;
+  Shell_NotifyIconA(NIM_DELETE, &FTray);
+  FTray.hIcon = nullptr;
+}
+
+void TReminderMainForm::StartTrayAnimation() {
+  // The blinking picture belongs to the tray animation, which is not here
+  // yet: the icon shows the filled picture meanwhile.
+  UpdateTrayIcon();
+}
+
+void TReminderMainForm::ShowReminderWaiting() {
+  ShowRemMenu->SetVisible(true);
+  ShowRemMenu->SetOptions({pmoDefault});
+  ShowMainMenu->SetOptions({});
+  AddNewMenu->SetOptions({});
+}
+
+void TReminderMainForm::UpdateDefaultMenuItem() {
+  if (ShowRemMenu->GetVisible()) return;
+  AddNewMenu->SetOptions(FDefaultAdd ? TPmItemOptions{pmoDefault} : TPmItemOptions{});
+  ShowMainMenu->SetOptions(FDefaultAdd ? TPmItemOptions{} : TPmItemOptions{pmoDefault});
+}
+
+void TReminderMainForm::ReminderPopupMenuPopup(TObject*) {
+  StartWithWindowsMenu->SetCaption("Start With Windows");
+  AboutReminderMenu->SetCaption("About Orvi Reminder");
+}
+
+void TReminderMainForm::WMTrayNotify(TMessage& m) {
+  if (m.LParam == WM_LBUTTONDBLCLK) {
+    if (ModalGuard()) return;
+    if (FData->ReminderWaiting)
+      ActionShowReminderExecute();
+    else if (Showing())
+      Application->Minimize();
+    else
+      ShowMainWindow();
+  } else if (m.LParam == WM_RBUTTONUP) {
+    if (ModalGuard()) return;
+    SetForegroundWindow(Handle());
+    POINT p;
+    GetCursorPos(&p);
+    ReminderPopupMenu->Popup(p.x, p.y);
+    PostMessageA(Handle(), WM_NULL, 0, 0);
+  }
+}
+
+// ---- hot keys --------------------------------------------------------------
+
+TComboBox* TReminderMainForm::HotKeyBox(int which) const {
+  return which == 0 ? ComboBoxView : which == 1 ? ComboBoxAdd : ComboBoxShow;
+}
+
+int TReminderMainForm::HotKeyItem(int which) const {
+  const int item = HotKeyBox(which)->GetItemIndex();
+  return item < 0 ? 0 : item;
+}
+
+void TReminderMainForm::FillHotKeyCombos() {
+  for (int which = 0; which < 3; ++which) {
+    TStrings* items = HotKeyBox(which)->Items();
+    items->BeginUpdate();
+    items->Clear();
+    for (int i = 0; i < kHotKeyChoices; ++i) items->Add(HotKeyChoiceText(i));
+    items->EndUpdate();
+  }
+}
+
+void TReminderMainForm::RegisterHotKeys() {
+  for (int which = 0; which < 3; ++which) {
+    const int item = HotKeyItem(which);
+    const std::string name = HotKeyAtomName(which + 1, FData->OptionsFileName);
+    THotKeyCombo combo;
+    if (HotKeyOfChoice(item, combo)) {
+      ATOM atom = GlobalFindAtomA(name.c_str());
+      if (!atom) atom = GlobalAddAtomA(name.c_str());
+      FHotKeyIds[which] = atom;
+      // A combination that another program holds stays unregistered.
+      RegisterHotKey(Handle(), atom, combo.Modifiers, combo.Key);
+    } else if (FHotKeyIds[which] && GlobalFindAtomA(name.c_str()) == FHotKeyIds[which]) {
+      UnregisterHotKey(Handle(), FHotKeyIds[which]);
+      GlobalDeleteAtom(FHotKeyIds[which]);
+      FHotKeyIds[which] = 0;
+    }
+  }
+}
+
+void TReminderMainForm::UnregisterHotKeyIds() {
+  for (ATOM id : FHotKeyIds)
+    if (id) UnregisterHotKey(Handle(), id);
+}
+
+void TReminderMainForm::UnregisterHotKeys() {
+  for (int which = 0; which < 3; ++which) {
+    ATOM& id = FHotKeyIds[which];
+    if (!id) continue;
+    const std::string name = HotKeyAtomName(which + 1, FData->OptionsFileName);
+    if (GlobalFindAtomA(name.c_str()) == id) {
+      if (HandleAllocated()) UnregisterHotKey(FHandle, id);
+      GlobalDeleteAtom(id);
+    }
+    id = 0;
+  }
+}
+
+void TReminderMainForm::SaveHotKeyChoice(const std::string& boxName) {
+  const int which = boxName == "ComboBoxView" ? 0 : boxName == "ComboBoxAdd" ? 1 : 2;
+  TIniFile options(FData->OptionsFileName);
+  options.WriteInteger("Option", kHotKeyKeys[which], HotKeyItem(which));
+  UnregisterHotKeyIds();
+  RegisterHotKeys();
+}
+
+void TReminderMainForm::ComboBoxViewChange(TObject*) { SaveHotKeyChoice("ComboBoxView"); }
+void TReminderMainForm::ComboBoxAddChange(TObject*) { SaveHotKeyChoice("ComboBoxAdd"); }
+void TReminderMainForm::ComboBoxShowChange(TObject*) { SaveHotKeyChoice("ComboBoxShow"); }
+
+void TReminderMainForm::WMHotKey(TMessage& m) {
+  const auto id = static_cast<ATOM>(m.WParam);
+  if (id == 0) return;
+  if (id == FHotKeyIds[0]) {
+    ShowMainMenuClick(this);
+  } else if (id == FHotKeyIds[2]) {
+    if (FData->ReminderWaiting) ActionShowReminderExecute();
+  }
+  // The Add command is the editor's, not here yet.
+}
+
+// ---- messages ----------------------------------------------------------------
+
+void TReminderMainForm::WMQueryEndSession(TMessage& m) {
+  RemoveTrayIcon();
+  UnregisterHotKeys();
+  PostMessageA(Handle(), WM_CLOSE, 0, 0);
+  m.Result = 1;
+  Application->Terminate();
+}
+
+void TReminderMainForm::WndProc(TMessage& m) {
+  if (FTaskbarCreated && m.Msg == FTaskbarCreated) {
+    AddTrayIcon();
+  } else if (m.Msg == kTrayCallback) {
+    WMTrayNotify(m);
+  } else if (m.Msg == WM_HOTKEY) {
+    WMHotKey(m);
+    return;
+  } else if (m.Msg == WM_QUERYENDSESSION) {
+    WMQueryEndSession(m);
+    return;
+  }
+  TForm::WndProc(m);
+}
+
+// ---- the list ----------------------------------------------------------------
+
+void TReminderMainForm::FillReminderList(const std::vector<TReminderListRow>& rows) {
+  TListItems* items = ReminderListView->Items();
+  items->BeginUpdate();
+  items->Clear();
+  for (const TReminderListRow& row : rows) {
+    TListItem* item = items->Add();
+    item->SetCaption(row.Caption);
+    item->SubItems()->Add(row.Text);
+    item->SetImageIndex(row.ImageIndex);
+  }
+  items->EndUpdate();
+}
+
+void TReminderMainForm::ReminderListViewCustomDrawItem(TCustomListView* Sender, TListItem* Item, TCustomDrawState,
+                                                       bool& DefaultDraw) {
+  Sender->Canvas()->Brush()->SetColor(IsOverduePicture(Item->GetImageIndex()) ? clAqua : clWindow);
+  DefaultDraw = true;
+}
+
+void TReminderMainForm::LoadColumnWidths() {
+  TIniFile options(FData->OptionsFileName);
+  TListColumns* columns = ReminderListView->Columns();
+  if (columns->Count() < 2) return;
+  columns->Items(0)->SetWidth(options.ReadInteger("Header", "Date", columns->Items(0)->GetWidth()));
+  columns->Items(1)->SetWidth(options.ReadInteger("Header", "Text", columns->Items(1)->GetWidth()));
+}
+
+void TReminderMainForm::SaveColumnWidths() {
+  TListColumns* columns = ReminderListView->Columns();
+  if (columns->Count() < 2) return;
+  TIniFile options(FData->OptionsFileName);
+  options.WriteInteger("Header", "Date", columns->Items(0)->GetWidth());
+  options.WriteInteger("Header", "Text", columns->Items(1)->GetWidth());
+}
+
+// ---- the data part's requests ------------------------------------------------
+
+void TReminderMainForm::SetAlarmTimerEnabled(bool enabled) {
+  FData->AlarmTimerEnabled = enabled;
+  TimerAlarm->SetEnabled(enabled);
+}
+
+void TReminderMainForm::TimerAlarmTimer(TObject*) { FData->TimerAlarmTimer(); }
+
+void TReminderMainForm::ShowErrorMessage(const std::string& text) {
+  MessageBeep(MB_ICONASTERISK);
+  MessageDlg(text, mtError, {mbOK});
+}
+
+bool TReminderMainForm::AutoPopUp() {
+  TIniFile options(FData->OptionsFileName);
+  return options.ReadBool("Option", "AutoPopUp", false);
+}
+
+void TReminderMainForm::ActionShowReminderExecute() {
+  // The fired-reminder window is not here yet: the main window shows, with
+  // the reminder waiting in the tray menu.
+  if (ModalGuard()) return;
+  ShowMainWindow();
+}
+
+void TReminderMainForm::ShowShutdownCountdown(int) {
+  // The countdown window is not here yet; nothing exits Windows without it.
+}
+
+// ---- commands ----------------------------------------------------------------
+
+void TReminderMainForm::ShowMainMenuClick(TObject*) {
+  if (ModalGuard()) return;
+  ShowMainWindow();
+}
+
+void TReminderMainForm::HelpMenuClick(TObject*) { Application->HelpCommand(HELP_FINDER, 0); }
+
+void TReminderMainForm::ExitMenuClick(TObject*) {
+  if (ModalGuard()) return;
+  SaveColumnWidths();
+  RemoveTrayIcon();
+  TerminateProgram();
+}
+
+void TReminderMainForm::ShowRemMenuClick(TObject*) {
+  if (FData->ReminderWaiting) ActionShowReminderExecute();
+}
+
+void TReminderMainForm::ButtonOKClick(TObject*) { Application->Minimize(); }
+
+void TReminderMainForm::ButtonHelpClick(TObject*) { Application->HelpCommand(HELP_FINDER, 0); }
+
+// ---- the front window --------------------------------------------------------
+
+bool ForceForegroundWindow(HWND wnd) {
+  if (IsIconic(wnd)) ShowWindow(wnd, SW_RESTORE);
+  if (GetForegroundWindow() == wnd) return true;
+  const TWin32Version v = Win32Version();
+  const bool locked = (v.Platform == VER_PLATFORM_NT_ && v.Major > 4) ||
+                      (v.Platform == VER_PLATFORM_WINDOWS_ && (v.Major > 4 || (v.Major == 4 && v.Minor > 0)));
+  if (!locked) {
+    BringWindowToTop(wnd);
+    SetForegroundWindow(wnd);
+    return GetForegroundWindow() == wnd;
+  }
+  const DWORD foreignThread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  const DWORD ownThread = GetWindowThreadProcessId(wnd, nullptr);
+  const bool attach = foreignThread && foreignThread != ownThread;
+  if (attach) AttachThreadInput(foreignThread, ownThread, TRUE);
+  BringWindowToTop(wnd);
+  SetForegroundWindow(wnd);
+  if (attach) AttachThreadInput(foreignThread, ownThread, FALSE);
+  if (GetForegroundWindow() != wnd) {
+    DWORD timeout = 0;
+    SystemParametersInfoA(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0);
+    SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, SPIF_SENDCHANGE);
+    BringWindowToTop(wnd);
+    SetForegroundWindow(wnd);
+    SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, reinterpret_cast<void*>(static_cast<UINT_PTR>(timeout)),
+                          SPIF_SENDCHANGE);
+  }
+  return GetForegroundWindow() == wnd;
+}
+
+CLASSLIB_DESCRIBE(TReminderMainForm, c) {
+  c.Field("PageControl", &TReminderMainForm::PageControl);
+  c.Field("TabSheetList", &TReminderMainForm::TabSheetList);
+  c.Field("ReminderListView", &TReminderMainForm::ReminderListView);
+  c.Field("ComboBoxView", &TReminderMainForm::ComboBoxView);
+  c.Field("ComboBoxAdd", &TReminderMainForm::ComboBoxAdd);
+  c.Field("ComboBoxShow", &TReminderMainForm::ComboBoxShow);
+  c.Field("ButtonOK", &TReminderMainForm::ButtonOK);
+  c.Field("ButtonHelp", &TReminderMainForm::ButtonHelp);
+  c.Field("TimerAlarm", &TReminderMainForm::TimerAlarm);
+  c.Field("ImageList2", &TReminderMainForm::ImageList2);
+  c.Field("ReminderPopupMenu", &TReminderMainForm::ReminderPopupMenu);
+  c.Field("ShowMainMenu", &TReminderMainForm::ShowMainMenu);
+  c.Field("AddNewMenu", &TReminderMainForm::AddNewMenu);
+  c.Field("StartWithWindowsMenu", &TReminderMainForm::StartWithWindowsMenu);
+  c.Field("ShowMenuIconMenu", &TReminderMainForm::ShowMenuIconMenu);
+  c.Field("AboutReminderMenu", &TReminderMainForm::AboutReminderMenu);
+  c.Field("HelpMenu", &TReminderMainForm::HelpMenu);
+  c.Field("ExitMenu", &TReminderMainForm::ExitMenu);
+  c.Field("ShowRemMenu", &TReminderMainForm::ShowRemMenu);
+  c.Method("FormCreate", &TReminderMainForm::FormCreate);
+  c.Method("FormDestroy", &TReminderMainForm::FormDestroy);
+  c.Method("FormCloseQuery", &TReminderMainForm::FormCloseQuery);
+  c.Method("TimerAlarmTimer", &TReminderMainForm::TimerAlarmTimer);
+  c.Method("ReminderListViewCustomDrawItem", &TReminderMainForm::ReminderListViewCustomDrawItem);
+  c.Method("ReminderPopupMenuPopup", &TReminderMainForm::ReminderPopupMenuPopup);
+  c.Method("ComboBoxViewChange", &TReminderMainForm::ComboBoxViewChange);
+  c.Method("ComboBoxAddChange", &TReminderMainForm::ComboBoxAddChange);
+  c.Method("ComboBoxShowChange", &TReminderMainForm::ComboBoxShowChange);
+  c.Method("ShowMainMenuClick", &TReminderMainForm::ShowMainMenuClick);
+  c.Method("HelpMenuClick", &TReminderMainForm::HelpMenuClick);
+  c.Method("ExitMenuClick", &TReminderMainForm::ExitMenuClick);
+  c.Method("ShowRemMenuClick", &TReminderMainForm::ShowRemMenuClick);
+  c.Method("ButtonOKClick", &TReminderMainForm::ButtonOKClick);
+  c.Method("ButtonHelpClick", &TReminderMainForm::ButtonHelpClick);
+}
+
+void RegisterReminderMainClasses() {
+  static const bool registered = [] {
+    RegisterPmClasses();
+    RegisterClass(TReminderMainForm::StaticClass());
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace reminder
