@@ -16,9 +16,11 @@ using namespace classlib;
 namespace {
 
 // Items alive now: a click posted for an item freed meanwhile is dropped.
+// Never freed itself: items of forms that outlive the program's statics
+// still take themselves out of it.
 std::set<TPmCustomItem*>& LiveItems() {
-  static std::set<TPmCustomItem*> items;
-  return items;
+  static auto* items = new std::set<TPmCustomItem*>;
+  return *items;
 }
 
 HWND& ClickWindow() {

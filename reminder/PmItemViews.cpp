@@ -25,8 +25,8 @@ TLoopState* CurrentLoop = nullptr;
 // The hidden window that owns the submenu timers; a timer's identifier is
 // its view's place in the list plus one.
 std::vector<TPmView*>& TimerViews() {
-  static std::vector<TPmView*> views;
-  return views;
+  static auto* views = new std::vector<TPmView*>;  // outlives every view
+  return *views;
 }
 
 HWND& TimerWindow() {
