@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ControlFonts.h"
 #include "EnhListText.h"
 #include "classlib/Forms.h"
 #include "classlib/Registry.h"
@@ -19,17 +20,6 @@ const char* const kHeaderProp = "DialoraEnhListViewHeader";
 // Child windows of the layer carry no control id; the owner-drawn list needs
 // one of its own so that its measure request finds it again.
 int g_nextControlId = 0x6E00;
-
-// The height of "Wy" in a font: rows and arrows are sized by it.
-int SampleTextHeight(TFont* font) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font->Handle());
-  SIZE extent{0, 0};
-  GetTextExtentPoint32A(dc, "Wy", 2, &extent);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return extent.cy;
-}
 
 const UINT kAlignFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
 
@@ -576,7 +566,7 @@ void TCustomEnhListView::InvalidateColumnHeader(int column) {
 }
 
 void TCustomEnhListView::CreateSortBitmaps() {
-  int size = SampleTextHeight(Font()) - 6;
+  int size = SampleTextHeight(Font(), "Wy") - 6;
   if (size % 2) --size;
   if (size <= 0) return;
   if (!FSortUp) FSortUp = std::make_unique<TBitmap>();
@@ -616,7 +606,7 @@ void TCustomEnhListView::CNMeasureItem(TMessage& m) {
 }
 
 void TCustomEnhListView::MeasureItem(int& height) {
-  const int text = SampleTextHeight(Font());
+  const int text = SampleTextHeight(Font(), "Wy");
   TCustomImageList* small = GetSmallImages();
   height = small && small->GetHeight() > text ? small->GetHeight() : text + 1;
   if (OnMeasureItem) OnMeasureItem(this, height);
