@@ -516,8 +516,15 @@ void TCustomTabExControl::DrawRotatedText(const std::string& caption, TTabExPosi
     DeleteObject(rotated);
     return;
   }
-  // A raster font cannot turn: the caption is drawn level into a square
-  // bitmap, which is turned and copied with the tab colour left out.
+  DrawRotatedTextAsBitmap(caption, position, rect, a, disabled);
+}
+
+void TCustomTabExControl::DrawRotatedTextAsBitmap(const std::string& caption, TTabExPosition position, RECT rect,
+                                                  int a, bool disabled) {
+  TCanvas* c = FCanvas.get();
+  const int angle = position == tpTopLeft ? 90 : 270;
+  const SIZE extent = c->TextExtent(caption);
+  const int h = extent.cy, w = extent.cx;
   int q = std::max(h, w);
   if (q % 2) ++q;
   if (q <= 0) return;

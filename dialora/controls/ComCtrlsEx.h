@@ -127,6 +127,9 @@ class TCustomTabExControl : public classlib::TWinControl {
   // A caption turned a quarter (vertical tabs): a rotated font for
   // TrueType fonts, a turned bitmap for others.
   void DrawRotatedText(const std::string& caption, TTabExPosition position, RECT rect, int a, bool disabled);
+  // The way for fonts that cannot turn: the caption is drawn level into a
+  // square bitmap, turned, and copied without the tab's colour.
+  void DrawRotatedTextAsBitmap(const std::string& caption, TTabExPosition position, RECT rect, int a, bool disabled);
 
   void WndProc(classlib::TMessage& message) override;
 

@@ -427,6 +427,25 @@ TEST_F(TabPaintingTest, VerticalCaptionsAreTurnedAndClippedToTheTab) {
   EXPECT_LT(cut.bottom, 40);
 }
 
+TEST_F(TabPaintingTest, CaptionsOfRasterFontsAreTurnedThroughABitmap) {
+  // The fonts here are all TrueType: the bitmap path is asked for directly.
+  for (auto position : {dialora::tpTopLeft, dialora::tpBottomRight}) {
+    TBitmap b;
+    b.SetSize(24, 120);
+    b.Canvas()->Brush()->SetColor(clWhite);
+    b.Canvas()->FillRect({0, 0, 24, 120});
+    pages->Canvas()->SetHandle(b.Canvas()->Handle());
+    pages->Canvas()->Font()->Assign(pages->Font());
+    pages->Canvas()->Brush()->SetColor(clWhite);
+    pages->DrawRotatedTextAsBitmap("Longer caption", position, {0, 5, 24, 120}, 0, false);
+    pages->Canvas()->SetHandle(nullptr);
+    const Ink ink = InkOf(b, clWhite);
+    ASSERT_GE(ink.top, 0) << position;
+    EXPECT_GT(ink.bottom - ink.top, 2 * (ink.right - ink.left)) << position;
+    EXPECT_GE(ink.top, 5) << position;
+  }
+}
+
 TEST_F(TabPaintingTest, RotatingABitmapThereAndBackGivesItAgain) {
   TBitmap source, turned, back;
   source.SetPixelFormat(pf24bit);
