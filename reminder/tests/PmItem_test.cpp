@@ -219,5 +219,33 @@ TEST(PmItems, DeferredClicksWaitForTheirMessageAndSkipFreedItems) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(PmItems, TheImageListTakesItsPicturesFromOneBitmapMaskedWithFuchsia) {
+  TPmCustomImageList images(nullptr);
+  TBitmap strip(48, 16);
+  strip.Canvas()->Brush()->SetColor(clFuchsia);
+  strip.Canvas()->FillRect({0, 0, 48, 16});
+  strip.Canvas()->Brush()->SetColor(clNavy);
+  strip.Canvas()->FillRect({4, 4, 12, 12});
+  images.SetBitmap(&strip);
+  EXPECT_EQ(images.Count(), 3);
+  // Drawn over white: the fuchsia is left out, the picture stays.
+  TBitmap target(16, 16);
+  target.Canvas()->Brush()->SetColor(clWhite);
+  target.Canvas()->FillRect({0, 0, 16, 16});
+  images.DrawState(target.Canvas(), 0, 0, 0, true, false, false);
+  EXPECT_EQ(ColorToRGB(target.Canvas()->Pixels(0, 0)), ColorToRGB(clWhite));
+  EXPECT_EQ(ColorToRGB(target.Canvas()->Pixels(6, 6)), ColorToRGB(clNavy));
+  // A checked picture comes from the checked list when there is one.
+  TImageList checkedImages(nullptr);
+  TBitmap red(16, 16);
+  red.Canvas()->Brush()->SetColor(clRed);
+  red.Canvas()->FillRect({0, 0, 16, 16});
+  checkedImages.Add(&red, nullptr);
+  images.CheckedImages = &checkedImages;
+  images.DrawState(target.Canvas(), 0, 0, 0, true, false, true);
+  EXPECT_EQ(ColorToRGB(target.Canvas()->Pixels(0, 0)), ColorToRGB(clRed));
+  images.CheckedImages = nullptr;
+}
+
 }  // namespace
 }  // namespace reminder

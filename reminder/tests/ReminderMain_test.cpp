@@ -143,6 +143,16 @@ TEST_F(MainWindow, HotKeysAreNamedAfterTheBaseNameAndNoneRemovesOne) {
   EXPECT_EQ(GlobalFindAtomA("OrviReminderHotkey3reminder"), 0);
 }
 
+TEST_F(MainWindow, TheIconComesBackWhenTheTaskBarIsMadeAgain) {
+  TIniFile(Options()).WriteBool("Option", "MinimizeOnStart", true);
+  Create();
+  Form->RemoveTrayIcon();
+  ASSERT_FALSE(Form->TrayIconPresent());
+  SendMessageA(Form->Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(Form->TrayIconPresent());
+  EXPECT_EQ(Form->TrayTipText(), "Orvi Reminder - no reminder today");
+}
+
 TEST_F(MainWindow, TrayDoubleClickShowsAndMinimisesAndIsRefusedWhileAWindowIsOpen) {
   TIniFile(Options()).WriteBool("Option", "MinimizeOnStart", true);
   Create();
