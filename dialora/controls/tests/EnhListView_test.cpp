@@ -226,6 +226,46 @@ TEST_F(EnhListViewTest, DividersStayPutWhileColumnSizingIsOff) {
   EXPECT_EQ(Width(0), 160);
 }
 
+TEST_F(EnhListViewTest, EditedCaptionsResortAndACancelledEditIsTold) {
+  MakeForm("AutoColumnSort = acsSort");
+  std::vector<std::string> cancelled;
+  list->OnEditCanceled = [&](TObject*, TListItem* item) { cancelled.push_back(item->GetCaption()); };
+  ASSERT_EQ(Column(0), (std::vector<std::string>{"anton", "Berta", "Carla"}));
+  ASSERT_TRUE(list->Items()->Item(0)->EditCaption());
+  HWND edit = reinterpret_cast<HWND>(SendMessageA(Wnd(), LVM_GETEDITCONTROL, 0, 0));
+  ASSERT_NE(edit, nullptr);
+  SetWindowTextA(edit, "Zora");
+  wintest::PressKey(edit, VK_RETURN);
+  wintest::PumpPending();
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"Berta", "Carla", "Zora"}));
+
+  ASSERT_TRUE(list->Items()->Item(0)->EditCaption());
+  edit = reinterpret_cast<HWND>(SendMessageA(Wnd(), LVM_GETEDITCONTROL, 0, 0));
+  ASSERT_NE(edit, nullptr);
+  wintest::PressKey(edit, VK_ESCAPE);
+  wintest::PumpPending();
+  EXPECT_EQ(cancelled, (std::vector<std::string>{"Berta"}));
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"Berta", "Carla", "Zora"}));
+
+  // The image of a row is asked for when the window shows it.
+  int asked = 0;
+  list->OnGetImageIndex = [&](TObject*, TListItem* item) {
+    ++asked;
+    item->SetImageIndex(item->GetCaption() == "Carla" ? 1 : 0);
+  };
+  LVITEMA lv{};
+  lv.mask = LVIF_IMAGE;
+  lv.iItem = 1;
+  SendMessageA(Wnd(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&lv));
+  EXPECT_EQ(lv.iImage, 1);
+  EXPECT_GE(asked, 1);
+
+  // Fitting the columns to their contents changes what the form gave them.
+  list->ResizeColumns(false);
+  EXPECT_NE(Width(0), 120);
+  EXPECT_LT(Width(0), 120);
+}
+
 TEST_F(EnhListViewTest, MovedItemsKeepTheirTextsAndSelection) {
   MakeForm("");
   list->Items()->Item(0)->SetSelected(true);
