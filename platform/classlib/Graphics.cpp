@@ -527,6 +527,11 @@ void TGraphic::SaveToClipboardFormat(UINT&, HANDLE&, HPALETTE&) {
   throw EInvalidGraphic("Unsupported clipboard format");
 }
 
+void TGraphic::Progress(TObject* sender, TProgressStage stage, std::uint8_t percentDone, bool redrawNow,
+                        const RECT& r, const std::string& msg) {
+  if (OnProgress) OnProgress(sender, stage, percentDone, redrawNow, r, msg);
+}
+
 bool TGraphic::Equals(TGraphic* graphic) {
   if (!graphic || &graphic->ClassType() != &ClassType()) return false;
   if (graphic == this) return true;
@@ -1334,7 +1339,7 @@ const TClass* TPicture::FileFormatClass(const std::string& extension) {
 void TPicture::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) {
   const TClass* cls = ClipboardFormatClass(format);
   if (!cls) throw EInvalidGraphic("Unsupported clipboard format");
-  std::unique_ptr<TGraphic> g = NewGraphic(*cls);
+  std::unique_ptr<TGraphic> g = NewLoadingGraphic(*cls);
   g->LoadFromClipboardFormat(format, data, palette);
   Attach(std::move(g));
 }
@@ -1366,7 +1371,7 @@ void TPicture::DefineProperties(TFiler& filer) {
         }
         if (!cls) cls = GetClass(name);
         if (!cls) throw EInvalidGraphic("Unknown picture class " + name);
-        std::unique_ptr<TGraphic> g = NewGraphic(*cls);
+        std::unique_ptr<TGraphic> g = NewLoadingGraphic(*cls);
         g->ReadData(&s);
         Attach(std::move(g));
       },
@@ -1393,9 +1398,25 @@ void TPicture::Changed() {
   if (OnChange) OnChange(this);
 }
 
+std::unique_ptr<TGraphic> TPicture::NewLoadingGraphic(const TClass& cls) {
+  std::unique_ptr<TGraphic> g = NewGraphic(cls);
+  PassProgress(g.get());
+  return g;
+}
+
+void TPicture::PassProgress(TGraphic* graphic) {
+  graphic->OnProgress = [this](TObject* sender, TProgressStage stage, std::uint8_t percent, bool redraw,
+                               const RECT& r, const std::string& msg) {
+    if (OnProgress) OnProgress(sender, stage, percent, redraw, r, msg);
+  };
+}
+
 void TPicture::Attach(std::unique_ptr<TGraphic> graphic) {
   FGraphic = std::move(graphic);
-  if (FGraphic) FGraphic->OnChange = [this](TObject*) { Changed(); };
+  if (FGraphic) {
+    FGraphic->OnChange = [this](TObject*) { Changed(); };
+    PassProgress(FGraphic.get());
+  }
   Changed();
 }
 
@@ -1437,7 +1458,7 @@ void TPicture::LoadFromFile(const std::string& fileName) {
   if (dot != std::string::npos && fileName.find_first_of("\\/", dot) == std::string::npos) ext = fileName.substr(dot + 1);
   const TClass* cls = FileFormatClass(ext);
   if (!cls) throw EInvalidGraphic("Unknown picture file extension (" + (ext.empty() ? "" : "." + ext) + ")");
-  std::unique_ptr<TGraphic> g = NewGraphic(*cls);
+  std::unique_ptr<TGraphic> g = NewLoadingGraphic(*cls);
   g->LoadFromFile(fileName);
   Attach(std::move(g));
 }

@@ -161,6 +161,11 @@ constexpr TCopyMode cmSrcCopy = SRCCOPY, cmSrcAnd = SRCAND, cmSrcPaint = SRCPAIN
 
 class TGraphic;
 
+// Long reads and writes of an image report their progress.
+CLASSLIB_ENUM(TProgressStage, psStarting, psRunning, psEnding)
+using TProgressEvent = std::function<void(TObject* Sender, TProgressStage Stage, std::uint8_t PercentDone,
+                                          bool RedrawNow, const RECT& R, const std::string& Msg)>;
+
 // A device context with a font, pen and brush selected on demand. Parts draw
 // on Handle directly as well (mapping modes, clip regions): the canvas only
 // selects its objects and never resets the DC.
@@ -275,9 +280,12 @@ class TGraphic : public TPersistent {
   // Of the same class with the same data.
   virtual bool Equals(TGraphic* graphic);
   TNotifyEvent OnChange;
+  TProgressEvent OnProgress;
 
  protected:
   void Changed();
+  virtual void Progress(TObject* sender, TProgressStage stage, std::uint8_t percentDone, bool redrawNow,
+                        const RECT& r, const std::string& msg);
   bool FTransparent = false;
 };
 
@@ -418,6 +426,8 @@ class TPicture : public TPersistent {
   // the name), then the graphic's own data.
   void DefineProperties(TFiler& filer) override;
   TNotifyEvent OnChange;
+  // The graphic's progress reports, passed on.
+  TProgressEvent OnProgress;
 
   // The graphic classes: which file extension (without the dot) and which
   // clipboard formats each one reads. A later registration of a format or
@@ -436,6 +446,10 @@ class TPicture : public TPersistent {
  private:
   void Changed();
   void Attach(std::unique_ptr<TGraphic> graphic);
+  // A new graphic of the class whose progress reports reach the picture
+  // while it loads.
+  std::unique_ptr<TGraphic> NewLoadingGraphic(const TClass& cls);
+  void PassProgress(TGraphic* graphic);
   std::unique_ptr<TGraphic> FGraphic;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "classlib/Clipbrd.h"
 #include "classlib/Graphics.h"
@@ -34,7 +35,12 @@ class TSwatch : public TGraphic {
     canvas->Brush()->SetColor(Color);
     canvas->FillRect(r);
   }
-  void LoadFromStream(TStream* stream) override { stream->ReadBuffer(&Color, sizeof Color); W = H = 3; }
+  void LoadFromStream(TStream* stream) override {
+    Progress(this, psStarting, 0, false, RECT{}, "");
+    stream->ReadBuffer(&Color, sizeof Color);
+    W = H = 3;
+    Progress(this, psEnding, 100, false, RECT{}, "");
+  }
   void SaveToStream(TStream* stream) override { stream->WriteBuffer(&Color, sizeof Color); }
   void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE) override {
     ASSERT_EQ(format, Format());
@@ -142,8 +148,13 @@ TEST(ClipboardPictures, AGraphicClassCarriesItsImagesInTheFormatItRegistered) {
     TFileStream out(file, fmCreate);
     swatch.SaveToStream(&out);
   }
+  std::vector<std::string> progress;
+  picture.OnProgress = [&](TObject*, TProgressStage stage, std::uint8_t percent, bool, const RECT&, const std::string&) {
+    progress.push_back(std::to_string(static_cast<int>(stage)) + ":" + std::to_string(percent));
+  };
   picture.LoadFromFile(file);
   DeleteFileA(file.c_str());
+  EXPECT_EQ(progress, (std::vector<std::string>{"0:0", "2:100"})) << "the graphic's reports reach the picture";
   ASSERT_NE(dynamic_cast<TSwatch*>(picture.Graphic()), nullptr);
   EXPECT_EQ(static_cast<TSwatch*>(picture.Graphic())->Color, clTeal);
 
