@@ -923,8 +923,12 @@ void TWinControl::DestroyWindowHandle() {
 void TWinControl::RecreateWnd() {
   if (!FHandle || ControlState.Contains(csCreating)) return;
   const bool focused = Focused();
+  // A form shows through ShowWindow, not through its style: one that was on
+  // the screen comes back there.
+  const bool shownForm = !FParent && IsWindowVisible(FHandle);
   DestroyHandle();
   CreateHandle();
+  if (shownForm && FVisible && FHandle && !IsWindowVisible(FHandle)) ShowWindow(FHandle, SW_SHOWNA);
   if (focused && CanFocus()) SetFocus();
 }
 

@@ -239,6 +239,7 @@ TEST_F(FormTest, StateSurvivesRecreateWnd) {
   Form->Memo1->Lines()->Add("line three");
   HWND oldEdit = Form->Edit1->Handle();
   Form->RecreateWnd();
+  EXPECT_TRUE(IsWindowVisible(Form->Handle()));  // a shown form stays on the screen
   EXPECT_NE(Form->Edit1->Handle(), oldEdit);
   EXPECT_FALSE(IsWindow(oldEdit));
   EXPECT_EQ(wintest::WindowText(Form->Edit1->Handle()), "kept text");
