@@ -48,6 +48,9 @@ class TWindowHook : public classlib::TComponent {
   TControlHook* controlHook_ = nullptr;
 };
 
+// The procedure that hooked windows carry.
+LRESULT CALLBACK HookWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 // One per hooked control.
 class TControlHook {
  public:
