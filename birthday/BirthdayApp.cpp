@@ -3,6 +3,7 @@
 #include <objbase.h>
 
 #include "BirthdayDlg.h"
+#include "CsvOptionsDlg.h"
 #include "EditDlg.h"
 
 CBirthdayApp::CBirthdayApp() : CWinApp("TQ birthday reminder") {
@@ -13,6 +14,7 @@ CBirthdayApp::CBirthdayApp() : CWinApp("TQ birthday reminder") {
 
 BOOL CBirthdayApp::InitInstance() {
   CoInitialize(nullptr);
+  SetCsvOptionsAsker(AskCsvOptions);
   AfxEnableControlContainer();
   CBirthdayDlg dlg;
   dlg.RunEditDialog = RunEditDialogFor;

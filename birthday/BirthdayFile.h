@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "afx.h"
 
@@ -85,6 +87,25 @@ class CBirthdayFile {
   // nothing changed) when 500 persons are in use.
   CPerson* AppendPerson();
 
+  // ---- import of other formats (BirthdayImport.cpp)
+  // Reads the file by its extension: the own format, Jarig (.jdb),
+  // myBirthdayReminder (.txt), Anniversary (.dat) or CSV; true when there
+  // is a result to show. Every message is shown here.
+  bool ImportFile(const CString& path);
+  CString ReadWholeFile(const CString& path);
+  // The lines of `Text`, trimmed, blank ones left out.
+  void SplitLines(std::vector<CString>& lines) const;
+  static void SplitFields(std::vector<CString>& fields, const CString& separator, const CString& text);
+  // Each appends one person, or nothing when its date could not be read
+  // back from the file it would be saved in (a day or month out of range),
+  // or when 500 persons are in use.
+  bool AddPerson(const CString& name, const CString& event, const CString& dateText);
+  bool AddPersonYearNumber(const CString& name, const CString& event, int day, int month, int year, int openYear);
+  bool AddPersonYearText(const CString& name, const CString& event, int day, int month, const CString& year,
+                         int openYear);
+  static CString BuildDate(int day, int month, const CString& year, int openYear);
+  static CString FileDate(const CString& path);
+
   // Writes `Text` to `path` with CR LF line ends through a temporary file
   // that then replaces the target. Refuses to write over the file an
   // incomplete read came from. Every failure is shown (string 106, followed
@@ -99,8 +120,29 @@ class CBirthdayFile {
   CString ComposeBirthdayFile(bool selectedOnly) const;
   CString ComposeHtml(bool selectedOnly);
   CString ComposeCsv(bool selectedOnly, char separator) const;
+  bool ImportJarig(const std::vector<CString>& lines, const CString& path);
+  bool ImportMyBirthdayReminder(const std::vector<CString>& lines, const CString& path);
+  bool ImportAnniversary(const std::vector<CString>& lines, const CString& path);
+  bool ImportCsv(const std::vector<CString>& lines, const CString& path);
+  CPerson* AppendImported();
+  bool m_limitShown = false;
   friend class CBirthdayParser;
 };
+
+// What the CSV import asks of the user: the columns of the name's parts,
+// the event and the date, the date's order and whether records without a
+// date count. Asked through a replaceable function (the options dialog in
+// the program); without one, CSV is not imported.
+struct CCsvImportOptions {
+  CString FileName;
+  std::vector<CString> SourceLines;
+  int NameColumn1 = 0, NameColumn2 = -1, NameColumn3 = -1, EventColumn = -1, DateColumn = 0;
+  CString FixedEvent;
+  CString DateFormat;
+  bool IncludeUndated = false;
+};
+using CsvOptionsAsker = std::function<bool(CCsvImportOptions& options)>;
+CsvOptionsAsker SetCsvOptionsAsker(CsvOptionsAsker asker);
 
 // Reads a date text "day.month.year" into `person`, adjusting the text to
 // two-digit day and month and a four-character year. A bad date sets

@@ -30,7 +30,9 @@ bool ValidYear(const CString& year) {
 
 }  // namespace
 
-CEditDlg::CEditDlg(CWnd* parent) : CDialog(IDD_EDIT, parent) {}
+CEditDlg::CEditDlg(CWnd* parent) : CDialog(IDD_EDIT, parent) {
+  ImportFile = [](CBirthdayFile& file, const CString& path) { return file.ImportFile(path); };
+}
 
 const CMessageMap& CEditDlg::Map() {
   static const CMessageMap map(&CDialog::Map(), {

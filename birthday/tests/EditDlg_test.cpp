@@ -75,7 +75,7 @@ TEST_F(EditDlgTest, ListsEveryPersonAndASelectedRowFillsTheFields) {
     EXPECT_EQ(d.BackEdit.GetWindowText(), "10");
     EXPECT_EQ(d.AheadEdit.GetWindowText(), "30");
     EXPECT_EQ(d.GetDlgItemText(IDC_BACKLABEL), "days back");
-    EXPECT_FALSE(d.GetDlgItem(IDC_IMPORT)->IsWindowEnabled()) << "no reader of files to import";
+    EXPECT_TRUE(d.GetDlgItem(IDC_IMPORT)->IsWindowEnabled());
     EXPECT_TRUE(d.GetDlgItem(IDC_EXPORT)->IsWindowEnabled());
     EXPECT_NE(d.NameEdit.WordList.Find(" anna "), -1) << "names join the completion list";
 

@@ -148,4 +148,28 @@ TEST_F(ImExportDlgTest, AnExportWritesTheTickedPersonsInTheKindItsNameSays) {
   std::filesystem::remove(target);
 }
 
+TEST_F(ImExportDlgTest, AnImportThroughTheEditDialogAppendsTheTickedPersons) {
+  WriteImport("02.02.1980");
+  bdtest::ScopedNow now(2026, 12, 15, 12);
+  CEditDlg edit;
+  edit.File = open;
+  edit.File.CalcOccurrences();
+  CPromptScript prompts;
+  prompts.QueueFile(imported.c_str());
+  RunModal(
+      edit,
+      [&](HWND wnd) {
+        auto selection = wintest::AnswerNextDialog(
+            "Import data", [](HWND sel) { SendMessageA(GetDlgItem(sel, IDC_SELECTALL), BM_CLICK, 0, 0); }, IDOK,
+            wintest::Watch::kThread);
+        wintest::Click(GetDlgItem(wnd, IDC_IMPORT));
+        EXPECT_TRUE(selection.Answered());
+        EXPECT_EQ(edit.File.LastIndex, 4);
+        EXPECT_EQ(edit.PersonList.GetItemCount(), 5);
+      },
+      IDCANCEL);
+  EXPECT_EQ(edit.File.Persons[3].Name, "ann");
+  EXPECT_EQ(edit.File.Persons[4].Name, "Cleo");
+}
+
 }  // namespace

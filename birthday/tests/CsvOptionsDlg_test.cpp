@@ -1,0 +1,50 @@
+// The CSV options dialog: the usual headings preselected, the date format
+// guessed from the data, and what Load hands back.
+#include "CsvOptionsDlg.h"
+
+#include <gtest/gtest.h>
+
+#include "BirthdayResource.h"
+#include "wintest.h"
+
+namespace {
+
+TEST(CCsvOptionsDlgTest, PreselectsTheUsualHeadingsAndGuessesTheDateFormat) {
+  CCsvOptionsDlg dlg;
+  dlg.FileName = "C:\\data\\list.csv";
+  dlg.SourceLines = {"Anrede;Vorname;Nachname;Geburtstag", "Frau;Anna;Schmidt;24.12.1980",
+                     "Herr;Bert;Maier;01.02.1975"};
+  CPromptScript prompts;
+  wintest::DialogAnswerSpec spec;
+  spec.match = [&](HWND wnd) { return CWnd::FromHandlePermanent(wnd) == &dlg; };
+  spec.fill = [&](HWND wnd) {
+    EXPECT_EQ(wintest::WindowText(wnd), "Set options for .csv import");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_CSVFILE), "C:\\data\\list.csv");
+    EXPECT_EQ(dlg.Name1.GetLBText(dlg.Name1.GetCurSel()), "Anrede");
+    EXPECT_EQ(dlg.Name2.GetLBText(dlg.Name2.GetCurSel()), "Vorname");
+    EXPECT_EQ(dlg.Name3.GetLBText(dlg.Name3.GetCurSel()), "Nachname");
+    EXPECT_EQ(dlg.EventColumnBox.GetLBText(dlg.EventColumnBox.GetCurSel()), "[none]");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_FIXEDEVENT), "birthday");
+    EXPECT_EQ(dlg.DateColumnBox.GetCurSel(), 3);
+    ASSERT_EQ(dlg.DateFormatBox.GetCount(), 1);
+    EXPECT_EQ(dlg.DateFormatBox.GetLBText(0), "DD.MM.YYYY");
+    EXPECT_TRUE(prompts.Requests().empty()) << "a certain format says nothing";
+    // Another date column runs the guess again.
+    ASSERT_TRUE(wintest::SelectListItem(dlg.DateColumnBox, 1));
+    EXPECT_EQ(prompts.Requests().size(), 2u) << "uncertain, and no dates";
+    ASSERT_TRUE(wintest::SelectListItem(dlg.DateColumnBox, 3));
+    wintest::Click(GetDlgItem(wnd, IDC_UNDATED));
+  };
+  auto answer = wintest::AnswerNextDialog(spec);
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.NameColumn1, 0);
+  EXPECT_EQ(dlg.NameColumn2, 1);
+  EXPECT_EQ(dlg.NameColumn3, 2);
+  EXPECT_EQ(dlg.EventColumn, -1);
+  EXPECT_EQ(dlg.FixedEvent, "birthday");
+  EXPECT_EQ(dlg.DateColumn, 3);
+  EXPECT_EQ(dlg.DateFormat, "DD.MM.YYYY");
+  EXPECT_TRUE(dlg.IncludeUndated);
+}
+
+}  // namespace
