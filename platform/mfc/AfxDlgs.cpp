@@ -23,7 +23,11 @@ CFileDialog::CFileDialog(bool open, const char* defaultExt, const char* fileName
   m_ofn.nFilterIndex = 1;
   m_ofn.lpstrFile = m_file.data();
   m_ofn.nMaxFile = static_cast<DWORD>(m_file.size());
-  m_ofn.lpstrDefExt = m_defaultExt.IsEmpty() ? nullptr : m_defaultExt.GetString();
+  // The system appends the default extension to a bare name as it stands, so
+  // a pattern such as "*.bdf" is given to it as "bdf".
+  m_systemExt = m_defaultExt;
+  while (!m_systemExt.IsEmpty() && (m_systemExt[0] == '*' || m_systemExt[0] == '.')) m_systemExt.Delete(0);
+  m_ofn.lpstrDefExt = m_systemExt.IsEmpty() ? nullptr : m_systemExt.GetString();
   m_ofn.Flags = flags | OFN_EXPLORER | OFN_ENABLESIZING;
 }
 

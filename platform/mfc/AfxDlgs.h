@@ -28,6 +28,7 @@ class CFileDialog {
  private:
   bool m_open;
   CString m_defaultExt;
+  CString m_systemExt;
   CString m_filterText;
   std::string m_filter;  // with NULs in place of '|'
   std::vector<char> m_file;

@@ -375,6 +375,7 @@ TEST(CFileDialogTest, AsksThePromptScriptWithItsSettings) {
   EXPECT_EQ(r.InitialDir, "C:\\data");
   EXPECT_EQ(r.Title, "Export");
   EXPECT_TRUE(r.Flags & OFN_OVERWRITEPROMPT);
+  EXPECT_STREQ(save.m_ofn.lpstrDefExt, "bdf") << "the system appends the extension without its pattern";
 
   CFileDialog open(true, "*.bdf", "birthday.bdf", OFN_HIDEREADONLY);
   EXPECT_EQ(open.DoModal(), IDCANCEL) << "nothing queued: the script cancels";
