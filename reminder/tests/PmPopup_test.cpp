@@ -253,6 +253,26 @@ TEST_F(PopupMenu, TheMouseSelectsAndClicksAndTheFirstReleaseOutsideIsIgnored) {
   EXPECT_EQ(Clicked, std::vector<std::string>{"&Edit"});
 }
 
+TEST_F(PopupMenu, HoveringASubmenuItemOpensItAfterTheDelayAndTheMouseClicksInIt) {
+  bool childOpenedByTimer = false;
+  WhenReady([] { return PopupHandle(0) != nullptr; },
+            [&] {
+              PostMessageA(PopupHandle(0), WM_MOUSEMOVE, 0, Point(CentreOf(PopupView(0), "&Delay")));
+              WhenReady([] { return PopupHandle(1) != nullptr; },
+                        [&] {
+                          childOpenedByTimer = true;
+                          // Into the child: the points are the child window's own.
+                          const POINT hour = CentreOf(PopupView(1), "1 &hour");
+                          PostMessageA(PopupHandle(1), WM_MOUSEMOVE, 0, Point(hour));
+                          PostMessageA(PopupHandle(1), WM_LBUTTONDOWN, MK_LBUTTON, Point(hour));
+                          PostMessageA(PopupHandle(1), WM_LBUTTONUP, 0, Point(hour));
+                        });
+            });
+  PopupAt(300, 200);
+  EXPECT_TRUE(childOpenedByTimer);
+  EXPECT_EQ(Clicked, (std::vector<std::string>{"&Delay", "1 &hour"}));
+}
+
 TEST_F(PopupMenu, AReleaseOutsideAfterAPressInsideClosesWithoutAClick) {
   WhenReady([] { return PopupHandle(0) != nullptr; },
             [&] {
