@@ -538,6 +538,26 @@ void TCustomExtListView::CNNotify(TMessage& m) {
       case LVN_ODFINDITEMA:
         m.Result = VMFindItem(*reinterpret_cast<NMLVFINDITEMA*>(m.LParam));
         return;
+      case LVN_ODFINDITEMW: {
+        // Asked in wide characters: the handler gets the text as it takes all.
+        auto& w = *reinterpret_cast<NMLVFINDITEMW*>(m.LParam);
+        NMLVFINDITEMA a{};
+        a.hdr = w.hdr;
+        a.iStart = w.iStart;
+        a.lvfi.flags = w.lvfi.flags;
+        a.lvfi.lParam = w.lvfi.lParam;
+        a.lvfi.pt = w.lvfi.pt;
+        a.lvfi.vkDirection = w.lvfi.vkDirection;
+        std::string text;
+        if (w.lvfi.psz) {
+          const int n = WideCharToMultiByte(CP_ACP, 0, w.lvfi.psz, -1, nullptr, 0, nullptr, nullptr);
+          text.resize(static_cast<size_t>(std::max(n, 1)));
+          WideCharToMultiByte(CP_ACP, 0, w.lvfi.psz, -1, text.data(), n, nullptr, nullptr);
+          a.lvfi.psz = text.c_str();
+        }
+        m.Result = VMFindItem(a);
+        return;
+      }
       case LVN_ODSTATECHANGED:
         VMStateChanged(*reinterpret_cast<NMLVODSTATECHANGE*>(m.LParam));
         return;

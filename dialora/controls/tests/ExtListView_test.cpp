@@ -258,6 +258,32 @@ TEST_F(ExtListViewTest, AVirtualListAsksForEveryText) {
   EXPECT_EQ(list->Items()->Count(), 0);
 }
 
+TEST_F(ExtListViewTest, AVirtualListFindsTypedTextThroughItsHandlerAndReportsActivation) {
+  MakeForm("VirtualMode = True");
+  const std::vector<std::string> names{"Anna", "Bert", "Cleo", "Dora"};
+  list->OnVMGetItemInfo = [&](TObject*, int item, int, UINT&, int&, int&, int&, LPARAM&, UINT&, UINT&, int&,
+                              std::string& text) { text = names[static_cast<size_t>(item)]; };
+  std::vector<std::string> sought;
+  list->OnVMFindItem = [&](TObject*, NMLVFINDITEMA& find, int& found) {
+    sought.push_back(find.lvfi.psz ? find.lvfi.psz : "");
+    for (size_t i = 0; i < names.size(); ++i)
+      if (find.lvfi.psz && names[i][0] == find.lvfi.psz[0]) found = static_cast<int>(i);
+  };
+  int activated = 0;
+  list->OnItemActivate = [&](TObject*) { ++activated; };
+  list->SetVirtualItemCount(4, 0);
+  wintest::TypeText(Wnd(), "c");
+  // The window asks (in wide characters here); the handler hears the text.
+  ASSERT_FALSE(sought.empty());
+  EXPECT_EQ(sought.front(), "c");
+
+  RECT r{LVIR_LABEL, 0, 0, 0};
+  SendMessageA(Wnd(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+  wintest::DoubleClickAt(Wnd(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  wintest::PumpPending();
+  EXPECT_EQ(activated, 1);
+}
+
 TEST_F(ExtListViewTest, TheColumnOrderIsKeptInTheRegistry) {
   const std::string settings =
       "ExtendedStyles = [lvxHeaderDragDrop] SaveSettings = { AutoSave = True RegistryKey = "
