@@ -389,7 +389,12 @@ class TPmView : public classlib::TComponent {
 
  private:
   void ItemChanged(TPmCustomItem* sender, TPmChangeAction action, TPmCustomItem* item, int index);
+  // The items whose notifications the view follows: its item, and the item
+  // whose children it shows through a link.
+  void Listen();
+  void Unlisten();
   void BuildViewers();
+  std::vector<TPmCustomItem*> FListening;
   void PaintViewer(classlib::TCanvas* canvas, TPmItemViewer* v);
   int FTimerId = 0;
   bool FOpenTimer = false, FCloseTimer = false;

@@ -93,22 +93,31 @@ TPmView::TPmView(TComponent* AOwner, TPmPopupWindow* window, TPmView* parentView
     : TComponent(AOwner), ParentItem(item), Window(window), ParentView(parentView) {
   TimerViews().push_back(this);
   FTimerId = static_cast<int>(TimerViews().size());
-  ParentItem->ShownItem()->AddListener(
-      [this](TPmCustomItem* s, TPmChangeAction a, TPmCustomItem* i, int x) { ItemChanged(s, a, i, x); }, this);
-  if (ParentItem->ShownItem() != ParentItem)
-    ParentItem->AddListener([this](TPmCustomItem* s, TPmChangeAction a, TPmCustomItem* i, int x) { ItemChanged(s, a, i, x); },
-                            this);
+  Listen();
   BuildViewers();
 }
 
 TPmView::~TPmView() {
   StopTimers();
   CloseSubmenus();
-  ParentItem->ShownItem()->RemoveListener(this);
-  ParentItem->RemoveListener(this);
+  Unlisten();
   auto& views = TimerViews();
   if (FTimerId - 1 < static_cast<int>(views.size())) views[FTimerId - 1] = nullptr;
   while (!views.empty() && !views.back()) views.pop_back();
+}
+
+void TPmView::Listen() {
+  // The item itself tells of a new link; the item it shows tells of its children.
+  FListening = {ParentItem};
+  if (ParentItem->ShownItem() != ParentItem) FListening.push_back(ParentItem->ShownItem());
+  for (TPmCustomItem* item : FListening)
+    item->AddListener([this](TPmCustomItem* s, TPmChangeAction a, TPmCustomItem* i, int x) { ItemChanged(s, a, i, x); },
+                      this);
+}
+
+void TPmView::Unlisten() {
+  for (TPmCustomItem* item : FListening) item->RemoveListener(this);
+  FListening.clear();
 }
 
 void TPmView::BuildViewers() {
@@ -141,6 +150,9 @@ void TPmView::ItemChanged(TPmCustomItem*, TPmChangeAction action, TPmCustomItem*
       InvalidatePositions();
       break;
     case TPmChangeAction::LinkChanged:
+      Unlisten();
+      Listen();
+      [[fallthrough]];
     case TPmChangeAction::RecreateViewers:
       CloseSubmenus();
       BuildViewers();

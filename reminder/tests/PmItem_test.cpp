@@ -54,6 +54,25 @@ TEST(PmItems, ChildrenAreCheckedAndViewsFollowThem) {
   EXPECT_EQ(a->Count(), 1);
 }
 
+TEST(PmItems, AViewFollowsTheItemsItsItemLinksTo) {
+  TPmRootItem root(nullptr), first(nullptr), second(nullptr);
+  NewItem(&first, "one");
+  NewItem(&first, "two");
+  NewItem(&second, "three");
+  TPmItem* host = NewItem(&root, "Host");
+  TPmView view(nullptr, nullptr, nullptr, host);
+  EXPECT_TRUE(view.Viewers.empty());
+  host->SetLinkSubitems(&first);
+  EXPECT_EQ(view.Viewers.size(), 2u);
+  host->SetLinkSubitems(&second);
+  ASSERT_EQ(view.Viewers.size(), 1u);
+  EXPECT_EQ(view.Viewers[0]->Item->GetCaption(), "three");
+  NewItem(&first, "not shown");
+  EXPECT_EQ(view.Viewers.size(), 1u);
+  NewItem(&second, "four");
+  EXPECT_EQ(view.Viewers.size(), 2u);
+}
+
 TEST(PmItems, CheckingUnchecksTheSameGroupOnly) {
   TPmRootItem root(nullptr);
   TPmItem* x = NewItem(&root, "x");
