@@ -4,8 +4,11 @@
 
 #include <classlib/Menus.h>
 #include <classlib/Registry.h>
+#include <classlib/SysConst.h>
 
 #include "AppUtils.h"
+#include "PropStore.h"
+#include "StrUtils.h"
 
 namespace dialora {
 
@@ -338,6 +341,168 @@ void TFormPlacement::WndMessage(TObject*, TMessage& m, bool&) {
     set(info->ptMaxPosition.y, limits.GetMaxPosTop());
     m.Result = 1;
   }
+}
+
+// --- TStoredValue, TStoredValues ------------------------------------------------------
+
+TFormPlacement* TStoredValue::Storage() const {
+  auto* values = dynamic_cast<TStoredValues*>(GetCollection());
+  return values ? values->Storage() : nullptr;
+}
+
+void TStoredValue::SetName(const std::string& value) {
+  if (SameText(value, name_)) {
+    name_ = value;
+    return;
+  }
+  if (auto* values = dynamic_cast<TStoredValues*>(GetCollection()); values && values->IndexOf(value) >= 0)
+    throw EStringListError(SDuplicateString);
+  name_ = value;
+}
+
+std::string TStoredValue::GetDisplayName() { return name_.empty() ? TCollectionItem::GetDisplayName() : name_; }
+
+void TStoredValue::Save() {
+  TFormPlacement* storage = Storage();
+  if (!storage) return;
+  Variant copy = Value;
+  if (OnSave) OnSave(this, copy);
+  std::string text = VarToStr(copy);
+  if (!KeyString.empty()) text = EncodeXorHex(KeyString, text);
+  storage->WriteSectionValue(name_, text);
+}
+
+void TStoredValue::Restore() {
+  TFormPlacement* storage = Storage();
+  if (!storage) return;
+  std::string defaultText = VarToStr(Value);
+  if (!KeyString.empty()) defaultText = EncodeXorHex(KeyString, defaultText);
+  std::string text = storage->ReadSectionValue(name_, defaultText);
+  if (!KeyString.empty()) text = DecodeXorHex(KeyString, text);
+  Variant restored(text);
+  if (OnRestore) OnRestore(this, restored);
+  Value = restored;
+}
+
+int TStoredValues::IndexOf(const std::string& name) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(Value(i)->GetName(), name)) return i;
+  return -1;
+}
+
+TStoredValue* TStoredValues::AddValue(const std::string& name) {
+  auto* value = static_cast<TStoredValue*>(Add());
+  try {
+    value->SetName(name);
+  } catch (...) {
+    delete value;
+    throw;
+  }
+  return value;
+}
+
+void TStoredValues::SaveValues() {
+  for (int i = 0; i < Count(); ++i) Value(i)->Save();
+}
+
+void TStoredValues::RestoreValues() {
+  for (int i = 0; i < Count(); ++i) Value(i)->Restore();
+}
+
+// --- TFormStorage ----------------------------------------------------------------------
+
+TFormStorage::TFormStorage(TComponent* owner)
+    : TFormPlacement(owner), storedProps_(std::make_unique<TStringList>()),
+      storedValues_(std::make_unique<TStoredValues>(this)) {}
+
+TFormStorage::~TFormStorage() {
+  storedProps_.reset();
+  storedValues_.reset();
+}
+
+void TFormStorage::SetStoredProps(TStringList* value) {
+  storedProps_->Assign(value);
+  SyncStoredList(Owner(), *storedProps_, true);
+  for (int i = 0; i < storedProps_->Count(); ++i)
+    if (auto* component = dynamic_cast<TComponent*>(storedProps_->Objects(i))) component->FreeNotification(this);
+}
+
+namespace {
+TPropsStorage PropsWorker(TFormPlacement* placement, TComponent* owner) {
+  TPropsStorage worker;
+  worker.Owner = owner;
+  worker.Section = placement->GetIniSection();
+  worker.OnReadString = [placement](const std::string& section, const std::string& name, const std::string& def) {
+    return placement->ReadString(section, name, def);
+  };
+  worker.OnWriteString = [placement](const std::string& section, const std::string& name, const std::string& value) {
+    placement->WriteString(section, name, value);
+  };
+  worker.OnEraseSection = [placement](const std::string& section) {
+    if (placement->Storage()) placement->Storage()->EraseSection(section);
+  };
+  return worker;
+}
+}  // namespace
+
+void TFormStorage::SaveProperties() {
+  TPropsStorage worker = PropsWorker(this, Owner());
+  worker.StoreObjectsProps(Owner(), *storedProps_);
+}
+
+void TFormStorage::RestoreProperties() {
+  try {
+    TPropsStorage worker = PropsWorker(this, Owner());
+    worker.LoadObjectsProps(Owner(), *storedProps_);
+  } catch (const Exception&) {
+    // Restoring never reports: what cannot be read stays as it is.
+  }
+}
+
+void TFormStorage::SavePlacement() {
+  TFormPlacement::SavePlacement();
+  SaveProperties();
+  storedValues_->SaveValues();
+}
+
+void TFormStorage::RestorePlacement() {
+  TFormPlacement::RestorePlacement();
+  RestoreProperties();
+  storedValues_->RestoreValues();
+}
+
+void TFormStorage::Loaded() {
+  TFormPlacement::Loaded();
+  SyncStoredList(Owner(), *storedProps_, true);
+}
+
+void TFormStorage::Notification(TComponent* component, TOperation operation) {
+  TFormPlacement::Notification(component, operation);
+  if (operation != opRemove || ComponentState.Contains(csDestroying) || !storedProps_) return;
+  for (int i = storedProps_->Count() - 1; i >= 0; --i)
+    if (storedProps_->Objects(i) == component) storedProps_->Delete(i);
+}
+
+void TFormStorage::WriteState(TWriter& writer) {
+  SyncStoredList(Owner(), *storedProps_, false);
+  TFormPlacement::WriteState(writer);
+}
+
+CLASSLIB_DESCRIBE(TStoredValue, c) {
+  c.Property("Name", &TStoredValue::GetName, &TStoredValue::SetName);
+  c.Property("Value", &TStoredValue::Value).Stored([](TObject* o) {
+    return !static_cast<TStoredValue*>(o)->Value.IsEmpty();
+  });
+  c.Property("KeyString", &TStoredValue::KeyString);
+  c.Property("OnSave", &TStoredValue::OnSave);
+  c.Property("OnRestore", &TStoredValue::OnRestore);
+}
+
+CLASSLIB_DESCRIBE(TStoredValues, c) { (void)c; }
+
+CLASSLIB_DESCRIBE(TFormStorage, c) {
+  c.Property("StoredProps", &TFormStorage::GetStoredProps, &TFormStorage::SetStoredProps);
+  c.Property("StoredValues", &TFormStorage::GetStoredValues, &TFormStorage::SetStoredValues);
 }
 
 CLASSLIB_DESCRIBE(TWinMinMaxInfo, c) {

@@ -8,6 +8,7 @@
 
 #include <classlib/Forms.h>
 #include <classlib/IniFiles.h>
+#include <classlib/Variants.h>
 
 #include "WndHook.h"
 
@@ -110,6 +111,82 @@ class TFormPlacement : public classlib::TComponent {
   bool formHooked_ = false;
   classlib::TNotifyEvent formOnShow_, formOnDestroy_;
   classlib::TCloseQueryEvent formOnCloseQuery_;
+};
+
+// --- stored properties and values ---------------------------------------------------
+
+class TStoredValue;
+class TFormStorage;
+using TStoredValueEvent = std::function<void(classlib::TObject* Sender, classlib::Variant& Value)>;
+
+// A named value of a form storage; with a key it is stored XOR-encoded as hex.
+class TStoredValue : public classlib::TCollectionItem {
+  CLASSLIB_CLASS(TStoredValue, classlib::TCollectionItem)
+
+ public:
+  explicit TStoredValue(classlib::TCollection* collection) : classlib::TCollectionItem(collection) {}
+
+  const std::string& GetName() const { return name_; }
+  // Raises EStringListError when another value of the collection has the name.
+  void SetName(const std::string& value);
+  std::string GetDisplayName() override;
+  classlib::Variant Value;
+  std::string KeyString;
+  TStoredValueEvent OnSave;
+  TStoredValueEvent OnRestore;
+
+  void Save();
+  void Restore();
+
+ private:
+  TFormPlacement* Storage() const;
+  std::string name_;
+};
+
+class TStoredValues : public classlib::TCollection {
+  CLASSLIB_CLASS(TStoredValues, classlib::TCollection)
+
+ public:
+  explicit TStoredValues(TFormPlacement* storage = nullptr)
+      : classlib::TCollection(TStoredValue::StaticClass()), storage_(storage) {}
+  TFormPlacement* Storage() const { return storage_; }
+  int IndexOf(const std::string& name) const;
+  TStoredValue* Value(int index) const { return static_cast<TStoredValue*>(Items(index)); }
+  TStoredValue* AddValue(const std::string& name);
+  virtual void SaveValues();
+  virtual void RestoreValues();
+
+ private:
+  TFormPlacement* storage_;
+};
+
+// A form placement that also keeps chosen properties of the form's
+// components ("Component.Property") and a collection of named values.
+class TFormStorage : public TFormPlacement {
+  CLASSLIB_CLASS(TFormStorage, TFormPlacement)
+
+ public:
+  explicit TFormStorage(classlib::TComponent* owner);
+  ~TFormStorage() override;
+
+  classlib::TStringList* GetStoredProps() const { return storedProps_.get(); }
+  void SetStoredProps(classlib::TStringList* value);
+  TStoredValues* GetStoredValues() const { return storedValues_.get(); }
+  void SetStoredValues(TStoredValues* value) { storedValues_->Assign(value); }
+
+  virtual void SaveProperties();
+  virtual void RestoreProperties();
+  void Loaded() override;
+  void Notification(classlib::TComponent* component, classlib::TOperation operation) override;
+  void WriteState(classlib::TWriter& writer) override;
+
+ protected:
+  void SavePlacement() override;
+  void RestorePlacement() override;
+
+ private:
+  std::unique_ptr<classlib::TStringList> storedProps_;
+  std::unique_ptr<TStoredValues> storedValues_;
 };
 
 }  // namespace dialora
