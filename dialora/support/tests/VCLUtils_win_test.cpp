@@ -6,8 +6,10 @@
 #include <memory>
 
 #include <classlib/Dialogs.h>
+#include <classlib/ExtCtrls.h>
 #include <classlib/Forms.h>
 
+#include "SupConst.h"
 #include "VCLUtils.h"
 
 namespace dialora {
@@ -96,6 +98,59 @@ TEST(VCLUtilsDrawing, FitTextWithEllipsis) {
   EXPECT_EQ(ToPaletteRelativeColor(clWindow) & 0xFF000000, 0x02000000u);
   EXPECT_EQ(RectWidth(RECT{2, 3, 10, 7}), 8);
   EXPECT_EQ(RectHeight(RECT{2, 3, 10, 7}), 4);
+}
+
+TEST(VCLUtilsDrawing, DisabledListImage) {
+  TImageList images(nullptr);
+  images.SetWidth(4);
+  images.SetHeight(4);
+  auto picture = Filled(4, 4, White);
+  picture->Canvas()->SetPixels(1, 1, Black);
+  picture->Canvas()->SetPixels(2, 1, Black);
+  images.AddMasked(picture.get(), White);
+  auto target = Filled(8, 8, Green);
+  DrawDisabledListImage(&images, target->Canvas(), 2, 2, 0, Red, Blue, true);
+  TCanvas* c = target->Canvas();
+  EXPECT_EQ(c->Pixels(3, 3), Blue);   // the shadow over the picture
+  EXPECT_EQ(c->Pixels(5, 4), Red);    // the highlight one lower right
+  EXPECT_EQ(c->Pixels(2, 2), Green);  // the image's transparent part
+  EXPECT_EQ(c->Brush()->GetColor(), Green);
+}
+
+// What lies under a control: its parent's colour and the window-less
+// siblings before it.
+TEST(VCLUtilsDrawing, ParentBackground) {
+  std::unique_ptr<TForm> form(NewForm<TForm>(Application));
+  form->SetColor(Red);
+  auto* shape = new TShape(form.get());
+  shape->SetParent(form.get());
+  shape->SetBounds(0, 0, 15, 40);
+  shape->Brush()->SetColor(Blue);
+  shape->Pen()->SetColor(Blue);
+  auto* panel = new TPanel(form.get());
+  panel->SetParent(form.get());
+  panel->SetBounds(10, 10, 20, 20);
+  form->Show();
+  auto under = Filled(20, 20, White);
+  PaintParentBackground(panel, under->Canvas());
+  EXPECT_EQ(under->Canvas()->Pixels(2, 5), Blue);   // the shape at (12, 15)
+  EXPECT_EQ(under->Canvas()->Pixels(15, 15), Red);  // the form at (25, 25)
+  EXPECT_FALSE(form->ControlState.Contains(csPaintCopy));
+  PaintParentBackground(nullptr, under->Canvas());
+}
+
+TEST(SupConst, CursorsAreRegistered) {
+  InitSupConst();
+  const HCURSOR hand = Screen->Cursors(CursorHand);
+  const HCURSOR drag = Screen->Cursors(CursorDragHand);
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(drag, nullptr);
+  EXPECT_NE(hand, drag);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(hand, &info));
+  EXPECT_EQ(info.xHotspot, 10u);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
 }
 
 TEST(VCLUtilsMemory, Blocks) {
