@@ -618,23 +618,45 @@ void TCustomExtListView::DefaultDrawHeader(TCanvas* canvas, int index, RECT rect
   TCustomImageList* small = GetSmallImages();
   TExtListColumn* format = index >= 0 && index < FColumnsFormat->Count() ? FColumnsFormat->Items(index) : nullptr;
   const bool image = format && small && format->GetImageIndex() >= 0 && format->GetImageIndex() < small->Count();
-  if (!image) {
+  if (!image || !ValidColumn(index)) {
     TCustomEnhListView::DefaultDrawHeader(canvas, index, rect, selected);
     return;
   }
-  // The section without its image's room, then the image beside the text.
-  RECT textRect = rect;
-  const int room = small->GetWidth() + kImageGap;
-  if (format->GetImageAlignment() == ciaLeftOfText) textRect.left += room;
-  else textRect.right -= room;
-  if (textRect.right < textRect.left) textRect.right = textRect.left;
   if (!selected) InflateRect(&rect, -2, -2);
   canvas->FillRect(rect);
-  TCustomEnhListView::DefaultDrawHeader(canvas, index, textRect, selected);
+  if (selected) InflateRect(&rect, -2, -2);
+  TListColumn* column = Columns()->Items(index);
+  const TAlignment align = column->GetAlignment();
+  const bool imageLeft = format->GetImageAlignment() == ciaLeftOfText;
+  const int room = small->GetWidth() + kImageGap;
+  RECT text = rect;
+  if (selected) OffsetRect(&text, 1, 1);
+  if (align == taLeftJustify) text.left += kImageGap;
+  else if (align == taRightJustify) text.right -= kImageGap;
+  if (imageLeft) text.left += room;
+  else text.right -= room;
+  // The arrow, when shown, always stands after the text.
+  TBitmap* arrow = nullptr;
+  if (GetShowSortArrows() && index == GetCurrentSortColumn() && (GetAutoColumnSort() != acsNoSort || OnSortItems))
+    arrow = GetCurrentSortAscending() ? FSortUp.get() : FSortDown.get();
+  if (arrow) text.right -= arrow->GetWidth() + 8;
+  if (text.right < text.left) text.right = text.left;
+  const std::string caption = column->GetCaption();
+  const int width = std::min<int>(canvas->TextWidth(caption), text.right - text.left);
+  RECT placed = text;
+  if (align == taRightJustify) placed.left = text.right - width;
+  else if (align == taCenter) placed.left = text.left + (text.right - text.left - width) / 2;
+  placed.right = placed.left + width;
+  DrawCellText(canvas, caption, placed, taLeftJustify);
   const int y = rect.top + (rect.bottom - rect.top - small->GetHeight()) / 2;
-  const int x = format->GetImageAlignment() == ciaLeftOfText ? textRect.left - room
-                                                             : textRect.right + kImageGap;
+  const int x = imageLeft ? placed.left - kImageGap - small->GetWidth() : placed.right + kImageGap;
+  const int after = imageLeft ? placed.right : x + small->GetWidth();
   if (x >= rect.left && x + small->GetWidth() <= rect.right) small->Draw(canvas, x, y, format->GetImageIndex());
+  if (arrow) {
+    const int ax = after + 8;
+    const int ay = rect.top + (rect.bottom - rect.top - arrow->GetHeight()) / 2;
+    if (ax + arrow->GetWidth() <= rect.right) canvas->Draw(ax, ay, arrow);
+  }
 }
 
 // --- settings ---------------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "classlib/FormResource.h"
 #include "classlib/Forms.h"
 #include "classlib/ImgList.h"
+#include "classlib/StdCtrls.h"
 #include "wintest.h"
 
 #include <commctrl.h>
@@ -300,6 +301,30 @@ TEST_F(PageExControlTest, TheTabUnderTheMouseIsFollowedForHints) {
   SendMessageA(Wnd(), WM_NCHITTEST, 0, MAKELPARAM(third.x, third.y + 150));
   EXPECT_EQ(pages->HotTab(), -1);
   EXPECT_EQ(tracked, (std::vector<int>{2, -1}));
+  // Without an active page the hint stays as it is.
+  pages->SetActivePage(nullptr);
+  pages->SetHint("kept");
+  SendMessageA(Wnd(), WM_NCHITTEST, 0, MAKELPARAM(third.x, third.y));
+  EXPECT_EQ(pages->HotTab(), 2);
+  EXPECT_EQ(pages->GetHint(), "kept");
+}
+
+TEST_F(PageExControlTest, TheFormsActiveControlMovesWithThePage) {
+  auto* first = new TEdit(form);
+  first->SetParent(form->PageA);
+  auto* second = new TEdit(form);
+  second->SetParent(form->PageB);
+  form->SetActiveControl(first);
+  ASSERT_EQ(form->GetActiveControl(), first);
+  // The focus was on the page that goes: it moves to the new page's first control.
+  wintest::PressKey(first->Handle(), VK_TAB, wintest::kControl);
+  EXPECT_EQ(pages->GetActivePage(), form->PageB);
+  EXPECT_EQ(form->GetActiveControl(), second);
+  EXPECT_FALSE(form->PageA->GetVisible());
+  // A click on a tab gives the tab control the focus; the page changes all the same.
+  ClickTab(0);
+  EXPECT_EQ(pages->GetActivePage(), form->PageA);
+  EXPECT_NE(form->GetActiveControl(), second);
 }
 
 // --- painting -----------------------------------------------------------------------------------------------

@@ -216,6 +216,39 @@ TEST_F(ExtListViewTest, HeaderImagesStandBesideTheText) {
   EXPECT_FALSE(format(1).fmt & HDF_IMAGE);
 }
 
+TEST_F(ExtListViewTest, AnOwnerDrawnHeaderDrawsTheColumnImageBesideTheText) {
+  MakeForm("SmallImages = Images ShowSortArrows = True "
+           "ColumnsFormat = ( { ImageIndex = 0 } { ImageIndex = 1 ImageAlignment = ciaLeftOfText } )");
+  // Draws a section into a bitmap as the header's draw request does.
+  auto redColumns = [&](int column, int width) {
+    TBitmap b;
+    b.SetSize(width, 20);
+    DRAWITEMSTRUCT d{};
+    d.CtlType = ODT_HEADER;
+    d.itemID = static_cast<UINT>(column);
+    d.hwndItem = Header();
+    d.hDC = b.Canvas()->Handle();
+    d.rcItem = {0, 0, width, 20};
+    SendMessageA(Wnd(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&d));
+    std::vector<int> xs;
+    for (int x = 0; x < width; ++x)
+      if (b.Canvas()->Pixels(x, 10) == static_cast<TColor>(ColorToRGB(clRed))) xs.push_back(x);
+    return xs;
+  };
+  TBitmap measure(1, 1);
+  measure.Canvas()->Font()->Assign(list->Font());
+  // Right of the text: 4 pixels after the caption, which starts 4 pixels in.
+  std::vector<int> right = redColumns(0, 120);
+  ASSERT_EQ(right.size(), 16u);
+  EXPECT_EQ(right.front(), 2 + 4 + measure.Canvas()->TextWidth("Name") + 4);
+  // Left of the text: the image first, the caption 4 pixels after it.
+  std::vector<int> left = redColumns(1, 120);
+  ASSERT_EQ(left.size(), 16u);
+  EXPECT_EQ(left.front(), 2 + 4);
+  // A section too narrow for the image leaves it out.
+  EXPECT_TRUE(redColumns(0, 12).empty());
+}
+
 TEST_F(ExtListViewTest, InfoTipsAreCutToTheBuffer) {
   MakeForm("");
   auto tip = [&](DWORD flags, const char* start, int size) {
