@@ -753,6 +753,17 @@ void TCustomEnhListView::DrawCellText(TCanvas* canvas, const std::string& text, 
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | kAlignFlags[align]);
 }
 
+RECT TCustomEnhListView::DrawPlacedText(TCanvas* canvas, const std::string& caption, RECT text, TAlignment align) {
+  if (text.right < text.left) text.right = text.left;
+  const int width = std::min<int>(canvas->TextWidth(caption), text.right - text.left);
+  RECT placed = text;
+  if (align == taRightJustify) placed.left = text.right - width;
+  else if (align == taCenter) placed.left = text.left + (text.right - text.left - width) / 2;
+  placed.right = placed.left + width;
+  DrawCellText(canvas, caption, placed, taLeftJustify);
+  return placed;
+}
+
 void TCustomEnhListView::DefaultDrawSubItem(TCanvas* canvas, int index, int subItem, RECT rect,
                                             TOwnerDrawState state) {
   const int saved = SaveDC(canvas->Handle());
@@ -815,13 +826,7 @@ void TCustomEnhListView::DefaultDrawHeader(TCanvas* canvas, int index, RECT rect
   const int room = arrow->GetWidth() + 8;
   if (align == taRightJustify) text.left += room;
   else text.right -= room;
-  if (text.right < text.left) text.right = text.left;
-  const int width = std::min<int>(canvas->TextWidth(caption), text.right - text.left);
-  RECT placed = text;
-  if (align == taRightJustify) placed.left = text.right - width;
-  else if (align == taCenter) placed.left = text.left + (text.right - text.left - width) / 2;
-  placed.right = placed.left + width;
-  DrawCellText(canvas, caption, placed, taLeftJustify);
+  const RECT placed = DrawPlacedText(canvas, caption, text, align);
   const int x = align == taRightJustify ? placed.left - 8 - arrow->GetWidth() : placed.right + 8;
   const int y = rect.top + (rect.bottom - rect.top - arrow->GetHeight()) / 2;
   if (x >= rect.left && x + arrow->GetWidth() <= rect.right) canvas->Draw(x, y, arrow);

@@ -189,6 +189,10 @@ class TCustomEnhListView : public classlib::TCustomListView {
   std::string ItemText(classlib::TListItem* item, int subItem) const;
   // Draws one line of text the way the owner-drawn rows do.
   static void DrawCellText(classlib::TCanvas* canvas, const std::string& text, RECT rect, classlib::TAlignment align);
+  // A header caption measured, placed in `text` by its alignment, clipped
+  // and drawn; returns where it went.
+  static RECT DrawPlacedText(classlib::TCanvas* canvas, const std::string& caption, RECT text,
+                             classlib::TAlignment align);
 
   std::unique_ptr<TEnhLVSaveSettings> FSaveSettings;
   std::unique_ptr<classlib::TBitmap> FSortUp, FSortDown;

@@ -640,14 +640,7 @@ void TCustomExtListView::DefaultDrawHeader(TCanvas* canvas, int index, RECT rect
   if (GetShowSortArrows() && index == GetCurrentSortColumn() && (GetAutoColumnSort() != acsNoSort || OnSortItems))
     arrow = GetCurrentSortAscending() ? FSortUp.get() : FSortDown.get();
   if (arrow) text.right -= arrow->GetWidth() + 8;
-  if (text.right < text.left) text.right = text.left;
-  const std::string caption = column->GetCaption();
-  const int width = std::min<int>(canvas->TextWidth(caption), text.right - text.left);
-  RECT placed = text;
-  if (align == taRightJustify) placed.left = text.right - width;
-  else if (align == taCenter) placed.left = text.left + (text.right - text.left - width) / 2;
-  placed.right = placed.left + width;
-  DrawCellText(canvas, caption, placed, taLeftJustify);
+  const RECT placed = DrawPlacedText(canvas, column->GetCaption(), text, align);
   const int y = rect.top + (rect.bottom - rect.top - small->GetHeight()) / 2;
   const int x = imageLeft ? placed.left - kImageGap - small->GetWidth() : placed.right + kImageGap;
   const int after = imageLeft ? placed.right : x + small->GetWidth();
