@@ -591,9 +591,8 @@ void TCustomTabExControl::WndProc(TMessage& m) {
       m.Result = DefWindowProcA(FHandle, m.Msg, m.WParam, m.LParam);
       return;
     case WM_SIZE:
-      DefaultHandler(m);
-      InvalidateRect(FHandle, nullptr, TRUE);
       TWinControl::WndProc(m);
+      InvalidateRect(FHandle, nullptr, TRUE);
       return;
     case WM_LBUTTONDBLCLK:
       if (OnDblClick) OnDblClick(this);
