@@ -425,6 +425,23 @@ class TTreeExNodes : public classlib::TPersistent {
   bool reading_ = false;  // no per-node sorting while a stream is read
 };
 
+#ifdef _WIN32
+}  // namespace dialora
+namespace classlib {
+class TCustomImageList;
+}
+namespace dialora {
+// The check marks of every tree of the process, cut from the bitmap resource
+// "CHECK_LIGHT" with its grey and light grey in the system's shadow and face
+// colours; made on first use.
+classlib::TCustomImageList* CheckImages();
+// After a change of the system colours.
+void RebuildCheckImages();
+// The pictures of the strip into `images`, in these shadow and face colours.
+void BuildCheckImages(classlib::TCustomImageList& images, std::uint32_t shadow, std::uint32_t face);
+void FreeCheckImages();
+#endif
+
 // The byte size of a node record without its text, and of the largest one.
 inline constexpr int NodeRecordHeader = 88;
 inline constexpr int NodeRecordMax = NodeRecordHeader + 255;
