@@ -520,8 +520,17 @@ TPmCustomImageList::~TPmCustomImageList() = default;
 
 void TPmCustomImageList::SetBitmap(TBitmap* bitmap) {
   FBitmap->Assign(bitmap);
+  CutImages();
+}
+
+void TPmCustomImageList::CutImages() {
   Clear();
   if (!FBitmap->Empty()) AddMasked(FBitmap.get(), clFuchsia);
+}
+
+void TPmCustomImageList::Loaded() {
+  TImageList::Loaded();
+  if (!FBitmap->Empty() && Count() == 0) CutImages();
 }
 
 void TPmCustomImageList::Notification(TComponent* component, TOperation operation) {

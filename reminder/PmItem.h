@@ -287,8 +287,12 @@ class TPmCustomImageList : public classlib::TImageList {
 
  protected:
   void Notification(classlib::TComponent* component, classlib::TOperation operation) override;
+  // A form resource loads the picture into the bitmap in place: the images
+  // are cut from it once the form is read.
+  void Loaded() override;
 
  private:
+  void CutImages();
   std::unique_ptr<classlib::TBitmap> FBitmap;
 };
 

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <cstring>
+
 #include "ReminderShell.h"
 #include "ReminderVersionWin.h"
 #include "classlib/Dialogs.h"
@@ -38,6 +40,7 @@ TReminderMainForm::~TReminderMainForm() {
   RemoveTrayIcon();
   if (FEmptyIcon) DestroyIcon(FEmptyIcon);
   if (FFilledIcon) DestroyIcon(FFilledIcon);
+  if (FAnimationIcon) DestroyIcon(FAnimationIcon);
 }
 
 // ---- start-up and the end ----------------------------------------------------
@@ -138,6 +141,8 @@ bool TReminderMainForm::ModalGuard() {
 // ---- tray icon -------------------------------------------------------------
 
 void TReminderMainForm::SetTrayIcon(DWORD action) {
+  // A running blink goes on: its next step shows its picture again.
+  FTrayPicture = -2;
   FData->TodayCount = FData->CountTodayReminders();
   FFilled = FData->TodayCount > 0;
   if (!FEmptyIcon) {
@@ -165,15 +170,46 @@ void TReminderMainForm::UpdateTrayIcon() {
 }
 
 void TReminderMainForm::RemoveTrayIcon() {
+  AnimateIconTimer->SetEnabled(false);
   if (!FTray.hIcon) return;
   Shell_NotifyIconA(NIM_DELETE, &FTray);
   FTray.hIcon = nullptr;
 }
 
+void TReminderMainForm::ShowTrayPicture(int index) {
+  HICON icon = nullptr;
+  if (index >= 0 && index < ImageList1->Count()) icon = ImageList_GetIcon(ImageList1->Handle(), index, ILD_TRANSPARENT);
+  if (!icon) {
+    // No picture: an icon that is all transparent.
+    BYTE andMask[16 * 16 / 8], xorMask[16 * 16 / 8];
+    memset(andMask, 0xFF, sizeof andMask);
+    memset(xorMask, 0, sizeof xorMask);
+    icon = CreateIcon(HInstance(), 16, 16, 1, 1, andMask, xorMask);
+  }
+  FTrayPicture = index;
+  if (FData->QueueCount > 0) lstrcpynA(FTray.szTip, QueueTip(Application->GetTitle(), FData->QueueCount).c_str(), 64);
+  if (FTray.hIcon) {
+    FTray.hIcon = icon;
+    Shell_NotifyIconA(NIM_MODIFY, &FTray);
+  }
+  if (FAnimationIcon) DestroyIcon(FAnimationIcon);
+  FAnimationIcon = icon;
+}
+
 void TReminderMainForm::StartTrayAnimation() {
-  // The blinking picture belongs to the tray animation, which is not here
-  // yet: the icon shows the filled picture meanwhile.
-  UpdateTrayIcon();
+  FAnimationPhase = 0;
+  ShowTrayPicture(QueuePicture(FData->QueueCount));
+  AnimateIconTimer->SetEnabled(true);
+}
+
+void TReminderMainForm::AnimateIconTimerTimer(TObject*) {
+  if (FAnimationPhase == 0) {
+    ShowTrayPicture(kBlinkPicture);
+    FAnimationPhase = 1;
+  } else {
+    ShowTrayPicture(QueuePicture(FData->QueueCount));
+    FAnimationPhase = 0;
+  }
 }
 
 void TReminderMainForm::ShowReminderWaiting() {
@@ -452,6 +488,8 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
   c.Field("ButtonOK", &TReminderMainForm::ButtonOK);
   c.Field("ButtonHelp", &TReminderMainForm::ButtonHelp);
   c.Field("TimerAlarm", &TReminderMainForm::TimerAlarm);
+  c.Field("AnimateIconTimer", &TReminderMainForm::AnimateIconTimer);
+  c.Field("ImageList1", &TReminderMainForm::ImageList1);
   c.Field("ImageList2", &TReminderMainForm::ImageList2);
   c.Field("ReminderPopupMenu", &TReminderMainForm::ReminderPopupMenu);
   c.Field("ShowMainMenu", &TReminderMainForm::ShowMainMenu);
@@ -466,6 +504,7 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
   c.Method("FormDestroy", &TReminderMainForm::FormDestroy);
   c.Method("FormCloseQuery", &TReminderMainForm::FormCloseQuery);
   c.Method("TimerAlarmTimer", &TReminderMainForm::TimerAlarmTimer);
+  c.Method("AnimateIconTimerTimer", &TReminderMainForm::AnimateIconTimerTimer);
   c.Method("ReminderListViewCustomDrawItem", &TReminderMainForm::ReminderListViewCustomDrawItem);
   c.Method("ReminderPopupMenuPopup", &TReminderMainForm::ReminderPopupMenuPopup);
   c.Method("ComboBoxViewChange", &TReminderMainForm::ComboBoxViewChange);

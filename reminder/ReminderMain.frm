@@ -109,6 +109,15 @@ TReminderMainForm ReminderMainForm {
     Interval = 1000
     OnTimer = TimerAlarmTimer
   }
+  TTimer AnimateIconTimer {
+    Enabled = False
+    Interval = 500
+    OnTimer = AnimateIconTimerTimer
+  }
+  // The pictures of the menu's actions and of the blinking tray icon.
+  TPmCustomImageList ImageList1 {
+    Bitmap = resource "MENUIMAGES"
+  }
   TImageList ImageList2 {
   }
   // The tray menu. Commands of windows that are not here yet stay disabled.

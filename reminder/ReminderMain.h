@@ -58,6 +58,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   classlib::TButton* ButtonOK = nullptr;
   classlib::TButton* ButtonHelp = nullptr;
   classlib::TTimer* TimerAlarm = nullptr;
+  classlib::TTimer* AnimateIconTimer = nullptr;
+  TPmCustomImageList* ImageList1 = nullptr;
   classlib::TImageList* ImageList2 = nullptr;
   TPmPopupMenu* ReminderPopupMenu = nullptr;
   TPmItem* ShowMainMenu = nullptr;
@@ -79,6 +81,7 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void FormCloseQuery(classlib::TObject* Sender, bool& CanClose);
   void HideOnMinimize(classlib::TObject* Sender);
   void TimerAlarmTimer(classlib::TObject* Sender);
+  void AnimateIconTimerTimer(classlib::TObject* Sender);
   void ReminderListViewCustomDrawItem(classlib::TCustomListView* Sender, classlib::TListItem* Item,
                                       classlib::TCustomDrawState State, bool& DefaultDraw);
   void ReminderPopupMenuPopup(classlib::TObject* Sender);
@@ -113,6 +116,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   std::string TrayTipText() const { return FTray.szTip; }
   bool HoldsSemaphore() const { return FHoldsSemaphore; }
   bool OptionDefaultAdd() const { return FDefaultAdd; }
+  // The picture the blinking icon shows now (-2 while it does not blink).
+  int TrayPicture() const { return FTrayPicture; }
 
   // TReminderHost
   void SetAlarmTimerEnabled(bool enabled) override;
@@ -134,6 +139,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void WMQueryEndSession(classlib::TMessage& m);
   void WMTrayNotify(classlib::TMessage& m);
   void SetTrayIcon(DWORD action);
+  // Shows a picture of ImageList1 (none for -1) in the tray icon.
+  void ShowTrayPicture(int index);
   int HotKeyItem(int which) const;
   classlib::TComboBox* HotKeyBox(int which) const;
 
@@ -148,6 +155,9 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   bool FDefaultAdd = false;
   bool FEnded = false;
   HICON FEmptyIcon = nullptr, FFilledIcon = nullptr;
+  HICON FAnimationIcon = nullptr;
+  int FAnimationPhase = 0;
+  int FTrayPicture = -2;
 };
 
 // Restores and brings a window to the front, also from a program that is

@@ -37,6 +37,18 @@ std::string TrayTip(const std::string& title, int todayCount) {
   return title + " - " + std::to_string(todayCount) + (todayCount == 1 ? " reminder today" : " reminders today");
 }
 
+int QueuePicture(int queueCount) {
+  if (queueCount <= 0) return -1;
+  if (queueCount == 1) return 6;
+  if (queueCount == 2) return 11;
+  if (queueCount == 3) return 12;
+  return 13;
+}
+
+std::string QueueTip(const std::string& title, int queueCount) {
+  return title + " - " + std::to_string(queueCount) + (queueCount == 1 ? " reminder in queue" : " reminders in queue");
+}
+
 bool IsOverduePicture(int imageIndex) {
   switch (imageIndex) {
     case 1: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 21: case 22: case 23:

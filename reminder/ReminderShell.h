@@ -28,6 +28,12 @@ std::string HotKeyAtomName(int which, const std::string& optionsFileName);
 // The tray icon's tip for the reminders due today.
 std::string TrayTip(const std::string& title, int todayCount);
 
+// The blinking tray icon's picture of the menu image list for the number of
+// waiting reminders (-1: none), and its tip.
+int QueuePicture(int queueCount);
+constexpr int kBlinkPicture = 7;
+std::string QueueTip(const std::string& title, int queueCount);
+
 // Rows whose picture is one of the overdue ones are drawn in aqua.
 bool IsOverduePicture(int imageIndex);
 

@@ -7,6 +7,7 @@
 
 #include "ModalStep.h"
 #include "ReminderFakes.h"
+#include "ReminderShell.h"
 #include "classlib/Dialogs.h"
 #include "classlib/IniFiles.h"
 #include "wintest.h"
@@ -197,6 +198,7 @@ TEST_F(MainWindow, TheAlarmTimerFiresAndWindowsEndingReturnsTheWaitingReminder) 
   const TDateTime due = Clock.Time + EncodeTime(0, 5, 0, 0);
   TReminderRecord rec = MakeRecord("Dentist", due, due);
   rec.PlayDefaultSound = true;
+  rec.FlashTray = true;
   WriteRecords(DataFile(), {rec});
   Create();
   ASSERT_EQ(Form->ReminderListView->Items()->Count(), 1);
@@ -206,6 +208,12 @@ TEST_F(MainWindow, TheAlarmTimerFiresAndWindowsEndingReturnsTheWaitingReminder) 
   EXPECT_TRUE(Form->ShowRemMenu->GetVisible());
   EXPECT_TRUE(Form->ShowRemMenu->EffectiveOptions().Contains(pmoDefault));
   EXPECT_FALSE(Form->ShowMainMenu->EffectiveOptions().Contains(pmoDefault));
+  // The icon blinks between the picture of one waiting reminder and the blink.
+  EXPECT_TRUE(Form->AnimateIconTimer->GetEnabled());
+  EXPECT_TRUE(wintest::PumpUntil([this] { return Form->TrayPicture() == kBlinkPicture; }, std::chrono::seconds(3)));
+  EXPECT_TRUE(wintest::PumpUntil([this] { return Form->TrayPicture() == 6; }, std::chrono::seconds(3)));
+  EXPECT_EQ(Form->TrayTipText(), "Orvi Reminder - 1 reminder in queue");
+  EXPECT_EQ(Form->ImageList1->Count(), 14);
   EXPECT_EQ(SendMessageA(Form->Handle(), WM_QUERYENDSESSION, 0, 0), 1);
   EXPECT_FALSE(Form->TrayIconPresent());
   delete Form;

@@ -43,6 +43,16 @@ TEST(ReminderShell, TrayTipsCountTodaysReminders) {
   EXPECT_LE(TrayTip("Orvi Reminder", 9999).size(), 63u);
 }
 
+TEST(ReminderShell, TheBlinkingIconShowsTheQueue) {
+  EXPECT_EQ(QueuePicture(0), -1);
+  EXPECT_EQ(QueuePicture(1), 6);
+  EXPECT_EQ(QueuePicture(2), 11);
+  EXPECT_EQ(QueuePicture(3), 12);
+  EXPECT_EQ(QueuePicture(9), 13);
+  EXPECT_EQ(QueueTip("Orvi Reminder", 1), "Orvi Reminder - 1 reminder in queue");
+  EXPECT_EQ(QueueTip("Orvi Reminder", 2), "Orvi Reminder - 2 reminders in queue");
+}
+
 TEST(ReminderShell, OverduePictures) {
   int count = 0;
   for (int i = 0; i < 44; ++i) count += IsOverduePicture(i) ? 1 : 0;
