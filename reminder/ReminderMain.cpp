@@ -225,6 +225,22 @@ void TReminderMainForm::UpdateDefaultMenuItem() {
   ShowMainMenu->SetOptions(FDefaultAdd ? TPmItemOptions{} : TPmItemOptions{pmoDefault});
 }
 
+void TReminderMainForm::SetMenuPictures(bool show) {
+  ReminderPopupMenu->SetImages(ImageList1);
+  const struct {
+    TPmItem* item;
+    int picture;
+  } pictures[] = {{AddNewMenu, 0}, {ShowMainMenu, 1}, {AboutReminderMenu, 2}, {HelpMenu, 3}, {ExitMenu, 4}, {ShowRemMenu, 6}};
+  for (const auto& p : pictures) p.item->SetImageIndex(show ? p.picture : -1);
+  ShowMenuIconMenu->SetChecked(show);
+}
+
+void TReminderMainForm::ShowMenuIconMenuClick(TObject*) {
+  const bool show = !TIniFile(FData->OptionsFileName).ReadBool("Option", "IconMenu", true);
+  TIniFile(FData->OptionsFileName).WriteBool("Option", "IconMenu", show);
+  SetMenuPictures(show);
+}
+
 void TReminderMainForm::ReminderPopupMenuPopup(TObject*) {
   StartWithWindowsMenu->SetCaption("Start With Windows");
   AboutReminderMenu->SetCaption("About Orvi Reminder");
@@ -241,6 +257,7 @@ void TReminderMainForm::WMTrayNotify(TMessage& m) {
       ShowMainWindow();
   } else if (m.LParam == WM_RBUTTONUP) {
     if (ModalGuard()) return;
+    SetMenuPictures(TIniFile(FData->OptionsFileName).ReadBool("Option", "IconMenu", true));
     SetForegroundWindow(Handle());
     POINT p;
     GetCursorPos(&p);
@@ -512,6 +529,7 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
   c.Method("ComboBoxShowChange", &TReminderMainForm::ComboBoxShowChange);
   c.Method("ShowMainMenuClick", &TReminderMainForm::ShowMainMenuClick);
   c.Method("HelpMenuClick", &TReminderMainForm::HelpMenuClick);
+  c.Method("ShowMenuIconMenuClick", &TReminderMainForm::ShowMenuIconMenuClick);
   c.Method("ExitMenuClick", &TReminderMainForm::ExitMenuClick);
   c.Method("ShowRemMenuClick", &TReminderMainForm::ShowRemMenuClick);
   c.Method("ButtonOKClick", &TReminderMainForm::ButtonOKClick);

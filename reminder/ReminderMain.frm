@@ -142,7 +142,7 @@ TReminderMainForm ReminderMainForm {
     }
     TPmItem ShowMenuIconMenu {
       Caption = "Show Menu Icon"
-      Enabled = False
+      OnClick = ShowMenuIconMenuClick
     }
     TPmSeparatorItem N3 {
     }

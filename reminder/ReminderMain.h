@@ -90,6 +90,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void ComboBoxShowChange(classlib::TObject* Sender);
   void ShowMainMenuClick(classlib::TObject* Sender);
   void HelpMenuClick(classlib::TObject* Sender);
+  // Flips the option "Show Menu Icon" (IconMenu).
+  void ShowMenuIconMenuClick(classlib::TObject* Sender);
   void ExitMenuClick(classlib::TObject* Sender);
   void ShowRemMenuClick(classlib::TObject* Sender);
   void ButtonOKClick(classlib::TObject* Sender);
@@ -98,6 +100,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void AddTrayIcon();
   void RemoveTrayIcon();
   void UpdateDefaultMenuItem();
+  // The pictures of the tray menu's items from ImageList1, or none.
+  void SetMenuPictures(bool show);
   void FillHotKeyCombos();
   void RegisterHotKeys();
   void UnregisterHotKeyIds();

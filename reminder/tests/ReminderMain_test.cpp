@@ -172,7 +172,8 @@ TEST_F(MainWindow, TheTrayMenuOpensOnTheRightButtonAndExitEnds) {
   TIniFile(Options()).WriteBool("Option", "MinimizeOnStart", true);
   Create();
   struct Seen {
-    bool open = false, showMainDefault = false, showRemVisible = true;
+    bool open = false, showMainDefault = false, showRemVisible = true, iconsChecked = false;
+    int exitPicture = -1;
     std::string startCaption;
   } seen;
   WhenReady([] { return OpenPopup() != nullptr; },
@@ -181,6 +182,8 @@ TEST_F(MainWindow, TheTrayMenuOpensOnTheRightButtonAndExitEnds) {
               seen.showMainDefault = Form->ShowMainMenu->EffectiveOptions().Contains(pmoDefault);
               seen.showRemVisible = Form->ShowRemMenu->GetVisible();
               seen.startCaption = Form->StartWithWindowsMenu->GetCaption();
+              seen.exitPicture = Form->ExitMenu->GetImageIndex();
+              seen.iconsChecked = Form->ShowMenuIconMenu->GetChecked();
               // "Exit" is the only enabled item beginning with E.
               PostMessageA(OpenPopup(), WM_CHAR, 'e', 1);
             });
@@ -190,8 +193,21 @@ TEST_F(MainWindow, TheTrayMenuOpensOnTheRightButtonAndExitEnds) {
   EXPECT_TRUE(seen.showMainDefault);
   EXPECT_FALSE(seen.showRemVisible);
   EXPECT_EQ(seen.startCaption, "Start With Windows");
+  EXPECT_EQ(seen.exitPicture, 4);
+  EXPECT_TRUE(seen.iconsChecked);
   EXPECT_EQ(Terminations, 1);
   EXPECT_FALSE(Form->TrayIconPresent());
+}
+
+TEST_F(MainWindow, ShowMenuIconSwitchesTheMenusPicturesAndIsKept) {
+  TIniFile(Options()).WriteBool("Option", "MinimizeOnStart", true);
+  Create();
+  Form->SetMenuPictures(true);
+  EXPECT_EQ(Form->ShowMainMenu->GetImageIndex(), 1);
+  Form->ShowMenuIconMenuClick(nullptr);
+  EXPECT_FALSE(TIniFile(Options()).ReadBool("Option", "IconMenu", true));
+  EXPECT_EQ(Form->ShowMainMenu->GetImageIndex(), -1);
+  EXPECT_FALSE(Form->ShowMenuIconMenu->GetChecked());
 }
 
 TEST_F(MainWindow, TheAlarmTimerFiresAndWindowsEndingReturnsTheWaitingReminder) {
