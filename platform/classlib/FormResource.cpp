@@ -126,9 +126,13 @@ const TClass& TReader::ResolveClass(const std::string& name) const {
   throw EClassNotFound(Format(SClassNotFound, name));
 }
 
+void TReader::ReadPrefix(const TFormObject&, bool& Inherited) { Inherited = mode_ == TReadMode::Update; }
+
 void TReader::ReadComponentNode(const TFormObject& node, TComponent* parent) {
   TComponent* comp = nullptr;
-  if (mode_ == TReadMode::Update) {
+  bool inherited = false;
+  ReadPrefix(node, inherited);
+  if (inherited) {
     // A component the text has and the form lacks is left out, with
     // everything inside it.
     comp = root_->FindComponent(node.Name);

@@ -162,6 +162,13 @@ class TReader : public TFiler {
   void DefineBinaryProperty(const std::string& Name, const std::function<void(TStream&)>& ReadData,
                             const std::function<void(TStream&)>& WriteData, bool HasData) override;
 
+ protected:
+  // The prefix step of each owned component the text describes, before it
+  // is read: `Inherited` tells that the root already has the component, so
+  // that it is found by name and its properties are set, instead of being
+  // created. It starts as the mode says (set in update mode).
+  virtual void ReadPrefix(const TFormObject& Node, bool& Inherited);
+
  private:
   struct Fixup {
     TObject* Instance;

@@ -7,6 +7,7 @@
 #include "classlib/ComCtrls.h"
 #include "classlib/Grids.h"
 #include "classlib/FormResource.h"
+#include "classlib/ResourceModule.h"
 #include "classlib/Dialogs.h"
 #include "classlib/ExtCtrls.h"
 #include "classlib/StdCtrls.h"
@@ -54,9 +55,13 @@ TApplication* const& Application = g_application;
 TScreen* const& Screen = g_screen;
 
 bool ReadFormResource(TComponent* root, const std::string& resourceName, TReadMode mode) {
-  HINSTANCE module = ResourceModule();
+  return ReadFormResource(root, resourceName, mode, ResourceModule());
+}
+
+bool ReadFormResource(TComponent* root, const std::string& resourceName, TReadMode mode, HINSTANCE module) {
   HRSRC res = FindResourceA(module, resourceName.c_str(), reinterpret_cast<LPCSTR>(RT_RCDATA));
   if (!res) return false;
+  TResourceModuleScope scope(module);
   HGLOBAL data = LoadResource(module, res);
   const char* text = data ? static_cast<const char*>(LockResource(data)) : nullptr;
   if (!text) return false;
@@ -76,8 +81,20 @@ std::string ResourceNameOf(const TComponent* c) {
 void LoadRootResource(TComponent* root) {
   root->ComponentState.Include(csLoading);
   bool read = false;
+  const HINSTANCE program = HInstance();
+  const int before = root->ComponentCount();
   try {
-    read = ReadFormResource(root, ResourceNameOf(root), TReadMode::Create);
+    try {
+      read = ReadFormResource(root, ResourceNameOf(root), TReadMode::Create);
+    } catch (const Exception&) {
+      // A language module is another file: a form it describes wrongly
+      // must not keep the window from opening. What the failed read
+      // created goes, and the program's own form is read instead.
+      if (ResourceModule() == program) throw;
+      while (root->ComponentCount() > before) root->Components(root->ComponentCount() - 1)->Free();
+      root->ComponentState.Include(csLoading);
+      read = ReadFormResource(root, ResourceNameOf(root), TReadMode::Create, program);
+    }
   } catch (...) {
     root->ComponentState.Exclude(csLoading);
     throw;

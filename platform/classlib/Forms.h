@@ -221,9 +221,12 @@ TCustomForm* MDIFrame();
 // The module whose resources (forms, bitmaps, strings) the layer reads: the
 // program itself unless a language module was made the resource module.
 HINSTANCE ResourceModule();
-// Reads the RCDATA form resource `resourceName` of the resource module into
-// `root`; false when the module holds no such resource.
+// Reads the RCDATA form resource `resourceName` of the resource module (or
+// of `module`) into `root`; false when the module holds no such resource.
+// A form created while a language module is the resource module, whose
+// resource there cannot be read, is read from the program's own resource.
 bool ReadFormResource(TComponent* root, const std::string& resourceName, TReadMode mode);
+bool ReadFormResource(TComponent* root, const std::string& resourceName, TReadMode mode, HINSTANCE module);
 
 CLASSLIB_ENUM(TMonitorDefaultTo, mdNearest, mdNull, mdPrimary)
 

@@ -46,6 +46,15 @@ void InstallResourceModule(HINSTANCE Module) {
   if (previous && previous != program.Instance && previous != program.ResInstance) FreeLibrary(previous);
 }
 
+TResourceModuleScope::TResourceModuleScope(HINSTANCE Module) {
+  TLibModule& program = FindLibModule(nullptr);
+  saved_ = program.ResInstance;
+  program.ResInstance = Module ? Module : program.Instance;
+  SetFindResourceHInstanceHook(&FindResourceHInstanceHook);
+}
+
+TResourceModuleScope::~TResourceModuleScope() { FindLibModule(nullptr).ResInstance = saved_; }
+
 HINSTANCE LoadResourceModule(const std::string& FileName) {
   return LoadLibraryExA(FileName.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
 }

@@ -25,6 +25,21 @@ TLibModule& FindLibModule(HINSTANCE Instance = nullptr);
 // replaces unless that is the program itself. Null puts the program back.
 void InstallResourceModule(HINSTANCE Module);
 
+// While it lives, the program's resources are taken from `Module` (the
+// program when null), and afterwards from the resource module again; it
+// installs and frees nothing. A form read from a module other than the
+// resource module takes the pictures it names from that module too.
+class TResourceModuleScope {
+ public:
+  explicit TResourceModuleScope(HINSTANCE Module);
+  ~TResourceModuleScope();
+  TResourceModuleScope(const TResourceModuleScope&) = delete;
+  TResourceModuleScope& operator=(const TResourceModuleScope&) = delete;
+
+ private:
+  HINSTANCE saved_;
+};
+
 // Loads a resource-only module as a data file; null when it cannot be loaded.
 HINSTANCE LoadResourceModule(const std::string& FileName);
 

@@ -169,6 +169,41 @@ TEST_F(FormResourceTest, UpdateModeChangesPropertiesAndKeepsComponentsAndHandler
   EXPECT_EQ(form.LoadedCount, 2);
 }
 
+// A reader that takes the components the form already has as inherited and
+// creates the others, as reading a derived form over its ancestor's does.
+class TExistingAsInheritedReader : public TReader {
+ public:
+  using TReader::TReader;
+
+ protected:
+  void ReadPrefix(const TFormObject& Node, bool& Inherited) override {
+    TReader::ReadPrefix(Node, Inherited);
+    Inherited = Root()->FindComponent(Node.Name) != nullptr;
+  }
+};
+
+TEST_F(FormResourceTest, ThePrefixStepDecidesWhichComponentsExistAndWhichAreCreated) {
+  TTestForm form(nullptr);
+  ReadComponentText(&form, kForm);
+  TTestControl* button = form.BLoad;
+  TExistingAsInheritedReader reader(&form, TReadMode::Create);
+  reader.ReadRootComponent(ParseFormText(R"FORM(TTestForm Form1 {
+  TTestControl Panel1 {
+    TTestControl BLoad { Caption = "again" }
+    TTestControl Extra { Caption = "new" OnClick = FormClick }
+  }
+}
+)FORM"));
+  EXPECT_EQ(form.BLoad, button);
+  EXPECT_EQ(button->GetCaption(), "again");
+  auto* extra = dynamic_cast<TTestControl*>(form.FindComponent("Extra"));
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->GetCaption(), "new");
+  form.Clicks.clear();
+  extra->OnClick(extra);
+  EXPECT_EQ(form.Clicks, std::vector<std::string>{"FormClick:Extra"});
+}
+
 TEST_F(FormResourceTest, WritingAndReadingBackGivesTheSameTree) {
   TTestForm form(nullptr);
   ReadComponentText(&form, kForm);
