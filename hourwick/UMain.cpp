@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "HWStrings.h"
-#include "classlib/ResourceModule.h"
+#include "UHWLanguage.h"
+#include "ReInit.h"
 #include "ProjectRec.h"
 #include "UOpenTable.h"
 #include "UStatistics.h"
@@ -28,6 +28,8 @@ constexpr TColor DefaultBackColor = 0x008080;
 constexpr TColor DefaultNormalTextColor = 0x000000;
 constexpr TColor DefaultHighlightTextColor = 0x00FF00;
 constexpr std::uint8_t DefaultAutoSaveInterval = 5;
+constexpr LCID LocaleEnglish = 1033;
+constexpr LCID LocaleGerman = 1031;
 
 static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the notification-area record of the oldest shell");
 
@@ -85,7 +87,8 @@ TFMain::~TFMain() {
   RemoveTrayIcon();
 }
 
-std::string TFMain::DataFileName() const { return DataFolder + LoadStr(sDataFileName); }
+// The name is the program's own: a language module never chooses the file.
+std::string TFMain::DataFileName() const { return DataFolder + BuiltInText(sDataFileName); }
 
 bool TFMain::FindDataFolder() {
   char path[MAX_PATH] = {};
@@ -95,7 +98,7 @@ bool TFMain::FindDataFolder() {
   }
   DataFolder = IncludeTrailingPathDelimiter(path) + "Hourwick\\";
   if (!ForceDirectories(DataFolder)) {
-    Application->MessageBox("Can't create users application path!", LoadStr(sCaption), MB_OK | MB_ICONERROR);
+    Application->MessageBox("Can't create users application path!", HWText(sCaption), MB_OK | MB_ICONERROR);
     return false;
   }
   MoveOldDataFile();
@@ -103,11 +106,11 @@ bool TFMain::FindDataFolder() {
 }
 
 void TFMain::MoveOldDataFile() {
-  const std::string name = LoadStr(sDataFileName);
+  const std::string name = BuiltInText(sDataFileName);
   const std::string oldFile = ExtractFilePath(Application->ExeName()) + name;
   const std::string newFile = DataFolder + name;
   if (FileExists(newFile) || !FileExists(oldFile)) return;
-  if (Application->MessageBox(LoadStr(sOldDataFileQuestion), LoadStr(sCaption), MB_YESNO | MB_ICONQUESTION) == IDYES)
+  if (Application->MessageBox(HWText(sOldDataFileQuestion), HWText(sCaption), MB_YESNO | MB_ICONQUESTION) == IDYES)
     MoveFileExA(oldFile.c_str(), newFile.c_str(), MOVEFILE_COPY_ALLOWED);
 }
 
@@ -157,7 +160,7 @@ void TFMain::openprojectClick(TObject*) {
     Timer2->SetEnabled(false);
     Hours->SetVisible(true);
     Minutes->SetVisible(true);
-    SetCaption(LoadStr(sCaption) + " - " + ProjectName(CurrentProject));
+    SetCaption(HWText(sCaption) + " - " + ProjectName(CurrentProject));
     RollPeriods();
     ShowTime();
   } else {
@@ -191,12 +194,12 @@ void TFMain::ShowTime() {
   const std::uint32_t h = MinutesToHours(m), rest = MinutesRemainder(m);
   Hours->SetCaption(Format("%.3d", {h}));
   Minutes->SetCaption(Format("%.2d", {rest}));
-  Application->SetTitle(Format(LoadStr(sAppTitle), {h, rest}));
+  Application->SetTitle(Format(HWText(sAppTitle), {h, rest}));
 }
 
 std::string TFMain::TrayTip() {
   const std::uint32_t m = ShownMinutes();
-  return Format(LoadStr(sTrayTip), {ProjectName(CurrentProject), MinutesToHours(m), MinutesRemainder(m)});
+  return Format(HWText(sTrayTip), {ProjectName(CurrentProject), MinutesToHours(m), MinutesRemainder(m)});
 }
 
 TSpeedButton* TFMain::ModeButton() const {
@@ -437,15 +440,22 @@ void TFMain::SaveSettings() {
 void TFMain::ApplyLanguage() {
   const int left = GetLeft(), top = GetTop();
   const bool hidden = !GetVisible();
+  // The forms' resources switch the timers off, as they are at creation:
+  // counting and blinking go on as they were.
+  const bool counting = Timer1->GetEnabled(), blinking = Timer2->GetEnabled();
   Hide();
-  // No language module is loaded: the program's own resources stay.
+  if (LoadLanguageModule(Language != 0 ? LocaleGerman : LocaleEnglish)) ReloadAllForms();
+  Timer1->SetEnabled(counting);
+  Timer2->SetEnabled(blinking);
   SetBounds(left, top, GetWidth(), GetHeight());
   ApplyColors();
+  // The resource names the pin's picture of a window that is not pinned.
+  LoadPinGlyph();
   if (hidden) return;
   AlwaysOnTop = !AlwaysOnTop;
   Alwaysontop1Click(this);
   ShowTime();
-  SetCaption(LoadStr(sCaption) + " - " + ProjectName(CurrentProject));
+  SetCaption(HWText(sCaption) + " - " + ProjectName(CurrentProject));
   Show();
 }
 

@@ -1,7 +1,6 @@
 #include "UOpenTable.h"
 
-#include "HWStrings.h"
-#include "classlib/ResourceModule.h"
+#include "UHWLanguage.h"
 
 namespace hourwick {
 
@@ -32,7 +31,7 @@ bool TFOpenTable::HasCurrentRow() const {
 }
 
 void TFOpenTable::BNewClick(TObject*) {
-  const std::string name = LoadStr(sDefaultProjectName);
+  const std::string name = HWText(sDefaultProjectName);
   const int index = Names->Add(name);
   if (Names->Count() == 1)
     StringGrid->SetEnabled(true);
@@ -68,10 +67,10 @@ void TFOpenTable::BDeleteClick(TObject*) {
   if (!HasCurrentRow()) return;
   const int index = StringGrid->GetRow();
   try {
-    if (!DataFile().Remove(index)) throw Exception(LoadStr(sCantDeleteProjectFile));
+    if (!DataFile().Remove(index)) throw Exception(HWText(sCantDeleteProjectFile));
   } catch (const Exception& e) {
     // A failed delete leaves the data file as it was, so the list still fits it.
-    Application->MessageBox(LoadStr(sErrorDeletingProject) + "\r\n" + e.Message, LoadStr(sCaption), MB_OK);
+    Application->MessageBox(HWText(sErrorDeletingProject) + "\r\n" + e.Message, HWText(sCaption), MB_OK);
     return;
   }
   // The open project moved down with the records behind the deleted one; when

@@ -1,10 +1,9 @@
 #include "UPrintDialog.h"
 
-#include "HWStrings.h"
+#include "UHWLanguage.h"
 #include "UStatistics.h"
 #include "classlib/Dialogs.h"
 #include "classlib/Printers.h"
-#include "classlib/ResourceModule.h"
 
 namespace hourwick {
 
@@ -13,7 +12,7 @@ using namespace classlib;
 void TFPrintDialog::ShowPrinter() {
   TPrinter* printer = Printer();
   const bool any = printer->HasPrinters();
-  lPrinterName->SetCaption(LoadStr(sCurrentPrinter) + (any ? printer->PrinterName() : LoadStr(sNone)));
+  lPrinterName->SetCaption(HWText(sCurrentPrinter) + (any ? printer->PrinterName() : HWText(sNone)));
   bPrint->SetEnabled(any);
 }
 
@@ -36,7 +35,7 @@ void TFPrintDialog::bPrintClick(TObject*) {
 
   // The job goes to the printer shown above, the one the user chose.
   TPrinter* printer = Printer();
-  printer->Title = LoadStr(sCaption);
+  printer->Title = HWText(sCaption);
   printer->Copies = seCopies->GetValue();
   if (gray) stats->FillBarBitmap(true);
   printer->BeginDoc();

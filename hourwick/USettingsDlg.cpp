@@ -1,7 +1,6 @@
 #include "USettingsDlg.h"
 
-#include "HWStrings.h"
-#include "classlib/ResourceModule.h"
+#include "UHWLanguage.h"
 #include "classlib/Dialogs.h"
 
 namespace hourwick {
@@ -68,7 +67,7 @@ void TFSettingsDlg::FormShow(TObject*) {
   if (GetVersionExA(&v))
     OS->SetCaption(OSText(v));
   else
-    Application->MessageBox("Error while getting OS Informations!", LoadStr(sCaption), MB_OK);
+    Application->MessageBox("Error while getting OS Informations!", HWText(sCaption), MB_OK);
   User->SetCaption(UserName().empty() ? std::string() : "current user: " + UserName());
 }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "HWStrings.h"
+#include "UHWLanguage.h"
 #include "PrintLayout.h"
 #include "UMain.h"
 #include "UPrintDialog.h"
-#include "classlib/ResourceModule.h"
 
 namespace hourwick {
 
@@ -43,7 +42,7 @@ namespace {
 
 std::array<std::string, 7> WeekdayNames() {
   std::array<std::string, 7> names;
-  for (int i = 0; i < 7; ++i) names[i] = LoadStr(sSunday + i);
+  for (int i = 0; i < 7; ++i) names[i] = HWText(sSunday + i);
   return names;
 }
 
@@ -60,9 +59,9 @@ void TFStatistics::FormCreate(TObject*) {
   WeekTable->SetColWidths(0, 80);
   WeekTable->SetColWidths(1, 78);
   WeekTable->SetColWidths(2, 150);
-  WeekTable->SetCells(0, 0, LoadStr(sWeekday));
-  WeekTable->SetCells(1, 0, LoadStr(sDate));
-  WeekTable->SetCells(2, 0, LoadStr(sWorkingTime));
+  WeekTable->SetCells(0, 0, HWText(sWeekday));
+  WeekTable->SetCells(1, 0, HWText(sDate));
+  WeekTable->SetCells(2, 0, HWText(sWorkingTime));
   if (main) {
     const std::array<std::string, 7> names = WeekdayNames();
     for (int i = 0; i < 28; ++i) {
@@ -90,7 +89,7 @@ void TFStatistics::FillBarBitmap(bool gray) {
 void TFStatistics::FormShow(TObject*) {
   TFMain* main = Main();
   if (!main) return;
-  LWeekName->SetCaption(WeekTitle(LoadStr(sWeekFromTo), main->Today(), WeekOffset));
+  LWeekName->SetCaption(WeekTitle(HWText(sWeekFromTo), main->Today(), WeekOffset));
   main->GetWeekData(WeekOffset);
   MaxMinutes = *std::max_element(std::begin(main->WeekData), std::end(main->WeekData));
 }
@@ -135,16 +134,16 @@ TPrintPage TFStatistics::PrintPage() {
   if (!main) return page;
   const TProjectRec& p = main->CurrentProject;
   const TDateTime now = Now();
-  page.Title = Format(LoadStr(sStatisticsFor), {ProjectName(p)});
-  page.HeadLines = {{{LoadStr(sProjectStartedOn), DateTimeToStr(p.Started)},
-                     {LoadStr(sProjectLastUsedOn), DateTimeToStr(p.LastUsed)},
-                     {LoadStr(sTotalTime), HoursMinutesText(LoadStr(sHoursMinutes), p.TotalMinutes)},
-                     {LoadStr(sTimeThisWeek), PeriodText(LoadStr(sHoursMinutesPerDay), p.WeekMinutes, p.WeekStart, now)},
-                     {LoadStr(sTimeThisMonth),
-                      PeriodText(LoadStr(sHoursMinutesPerDay), p.MonthMinutes, p.MonthStart, now)},
-                     {LoadStr(sPrintedOn), DateTimeToStr(now)}}};
-  page.Overview = LoadStr(sOverviewLast4Weeks);
-  page.Headers = {LoadStr(sWeekday), LoadStr(sDate), LoadStr(sWorkingTime)};
+  page.Title = Format(HWText(sStatisticsFor), {ProjectName(p)});
+  page.HeadLines = {{{HWText(sProjectStartedOn), DateTimeToStr(p.Started)},
+                     {HWText(sProjectLastUsedOn), DateTimeToStr(p.LastUsed)},
+                     {HWText(sTotalTime), HoursMinutesText(HWText(sHoursMinutes), p.TotalMinutes)},
+                     {HWText(sTimeThisWeek), PeriodText(HWText(sHoursMinutesPerDay), p.WeekMinutes, p.WeekStart, now)},
+                     {HWText(sTimeThisMonth),
+                      PeriodText(HWText(sHoursMinutesPerDay), p.MonthMinutes, p.MonthStart, now)},
+                     {HWText(sPrintedOn), DateTimeToStr(now)}}};
+  page.Overview = HWText(sOverviewLast4Weeks);
+  page.Headers = {HWText(sWeekday), HWText(sDate), HWText(sWorkingTime)};
   const std::array<std::string, 7> names = WeekdayNames();
   for (int i = 0; i < 28; ++i) page.Rows[i] = DayRow(p, main->Today(), i, names);
   page.Chart = [this](int week) {
@@ -164,10 +163,10 @@ TWeekChart TFStatistics::Chart() const {
   if (TFMain* main = Main()) {
     c.ShowGrid = main->ShowGrid;
     std::copy(std::begin(main->WeekData), std::end(main->WeekData), c.WeekData);
-    c.Title = WeekTitle(LoadStr(sWeekFromTo), main->Today(), WeekOffset);
+    c.Title = WeekTitle(HWText(sWeekFromTo), main->Today(), WeekOffset);
   }
-  const unsigned short names[7] = {sSu + 1, sSu + 2, sSu + 3, sTh, sFr, sSa, sSu};
-  for (int i = 0; i < 7; ++i) c.DayNames[i] = LoadStr(names[i]);
+  const unsigned names[7] = {sMo, sTu, sWe, sTh, sFr, sSa, sSu};
+  for (int i = 0; i < 7; ++i) c.DayNames[i] = HWText(names[i]);
   return c;
 }
 
@@ -214,12 +213,12 @@ void ShowStatistics(TFMain& main) {
   std::unique_ptr<TFStatistics> form(NewForm<TFStatistics>(&main));
   const TProjectRec& p = main.CurrentProject;
   const TDateTime now = Now();
-  form->SetCaption(Format(LoadStr(sStatisticsFor), {ProjectName(p)}));
+  form->SetCaption(Format(HWText(sStatisticsFor), {ProjectName(p)}));
   form->LStarted->SetCaption(DateTimeToStr(p.Started));
   form->LLastused->SetCaption(DateTimeToStr(p.LastUsed));
-  form->LTotal->SetCaption(HoursMinutesText(LoadStr(sHoursMinutes), p.TotalMinutes));
-  form->LWeek->SetCaption(PeriodText(LoadStr(sHoursMinutesPerDay), p.WeekMinutes, p.WeekStart, now));
-  form->LMonth->SetCaption(PeriodText(LoadStr(sHoursMinutesPerDay), p.MonthMinutes, p.MonthStart, now));
+  form->LTotal->SetCaption(HoursMinutesText(HWText(sHoursMinutes), p.TotalMinutes));
+  form->LWeek->SetCaption(PeriodText(HWText(sHoursMinutesPerDay), p.WeekMinutes, p.WeekStart, now));
+  form->LMonth->SetCaption(PeriodText(HWText(sHoursMinutesPerDay), p.MonthMinutes, p.MonthStart, now));
   form->ShowModal();
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "FormDriver.h"
 #include "UMain.h"
 #include "UOpenTable.h"
@@ -112,22 +115,58 @@ TEST_F(StatisticsTest, AWeekStartAfterTodayAveragesToZero) {
   });
 }
 
+// What the display shows of a window, as a screenshot does, saved as a
+// bitmap file and read back from it.
+std::unique_ptr<TBitmap> SaveScreenshot(HWND wnd, const std::string& file) {
+  RECT r;
+  GetWindowRect(wnd, &r);
+  auto shot = std::make_unique<TBitmap>();
+  // No alpha channel: viewers would take the screen's zero alpha for
+  // transparency.
+  shot->SetPixelFormat(pf24bit);
+  shot->SetWidth(r.right - r.left);
+  shot->SetHeight(r.bottom - r.top);
+  HDC screen = GetDC(nullptr);
+  BitBlt(shot->Canvas()->Handle(), 0, 0, shot->GetWidth(), shot->GetHeight(), screen, r.left, r.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  shot->SaveToFile(file);
+  auto saved = std::make_unique<TBitmap>();
+  saved->LoadFromFile(file);
+  return saved;
+}
+
 TEST_F(StatisticsTest, TheChartDrawsBarsAndTheSelectorGoesBackAWeek) {
   main->ShowBars = true;
   OpenStatistics([this](TFStatistics& form) {
     EXPECT_TRUE(form.BBars->GetDown());
     form.Repaint();
     wintest::PumpPending();
+    // The screenshot lies in the build tree beside the test, for a person
+    // to look at; HOURWICK_SHOW_SECONDS keeps the window up meanwhile for
+    // one taken from outside.
+    const std::string file = ExtractFilePath(Application->ExeName()) + "statistics_chart.bmp";
+    const std::unique_ptr<TBitmap> shot = SaveScreenshot(form.Handle(), file);
+    if (const char* seconds = getenv("HOURWICK_SHOW_SECONDS"))
+      wintest::PumpUntil([] { return false; }, std::chrono::seconds(atoi(seconds)));
     // Tuesday's bar is the week's tallest: red to green from top to bottom,
-    // no blue in it; Wednesday has none.
-    HDC dc = GetDC(form.Handle());
-    const int left = form.PaintBox->GetLeft(), top = form.PaintBox->GetTop();
-    const COLORREF bar = GetPixel(dc, left + 80, top + 150);
-    const COLORREF empty = GetPixel(dc, left + 110, top + 150);
-    ReleaseDC(form.Handle(), dc);
+    // no blue in it; Monday's (30 minutes) is a third as tall; Wednesday has
+    // none.
+    POINT origin{form.PaintBox->GetLeft(), form.PaintBox->GetTop()};
+    ClientToScreen(form.Handle(), &origin);
+    RECT frame;
+    GetWindowRect(form.Handle(), &frame);
+    auto pixel = [&](int x, int y) {
+      return static_cast<COLORREF>(shot->Canvas()->Pixels(origin.x - frame.left + x, origin.y - frame.top + y));
+    };
+    const COLORREF bar = pixel(80, 150), empty = pixel(110, 150);
     EXPECT_EQ(GetBValue(bar), 0) << std::hex << bar;
     EXPECT_GT(GetGValue(bar), 0) << std::hex << bar;
     EXPECT_NE(bar, empty);
+    const COLORREF monday = pixel(50, 150);
+    EXPECT_EQ(GetBValue(monday), 0) << std::hex << monday;
+    EXPECT_GT(GetGValue(monday), 0) << std::hex << monday;
+    EXPECT_EQ(pixel(50, 100), pixel(110, 100));
+    EXPECT_NE(pixel(80, 100), pixel(110, 100));
 
     form.UpDown1->SetPosition(1);
     form.UpDown1Click(form.UpDown1, btNext);

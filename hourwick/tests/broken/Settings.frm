@@ -1,0 +1,4 @@
+// Not a form resource at all.
+TFSettingsDlg FSettingsDlg {
+  Caption = "Hourwick Einstellungen
+  TButton {
