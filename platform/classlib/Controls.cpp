@@ -746,6 +746,10 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner), FBrush(new TBru
 TWinControl::~TWinControl() {
   ComponentState.Include(csDestroying);
   if (GetCapture() && GetCapture() == FHandle) ReleaseCapture();
+  // Leaves the parent while still a windowed control: once this destructor
+  // has run, the parent could no longer tell and would keep it in its tab
+  // order.
+  if (FParent) FParent->RemoveControl(this);
   // Children that other owners hold lose their parent, not their life.
   while (!FControls.empty()) FControls.back()->SetParent(nullptr);
   DestroyHandle();

@@ -205,6 +205,19 @@ TEST_F(ControlsTest, ControlMessagesTellOfChanges) {
   EXPECT_EQ(left, 1);
 }
 
+TEST_F(ControlsTest, AWindowedControlFreedBeforeItsParentLeavesTheParentsLists) {
+  auto* panel = Add<TPanel>(Form.get(), 0, 0, 100, 50);
+  auto* first = Add<TButton>(panel, 0, 0, 40, 20);
+  auto* second = Add<TButton>(panel, 40, 0, 40, 20);
+  delete first;
+  std::vector<TWinControl*> order;
+  Form->GetTabOrderList(order);
+  EXPECT_EQ(order, (std::vector<TWinControl*>{panel, second}));
+  EXPECT_EQ(panel->ControlCount(), 1);
+  Form->Show();
+  EXPECT_TRUE(Form->Showing());
+}
+
 TEST_F(ControlsTest, ATimerMayFreeItselfInItsHandler) {
   auto* timer = new TTimer(Form.get());
   timer->SetInterval(10);
