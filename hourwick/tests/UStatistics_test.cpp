@@ -115,8 +115,9 @@ TEST_F(StatisticsTest, AWeekStartAfterTodayAveragesToZero) {
   });
 }
 
-// What the display shows of a window, as a screenshot does, saved as a
-// bitmap file and read back from it.
+// A window as it is drawn, frame included, saved as a bitmap file and read
+// back from it. Taken from the window's own surface, not from the screen,
+// where another test's window may lie over it.
 std::unique_ptr<TBitmap> SaveScreenshot(HWND wnd, const std::string& file) {
   RECT r;
   GetWindowRect(wnd, &r);
@@ -126,9 +127,9 @@ std::unique_ptr<TBitmap> SaveScreenshot(HWND wnd, const std::string& file) {
   shot->SetPixelFormat(pf24bit);
   shot->SetWidth(r.right - r.left);
   shot->SetHeight(r.bottom - r.top);
-  HDC screen = GetDC(nullptr);
-  BitBlt(shot->Canvas()->Handle(), 0, 0, shot->GetWidth(), shot->GetHeight(), screen, r.left, r.top, SRCCOPY);
-  ReleaseDC(nullptr, screen);
+  HDC window = GetWindowDC(wnd);
+  BitBlt(shot->Canvas()->Handle(), 0, 0, shot->GetWidth(), shot->GetHeight(), window, 0, 0, SRCCOPY);
+  ReleaseDC(wnd, window);
   shot->SaveToFile(file);
   auto saved = std::make_unique<TBitmap>();
   saved->LoadFromFile(file);
