@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <classlib/ExtCtrls.h>
+#include <classlib/FormResource.h>
 #include <classlib/Forms.h>
 
 #include "WndHook.h"
@@ -157,6 +158,20 @@ TEST_F(WndHookTest, AnEmptyControlHookIsFreedLater) {
   wintest::PumpPending();
   hook->SetWinControl(panel);
   EXPECT_EQ(Send(), 11);
+}
+
+// A hook on the form that owns it is written as "IsForm" and read back so.
+TEST(WndHookResource, IsFormNamesTheOwningForm) {
+  RegisterClass(TWindowHook::StaticClass());
+  std::unique_ptr<TForm> form(NewForm<TForm>(Application));
+  ReadComponentText(form.get(), "TForm HookedForm {\n  TWindowHook Hook1 {\n    IsForm = True\n  }\n}\n");
+  auto* hook = dynamic_cast<TWindowHook*>(form->FindComponent("Hook1"));
+  ASSERT_NE(hook, nullptr);
+  EXPECT_EQ(hook->GetWinControl(), form.get());
+  EXPECT_TRUE(hook->IsForm());
+  form.reset();
+  wintest::PumpPending();
+  FreeHookList();
 }
 
 }  // namespace
