@@ -118,7 +118,9 @@ TReminderMainForm ReminderMainForm {
   TPmCustomImageList ImageList1 {
     Bitmap = resource "MENUIMAGES"
   }
-  TImageList ImageList2 {
+  // The pictures of the reminder list.
+  TPmCustomImageList ImageList2 {
+    Bitmap = resource "REMINDERIMAGES"
   }
   // The tray menu. Commands of windows that are not here yet stay disabled.
   TPmPopupMenu ReminderPopupMenu {

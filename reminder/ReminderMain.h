@@ -60,7 +60,7 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   classlib::TTimer* TimerAlarm = nullptr;
   classlib::TTimer* AnimateIconTimer = nullptr;
   TPmCustomImageList* ImageList1 = nullptr;
-  classlib::TImageList* ImageList2 = nullptr;
+  TPmCustomImageList* ImageList2 = nullptr;
   TPmPopupMenu* ReminderPopupMenu = nullptr;
   TPmItem* ShowMainMenu = nullptr;
   TPmItem* AddNewMenu = nullptr;

@@ -80,6 +80,8 @@ TEST_F(MainWindow, StartsHiddenWithTheListAndTheTrayIconOfTodaysReminders) {
   EXPECT_TRUE(Form->HoldsSemaphore());
   EXPECT_EQ(Form->ComboBoxView->Items()->Count(), 105);
   EXPECT_EQ(Form->ComboBoxView->Items()->Get(104), "Ctrl+Shift+Z");
+  EXPECT_EQ(Form->ImageList2->Count(), 44);
+  EXPECT_EQ(Form->ReminderListView->GetSmallImages(), Form->ImageList2);
 }
 
 TEST_F(MainWindow, AFirstRunShowsTheWindowUnlessItStartsMinimised) {
