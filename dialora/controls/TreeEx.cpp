@@ -1096,6 +1096,10 @@ std::vector<TNodeRecord> ParseNodeStream(TStream& stream, std::uint8_t& topCheck
 
 }  // namespace
 
+CLASSLIB_DESCRIBE(TTreeExNode, c) { (void)c; }
+// The nodes travel as the binary "Data" property (DefineProperties).
+CLASSLIB_DESCRIBE(TTreeExNodes, c) { (void)c; }
+
 void TTreeExNodes::ReadData(TStream& stream) {
   std::uint8_t topCheckType = ctNone;
   const std::vector<TNodeRecord> records = ParseNodeStream(stream, topCheckType);

@@ -221,6 +221,8 @@ class TTreeExHost {
 // TTreeExNode
 
 class TTreeExNode : public classlib::TPersistent {
+  CLASSLIB_CLASS(TTreeExNode, classlib::TPersistent)
+
  public:
   explicit TTreeExNode(TTreeExNodes* owner);
   ~TTreeExNode() override;
@@ -355,6 +357,8 @@ class TTreeExNode : public classlib::TPersistent {
 // TTreeExNodes
 
 class TTreeExNodes : public classlib::TPersistent {
+  CLASSLIB_CLASS(TTreeExNodes, classlib::TPersistent)
+
  public:
   explicit TTreeExNodes(TTreeExHost* owner);
   ~TTreeExNodes() override;

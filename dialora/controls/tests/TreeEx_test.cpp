@@ -5,6 +5,8 @@
 
 #include <random>
 
+#include <classlib/FormResource.h>
+
 #include "FakeTreeView.h"
 #include "TreeEx.h"
 
@@ -569,6 +571,34 @@ TEST_F(TreeTest, ADamagedStreamRaisesAndLeavesTheTree) {
     EXPECT_EQ(nodes.UpdateCount(), 0) << name;
     EXPECT_TRUE(tree.RedrawOn) << name;
   }
+}
+
+class TTreeHolder : public TComponent {
+  CLASSLIB_CLASS(TTreeHolder, TComponent)
+
+ public:
+  explicit TTreeHolder(TComponent* owner) : TComponent(owner) {}
+  TTreeExNodes* GetItems() const { return &tree.Items(); }
+  void SetItems(TTreeExNodes* value) { tree.Items().Assign(value); }
+  mutable TFakeTreeView tree;
+};
+
+}  // namespace
+CLASSLIB_DESCRIBE(TTreeHolder, c) { c.Property("Items", &TTreeHolder::GetItems, &TTreeHolder::SetItems); }
+namespace {
+
+// A tree in a form resource: its nodes as the collection's "Data".
+TEST(TreeStream, NodesComeFromAFormResource) {
+  TFakeTreeView source;
+  source.Items().SetTopCheckType(ctCheckBox);
+  source.Items().AddChild(source.Items().Add(nullptr, "Letters"), "Adams");
+  std::string hex;
+  for (unsigned char b : Bytes(source.Items())) hex += IntToHex(b, 2);
+  TTreeHolder holder(nullptr);
+  ReadComponentText(&holder, "TTreeHolder Holder {\n  Items {\n    Data = <" + hex + ">\n  }\n}\n");
+  ASSERT_EQ(holder.tree.Items().Count(), 2);
+  EXPECT_EQ(holder.tree.Items().Item(1)->Text(), "Adams");
+  EXPECT_EQ(holder.tree.Items().TopCheckType(), ctCheckBox);
 }
 
 TEST(TreeStream, DeepTreesNeedNoDeepStack) {
