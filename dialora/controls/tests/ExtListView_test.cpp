@@ -317,6 +317,57 @@ TEST_F(ExtListViewTest, AVirtualListFindsTypedTextThroughItsHandlerAndReportsAct
   EXPECT_EQ(activated, 1);
 }
 
+TEST_F(ExtListViewTest, HandlersAnswerTheWindowsQuestions) {
+  MakeForm("VirtualMode = True");
+  bool allowSelect = false, allowMarquee = false;
+  std::vector<std::string> heard;
+  list->OnHotTrack = [&](TObject*, int& item, int, POINT, bool& allow) {
+    heard.push_back("hot " + std::to_string(item));
+    allow = allowSelect;
+  };
+  list->OnMarqueeBegin = [&](TObject*, bool& can) {
+    heard.push_back("marquee");
+    can = allowMarquee;
+  };
+  list->OnVMCacheHint = [&](TObject*, NMLVCACHEHINT& hint) {
+    heard.push_back("cache " + std::to_string(hint.iFrom) + "-" + std::to_string(hint.iTo));
+  };
+  list->OnVMStateChanged = [&](TObject*, NMLVODSTATECHANGE& state) { heard.push_back("state " + std::to_string(state.iFrom)); };
+  list->OnVMCaptionEdited = [&](TObject*, int item, bool canceled, const std::string& text) {
+    heard.push_back("edited " + std::to_string(item) + (canceled ? " canceled" : " " + text));
+  };
+  auto notify = [&](auto& nm, UINT code) {
+    nm.hdr.hwndFrom = Wnd();
+    nm.hdr.code = code;
+    return list->Perform(CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
+  };
+  NMLISTVIEW hot{};
+  hot.iItem = 4;
+  EXPECT_EQ(notify(hot, LVN_HOTTRACK), 1);
+  allowSelect = true;
+  EXPECT_EQ(notify(hot, LVN_HOTTRACK), 0);
+  NMLISTVIEW marquee{};
+  EXPECT_EQ(notify(marquee, LVN_MARQUEEBEGIN), 1);
+  allowMarquee = true;
+  EXPECT_EQ(notify(marquee, LVN_MARQUEEBEGIN), 0);
+  NMLVCACHEHINT cache{};
+  cache.iFrom = 10;
+  cache.iTo = 20;
+  notify(cache, LVN_ODCACHEHINT);
+  NMLVODSTATECHANGE state{};
+  state.iFrom = 3;
+  notify(state, LVN_ODSTATECHANGED);
+  char typed[] = "Zed";
+  NMLVDISPINFOA edit{};
+  edit.item.iItem = 7;
+  edit.item.pszText = typed;
+  notify(edit, LVN_ENDLABELEDITA);
+  edit.item.pszText = nullptr;
+  notify(edit, LVN_ENDLABELEDITA);
+  EXPECT_EQ(heard, (std::vector<std::string>{"hot 4", "hot 4", "marquee", "marquee", "cache 10-20", "state 3",
+                                             "edited 7 Zed", "edited 7 canceled"}));
+}
+
 TEST_F(ExtListViewTest, TheColumnOrderIsKeptInTheRegistry) {
   const std::string settings =
       "ExtendedStyles = [lvxHeaderDragDrop] SaveSettings = { AutoSave = True RegistryKey = "
