@@ -558,6 +558,10 @@ namespace {
 
 TFont* ViewFont(TPmView* view) { return view->GetFont(); }
 
+// The canvas selects its font only for its own text calls; the viewers also
+// measure and draw on its handle directly, so the font goes in at once.
+void SelectFontNow(TCanvas* canvas) { canvas->TextExtent(""); }
+
 void SelectItemFont(TCanvas* canvas, TPmItemViewer* v) {
   canvas->Font()->Assign(ViewFont(v->View));
   if (v->Item->EffectiveOptions().Contains(pmoDefault)) {
@@ -565,6 +569,7 @@ void SelectItemFont(TCanvas* canvas, TPmItemViewer* v) {
     style.Include(fsBold);
     canvas->Font()->SetStyle(style);
   }
+  SelectFontNow(canvas);
 }
 
 TEXTMETRICA Metrics(TCanvas* canvas) {
@@ -789,6 +794,7 @@ void TPmItemViewer::Invalidate() { View->InvalidateViewer(this); }
 
 SIZE TPmSeparatorItemViewer::ComputeSize(TCanvas* canvas) {
   canvas->Font()->Assign(ViewFont(View));
+  SelectFontNow(canvas);
   return {0, PmSeparatorHeight(Metrics(canvas).tmHeight)};
 }
 
