@@ -97,6 +97,18 @@ std::string GetLongHint(const std::string& hint) {
   return bar == std::string::npos ? hint : hint.substr(bar + 1);
 }
 
+TOwnerDrawState OwnerDrawStateOf(UINT itemState) {
+  static const std::pair<UINT, TOwnerDrawStateItem> kStates[] = {
+      {ODS_SELECTED, odSelected}, {ODS_GRAYED, odGrayed},     {ODS_DISABLED, odDisabled},
+      {ODS_CHECKED, odChecked},   {ODS_FOCUS, odFocused},     {ODS_DEFAULT, odDefault},
+      {ODS_COMBOBOXEDIT, odComboBoxEdit}, {ODS_HOTLIGHT, odHotLight}, {ODS_INACTIVE, odInactive},
+      {ODS_NOACCEL, odNoAccel},   {ODS_NOFOCUSRECT, odNoFocusRect}};
+  TOwnerDrawState s;
+  for (auto [bit, item] : kStates)
+    if (itemState & bit) s.Include(item);
+  return s;
+}
+
 // --- drag and drop ---------------------------------------------------------
 
 namespace {
@@ -1464,14 +1476,22 @@ bool TWinControl::ReflectToChild(TMessage& m) {
       break;
     case WM_DRAWITEM: {
       auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
-      if (d->CtlType == ODT_MENU) return false;
+      if (d->CtlType == ODT_MENU) {
+        if (!TMenuItem::DispatchDrawItem(d)) return false;
+        m.Result = TRUE;
+        return true;
+      }
       child = d->hwndItem;
       cn = CN_DRAWITEM;
       break;
     }
     case WM_MEASUREITEM: {
       auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
-      if (mi->CtlType == ODT_MENU) return false;
+      if (mi->CtlType == ODT_MENU) {
+        if (!TMenuItem::DispatchMeasureItem(mi)) return false;
+        m.Result = TRUE;
+        return true;
+      }
       // During the child's own CreateWindowEx it is not yet attached: it is
       // the one being made.
       TWinControl* target = t_creating;
@@ -1721,6 +1741,11 @@ void TWinControl::WndProc(TMessage& m) {
     case CN_SYSCHAR:
       m.Result = 0;
       return;
+    case WM_MENUCHAR:
+      // The accelerators of owner-drawn items of a menu this window owns.
+      m.Result = TMenuItem::DispatchMenuChar(reinterpret_cast<HMENU>(m.LParam), static_cast<char>(LOWORD(m.WParam)));
+      if (m.Result) return;
+      break;
     default:
       if (ReflectToChild(m)) return;
   }

@@ -128,6 +128,12 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
+// The state of an owner-drawn item (list, combo box, menu), from ODS_*.
+CLASSLIB_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odComboBoxEdit,
+              odHotLight, odInactive, odNoAccel, odNoFocusRect)
+using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
+TOwnerDrawState OwnerDrawStateOf(UINT itemState);
+
 CLASSLIB_ENUM(TDragMode, dmManual, dmAutomatic)
 CLASSLIB_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
 

@@ -1,6 +1,7 @@
 #include "classlib/Menus.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 
 #include "classlib/Forms.h"
@@ -42,6 +43,37 @@ std::string KeyToText(WORD key) {
   if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) return "Num " + std::to_string(key - VK_NUMPAD0);
   return {};
 }
+
+// The system's menu font, made once.
+HFONT MenuFont() {
+  static const HFONT font = [] {
+    NONCLIENTMETRICSA metrics{};
+    // Without the padded-border field, which older systems refuse.
+    metrics.cbSize = offsetof(NONCLIENTMETRICSA, iPaddedBorderWidth);
+    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0))
+      return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return CreateFontIndirectA(&metrics.lfMenuFont);
+  }();
+  return font;
+}
+
+// A canvas on a borrowed DC, given back whatever the drawing does.
+class TBorrowedCanvas {
+ public:
+  explicit TBorrowedCanvas(HDC dc) { FCanvas.SetHandle(dc); }
+  ~TBorrowedCanvas() { FCanvas.SetHandle(nullptr); }
+  TBorrowedCanvas(const TBorrowedCanvas&) = delete;
+  TBorrowedCanvas& operator=(const TBorrowedCanvas&) = delete;
+  TCanvas* operator->() { return &FCanvas; }
+  TCanvas* Get() { return &FCanvas; }
+
+ private:
+  TCanvas FCanvas;
+};
+
+// Space around the image or check mark of a drop-down item, and between the
+// columns of caption and short-cut.
+constexpr int kGlyphMargin = 3, kTextGap = 6, kShortCutGap = 16;
 
 }  // namespace
 
@@ -251,14 +283,27 @@ void TMenuItem::AppendTo(HMENU menu) {
   mi.cbSize = sizeof mi;
   std::string text = FCaption;
   if (FShortCut) text += "\t" + ShortCutToText(FShortCut);
+  FFace = TNativeFace::Text;
   if (IsLine()) {
     mi.fMask = MIIM_FTYPE;
     mi.fType = MFT_SEPARATOR;
   } else {
-    mi.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE;
+    mi.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE | MIIM_DATA;
     mi.fType = FRadioItem ? MFT_RADIOCHECK : 0;
+    // The caption stays on an owner-drawn item too, for readers of the menu.
     mi.dwTypeData = text.data();
     mi.wID = static_cast<UINT>(FCommand);
+    // The draw and measure requests name the item by its command.
+    mi.dwItemData = static_cast<ULONG_PTR>(FCommand);
+    const TMenu* root = RootMenu();
+    if (root && root->FOwnerDraw) {
+      FFace = TNativeFace::OwnerDrawn;
+      mi.fType |= MFT_OWNERDRAW;
+    } else if (FImageIndex >= 0 && GetImageList()) {
+      FFace = TNativeFace::Picture;
+      mi.fMask |= MIIM_BITMAP;
+      mi.hbmpItem = HBMMENU_CALLBACK;
+    }
     mi.fState = (FEnabled ? MFS_ENABLED : MFS_GRAYED) | (FChecked ? MFS_CHECKED : 0) | (FDefault ? MFS_DEFAULT : 0);
     if (!FItems.empty()) {
       mi.fMask |= MIIM_SUBMENU;
@@ -311,6 +356,203 @@ void TMenuItem::SetRadioItem(bool v) {
 
 void TMenuItem::SetGroupIndex(int v) { FGroupIndex = v; }
 
+void TMenuItem::SetImageIndex(int v) {
+  if (v == FImageIndex) return;
+  FImageIndex = v;
+  if (FParent && GetImageList()) FParent->MenuChanged();
+}
+
+TCustomImageList* TMenuItem::GetImageList() const {
+  const TMenu* menu = RootMenu();
+  return menu ? menu->GetImages() : nullptr;
+}
+
+bool TMenuItem::IsTopLevel() const { return FParent && FParent->FMenu && !FParent->FMenu->IsPopup(); }
+
+// --- owner drawing ------------------------------------------------------------
+
+void TMenuItem::MeasureItem(TCanvas* canvas, int& width, int& height) {
+  DefaultMeasureItem(canvas, width, height);
+  if (OnMeasureItem) OnMeasureItem(this, canvas, width, height);
+}
+
+void TMenuItem::AdvancedDrawItem(TCanvas* canvas, RECT rect, TOwnerDrawState state, bool topLevel) {
+  if (OnAdvancedDrawItem)
+    OnAdvancedDrawItem(this, canvas, rect, state);
+  else if (OnDrawItem)
+    OnDrawItem(this, canvas, rect, state.Contains(odSelected));
+  else
+    DefaultDrawItem(canvas, rect, state, topLevel);
+}
+
+namespace {
+
+// The column of a drop-down item's image or check mark.
+int GlyphColumn(TCustomImageList* images) {
+  return std::max(images ? images->GetWidth() : 0, GetSystemMetrics(SM_CXMENUCHECK)) + 2 * kGlyphMargin;
+}
+
+void PrepareMenuCanvas(TCanvas* canvas, bool bold) {
+  canvas->Font()->SetHandle(MenuFont());
+  if (bold) canvas->Font()->SetStyle(canvas->Font()->GetStyle() + TFontStyles{fsBold});
+  canvas->Font()->SetColor(clMenuText);
+  canvas->Brush()->SetColor(clMenu);
+}
+
+}  // namespace
+
+void TMenuItem::DefaultMeasureItem(TCanvas* canvas, int& width, int& height) {
+  const SIZE text = canvas->TextExtent(StripHotkey(FCaption));
+  height = std::max<int>(text.cy + 4, GetSystemMetrics(SM_CYMENUCHECK) + 2);
+  if (IsTopLevel()) {
+    width = text.cx + 2 * kTextGap;
+    return;
+  }
+  TCustomImageList* images = GetImageList();
+  if (images) height = std::max(height, images->GetHeight() + 2 * kGlyphMargin);
+  width = GlyphColumn(images) + kTextGap + text.cx + kTextGap;
+  if (FShortCut) width += kShortCutGap + canvas->TextWidth(ShortCutToText(FShortCut));
+}
+
+void TMenuItem::DefaultDrawItem(TCanvas* canvas, RECT rect, TOwnerDrawState state, bool topLevel) {
+  const bool selected = state.Contains(odSelected) || state.Contains(odHotLight);
+  const bool disabled = state.Contains(odDisabled) || state.Contains(odGrayed);
+  canvas->Brush()->SetColor(selected ? clHighlight : clMenu);
+  canvas->FillRect(rect);
+  const COLORREF textColor = ColorToRGB(selected ? clHighlightText : disabled ? clGrayText : clMenuText);
+  RECT textRect = rect;
+  std::string shortCut;
+  UINT flags = DT_SINGLELINE | DT_VCENTER | (state.Contains(odNoAccel) ? DT_HIDEPREFIX : 0);
+  if (topLevel) {
+    flags |= DT_CENTER;
+  } else {
+    TCustomImageList* images = GetImageList();
+    const int column = GlyphColumn(images);
+    const int cx = rect.left + column / 2, cy = (rect.top + rect.bottom) / 2;
+    if (images && FImageIndex >= 0 && FImageIndex < images->Count()) {
+      const int x = cx - images->GetWidth() / 2, y = cy - images->GetHeight() / 2;
+      // A checked item with a picture shows it pressed in.
+      if (FChecked) {
+        RECT frame{x - 2, y - 2, x + images->GetWidth() + 2, y + images->GetHeight() + 2};
+        DrawEdge(canvas->Handle(), &frame, BDR_SUNKENOUTER, BF_RECT);
+      }
+      images->Draw(canvas, x, y, FImageIndex, !disabled);
+    } else if (FChecked) {
+      canvas->Pen()->SetColor(static_cast<TColor>(textColor));
+      canvas->Brush()->SetColor(static_cast<TColor>(textColor));
+      if (FRadioItem) {
+        canvas->Ellipse(cx - 3, cy - 3, cx + 3, cy + 3);
+      } else {
+        for (int d = 0; d < 3; ++d) {
+          const POINT mark[] = {{cx - 3, cy - 1 + d}, {cx - 1, cy + 1 + d}, {cx + 4, cy - 4 + d}};
+          canvas->Polyline(mark, 3);
+        }
+      }
+    }
+    textRect.left += column + kTextGap;
+    textRect.right -= kTextGap;
+    if (FShortCut) shortCut = ShortCutToText(FShortCut);
+  }
+  HDC dc = canvas->Handle();
+  const HGDIOBJ oldFont = SelectObject(dc, canvas->Font()->Handle());
+  const int oldMode = SetBkMode(dc, TRANSPARENT);
+  auto put = [&](RECT r, COLORREF color) {
+    SetTextColor(dc, color);
+    DrawTextA(dc, FCaption.c_str(), -1, &r, flags);
+    if (!shortCut.empty()) DrawTextA(dc, shortCut.c_str(), -1, &r, (flags & ~DT_CENTER) | DT_RIGHT);
+  };
+  // Disabled text is embossed, unless the highlight lies under it.
+  if (disabled && !selected) {
+    RECT shade = textRect;
+    OffsetRect(&shade, 1, 1);
+    put(shade, ColorToRGB(clBtnHighlight));
+    put(textRect, ColorToRGB(clBtnShadow));
+  } else {
+    put(textRect, textColor);
+  }
+  SetBkMode(dc, oldMode);
+  SelectObject(dc, oldFont);
+}
+
+namespace {
+
+// The item a menu request names by its data and id, when it is one of ours.
+TMenuItem* RequestedItem(ULONG_PTR data, UINT id) {
+  if (data != id) return nullptr;
+  const auto it = Commands().find(static_cast<int>(data));
+  // A form going away may still paint its menu bar: its items' handlers
+  // would reach what the form has freed.
+  if (it == Commands().end() || it->second->ComponentState.Contains(csDestroying)) return nullptr;
+  return it->second;
+}
+
+}  // namespace
+
+bool TMenuItem::DispatchMeasureItem(MEASUREITEMSTRUCT* measure) {
+  if (!measure || measure->CtlType != ODT_MENU) return false;
+  TMenuItem* item = RequestedItem(measure->itemData, measure->itemID);
+  if (!item || item->FFace == TNativeFace::Text) return false;
+  if (item->FFace == TNativeFace::Picture) {
+    TCustomImageList* images = item->GetImageList();
+    measure->itemWidth = images ? images->GetWidth() : 0;
+    measure->itemHeight = images ? images->GetHeight() : 0;
+    return true;
+  }
+  HDC dc = CreateCompatibleDC(nullptr);
+  int width = 0, height = 0;
+  try {
+    TBorrowedCanvas canvas(dc);
+    PrepareMenuCanvas(canvas.Get(), item->FDefault);
+    item->MeasureItem(canvas.Get(), width, height);
+  } catch (...) {
+    DeleteDC(dc);
+    throw;
+  }
+  DeleteDC(dc);
+  measure->itemWidth = static_cast<UINT>(std::max(width, 0));
+  measure->itemHeight = static_cast<UINT>(std::max(height, 0));
+  return true;
+}
+
+bool TMenuItem::DispatchDrawItem(DRAWITEMSTRUCT* draw) {
+  if (!draw || draw->CtlType != ODT_MENU) return false;
+  TMenuItem* item = RequestedItem(draw->itemData, draw->itemID);
+  if (!item || item->FFace == TNativeFace::Text) return false;
+  TBorrowedCanvas canvas(draw->hDC);
+  TOwnerDrawState state = OwnerDrawStateOf(draw->itemState);
+  // Not every system tells an owner-drawn item that it is the default one.
+  if (item->FDefault) state.Include(odDefault);
+  if (item->FFace == TNativeFace::Picture) {
+    // Only the picture: the system draws the rest of the item.
+    TCustomImageList* images = item->GetImageList();
+    if (!images) return true;
+    const RECT& r = draw->rcItem;
+    images->Draw(canvas.Get(), (r.left + r.right - images->GetWidth()) / 2,
+                 (r.top + r.bottom - images->GetHeight()) / 2, item->FImageIndex,
+                 !state.Contains(odDisabled) && !state.Contains(odGrayed));
+    return true;
+  }
+  PrepareMenuCanvas(canvas.Get(), item->FDefault);
+  item->AdvancedDrawItem(canvas.Get(), draw->rcItem, state, item->IsTopLevel());
+  return true;
+}
+
+LRESULT TMenuItem::DispatchMenuChar(HMENU menu, char key) {
+  // Owner-drawn items show no text to the system, which asks the owner for
+  // their accelerators.
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    MENUITEMINFOA mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_DATA | MIIM_ID;
+    if (!GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &mi)) continue;
+    TMenuItem* item = RequestedItem(mi.dwItemData, mi.wID);
+    if (item && item->FFace == TNativeFace::OwnerDrawn && item->FEnabled && IsAccel(key, item->FCaption))
+      return MAKELRESULT(i, MNC_EXECUTE);
+  }
+  return 0;
+}
+
 TBasicAction* TMenuItem::GetAction() const { return FActionLink ? FActionLink->Action() : nullptr; }
 
 void TMenuItem::SetAction(TBasicAction* action) {
@@ -328,7 +570,7 @@ void TMenuItem::SetAction(TBasicAction* action) {
     if (!loading || FVisible) SetVisible(a->GetVisible());
     if (!loading || !FShortCut) SetShortCut(a->GetShortCut());
     if (!loading || Hint.empty()) Hint = a->GetHint();
-    if (!loading || FImageIndex < 0) FImageIndex = a->GetImageIndex();
+    if (!loading || FImageIndex < 0) SetImageIndex(a->GetImageIndex());
   }
   FActionLink->Remember();
   action->FreeNotification(this);
@@ -363,6 +605,29 @@ TMenu::~TMenu() {
 }
 
 HMENU TMenu::Handle() { return FItems->Handle(); }
+
+void TMenu::SetImages(TCustomImageList* images) {
+  FImages.Set(images);
+  FImages.OnChange = [this] { RebuildItems(); };
+  RebuildItems();
+}
+
+void TMenu::SetOwnerDraw(bool value) {
+  if (value == FOwnerDraw) return;
+  FOwnerDraw = value;
+  RebuildItems();
+}
+
+void TMenu::RebuildItems() {
+  std::vector<TMenuItem*> stack{FItems};
+  while (!stack.empty()) {
+    TMenuItem* i = stack.back();
+    stack.pop_back();
+    i->RebuildParent();
+    for (TMenuItem* c : i->FItems) stack.push_back(c);
+  }
+  MenuChanged();
+}
 
 void TMenu::MenuChanged() {}
 
@@ -456,6 +721,18 @@ void TPopupMenu::Popup(int x, int y) {
         DispatchPopup(reinterpret_cast<HMENU>(m.WParam));
         return;
       }
+      if (m.Msg == WM_MEASUREITEM && TMenuItem::DispatchMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam))) {
+        m.Result = TRUE;
+        return;
+      }
+      if (m.Msg == WM_DRAWITEM && TMenuItem::DispatchDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam))) {
+        m.Result = TRUE;
+        return;
+      }
+      if (m.Msg == WM_MENUCHAR) {
+        m.Result = TMenuItem::DispatchMenuChar(reinterpret_cast<HMENU>(m.LParam), static_cast<char>(LOWORD(m.WParam)));
+        if (m.Result) return;
+      }
       m.Result = DefWindowProcA(FWindowHandle, m.Msg, m.WParam, m.LParam);
     });
   static const UINT align[] = {TPM_LEFTALIGN, TPM_RIGHTALIGN, TPM_CENTERALIGN};
@@ -486,8 +763,14 @@ CLASSLIB_DESCRIBE(TMenuItem, c) {
   c.Property("AutoCheck", &TMenuItem::AutoCheck).Default(false);
   c.Property("Action", &TMenuItem::GetAction, &TMenuItem::SetAction);
   c.Property("OnClick", &TMenuItem::OnClick);
+  c.Property("OnMeasureItem", &TMenuItem::OnMeasureItem);
+  c.Property("OnDrawItem", &TMenuItem::OnDrawItem);
+  c.Property("OnAdvancedDrawItem", &TMenuItem::OnAdvancedDrawItem);
 }
-CLASSLIB_DESCRIBE(TMenu, c) {}
+CLASSLIB_DESCRIBE(TMenu, c) {
+  c.Property("Images", &TMenu::GetImages, &TMenu::SetImages);
+  c.Property("OwnerDraw", &TMenu::GetOwnerDraw, &TMenu::SetOwnerDraw).Default(false);
+}
 CLASSLIB_DESCRIBE(TMainMenu, c) {}
 CLASSLIB_DESCRIBE(TPopupMenu, c) {
   c.Property("Alignment", &TPopupMenu::Alignment).Default(paLeft);

@@ -7,6 +7,7 @@
 
 #include "classlib/ActnList.h"
 #include "classlib/Controls.h"
+#include "classlib/ImgList.h"
 
 namespace classlib {
 
@@ -21,6 +22,13 @@ TShortCut TextToShortCut(const std::string& text);
 
 class TMenu;
 class TMenuItem;
+
+// Owner drawing of menu items: the size asked before the menu shows, then the
+// face, with the selected state alone or with the whole ODS_* state.
+using TMenuMeasureItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height)>;
+using TMenuDrawItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, RECT ARect, bool Selected)>;
+using TAdvancedMenuDrawItemEvent =
+    std::function<void(TObject* Sender, TCanvas* ACanvas, RECT ARect, TOwnerDrawState State)>;
 
 class EMenuError : public Exception {
  public:
@@ -50,8 +58,10 @@ class TMenuItem : public TComponent {
   void SetGroupIndex(int v);
   TShortCut GetShortCut() const { return FShortCut; }
   void SetShortCut(TShortCut v);
+  // The picture in the menu's Images; -1 for none.
   int GetImageIndex() const { return FImageIndex; }
-  void SetImageIndex(int v) { FImageIndex = v; }
+  void SetImageIndex(int v);
+  TCustomImageList* GetImageList() const;
   std::string Hint;
   int HelpContext = 0;
   bool AutoCheck = false;
@@ -75,6 +85,8 @@ class TMenuItem : public TComponent {
   int IndexOf(TMenuItem* item) const;
   bool IsLine() const { return FCaption == "-"; }
   virtual void Click();
+  // The item on a menu bar rather than in a drop-down.
+  bool IsTopLevel() const;
 
   void SetParentComponent(TComponent* parent) override;
   TComponent* GetParentComponent() const override;
@@ -82,8 +94,19 @@ class TMenuItem : public TComponent {
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
   TNotifyEvent OnClick;
-  std::function<void(TObject* Sender, TCanvas* ACanvas, RECT ARect, bool Selected)> OnDrawItem;
-  std::function<void(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height)> OnMeasureItem;
+  // Used while the menu is owner-drawn (its OwnerDraw). The size starts as
+  // the layer's own measure; without a drawing handler the layer draws the
+  // item: image or check mark, caption and short-cut.
+  TMenuMeasureItemEvent OnMeasureItem;
+  TMenuDrawItemEvent OnDrawItem;
+  TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
+
+  // A menu's WM_MEASUREITEM, WM_DRAWITEM and WM_MENUCHAR, for the window that
+  // owns the menu: true (or the WM_MENUCHAR answer, 0 for none) when the
+  // item is one of ours.
+  static bool DispatchMeasureItem(MEASUREITEMSTRUCT* measure);
+  static bool DispatchDrawItem(DRAWITEMSTRUCT* draw);
+  static LRESULT DispatchMenuChar(HMENU menu, char key);
 
  protected:
   friend class TMenu;
@@ -94,6 +117,10 @@ class TMenuItem : public TComponent {
   void RebuildParent();
   void AppendTo(HMENU menu);
   TMenu* RootMenu() const;
+  virtual void MeasureItem(TCanvas* canvas, int& width, int& height);
+  virtual void AdvancedDrawItem(TCanvas* canvas, RECT rect, TOwnerDrawState state, bool topLevel);
+  void DefaultMeasureItem(TCanvas* canvas, int& width, int& height);
+  void DefaultDrawItem(TCanvas* canvas, RECT rect, TOwnerDrawState state, bool topLevel);
 
   std::string FCaption;
   bool FChecked = false, FEnabled = true, FVisible = true, FDefault = false, FRadioItem = false;
@@ -101,6 +128,9 @@ class TMenuItem : public TComponent {
   TShortCut FShortCut = 0;
   int FImageIndex = -1;
   int FCommand;
+  // How the native item shows: as text, with a picture the layer draws
+  // (HBMMENU_CALLBACK), or owner-drawn as a whole.
+  enum class TNativeFace { Text, Picture, OwnerDrawn } FFace = TNativeFace::Text;
   HMENU FHandle = nullptr;
   TMenuItem* FParent = nullptr;
   TMenu* FMenu = nullptr;  // the menu of a root item
@@ -126,13 +156,23 @@ class TMenu : public TComponent {
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   void SetWindowHandle(HWND wnd) { FWindowHandle = wnd; }
   HWND WindowHandle() const { return FWindowHandle; }
+  // The items' pictures (ImageIndex); not owned.
+  TCustomImageList* GetImages() const { return FImages.Images(); }
+  void SetImages(TCustomImageList* images);
+  // Items are drawn by their handlers or the layer, not by the system.
+  bool GetOwnerDraw() const { return FOwnerDraw; }
+  void SetOwnerDraw(bool value);
 
  protected:
   friend class TMenuItem;
   virtual void MenuChanged();
   virtual bool IsPopup() const { return false; }
+  // Makes every native level again (after a change of how items show).
+  void RebuildItems();
   TMenuItem* FItems;
   HWND FWindowHandle = nullptr;
+  TChangeLink FImages;
+  bool FOwnerDraw = false;
 };
 
 class TMainMenu : public TMenu {

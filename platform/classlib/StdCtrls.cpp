@@ -124,18 +124,6 @@ class TWindowItems : public TStrings {
   mutable TStringList FSaved;
 };
 
-TOwnerDrawState OwnerDrawStateOf(UINT state) {
-  TOwnerDrawState s;
-  if (state & ODS_SELECTED) s.Include(odSelected);
-  if (state & ODS_GRAYED) s.Include(odGrayed);
-  if (state & ODS_DISABLED) s.Include(odDisabled);
-  if (state & ODS_CHECKED) s.Include(odChecked);
-  if (state & ODS_FOCUS) s.Include(odFocused);
-  if (state & ODS_DEFAULT) s.Include(odDefault);
-  if (state & ODS_COMBOBOXEDIT) s.Include(odComboBoxEdit);
-  return s;
-}
-
 namespace {
 
 // Draws one item of an owner-drawn list into the record's DC with the

@@ -276,10 +276,6 @@ class TGroupBox : public TCustomGroupBox {
 class TWindowItems;
 
 CLASSLIB_ENUM(TComboBoxStyle, csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable)
-CLASSLIB_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odComboBoxEdit)
-using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
-// The state of a draw-item request (ODS_* flags).
-TOwnerDrawState OwnerDrawStateOf(UINT itemState);
 class TCanvas;
 using TDrawItemEvent = std::function<void(TWinControl* Control, int Index, RECT Rect, TOwnerDrawState State)>;
 using TMeasureItemEvent = std::function<void(TWinControl* Control, int Index, int& Height)>;

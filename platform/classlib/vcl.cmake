@@ -26,6 +26,7 @@ if(SUITE_WINDOWS)
     SOURCES
       tests/Graphics_test.cpp
       tests/Controls_test.cpp
+      tests/Menus_test.cpp
       tests/Forms_test.cpp
       tests/FormScaling_test.cpp
       tests/ComCtrls_test.cpp
