@@ -42,11 +42,18 @@ void PopupWith(TPopupMenu* menu, std::function<bool()> step) {
   g_menuStep = nullptr;
 }
 
-// The open popup menu's window, painted.
+// The open popup menu's window: this thread's, not one of another program on
+// the same desktop; painted.
+BOOL CALLBACK FindMenuWindow(HWND wnd, LPARAM found) {
+  if (!IsWindowVisible(wnd) || wintest::WindowClass(wnd) != "#32768") return TRUE;
+  *reinterpret_cast<HWND*>(found) = wnd;
+  return FALSE;
+}
+
 HWND OpenMenuWindow() {
-  HWND wnd = FindWindowA("#32768", nullptr);
-  if (!wnd || !IsWindowVisible(wnd)) return nullptr;
-  UpdateWindow(wnd);
+  HWND wnd = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindMenuWindow, reinterpret_cast<LPARAM>(&wnd));
+  if (wnd) UpdateWindow(wnd);
   return wnd;
 }
 
@@ -148,8 +155,8 @@ TEST_F(MenusTest, OwnerDrawnPopupItemsAreMeasuredAndDrawnWithTheirState) {
   RECT first{}, third{};
   int step = 0;
   PopupWith(menu, [&] {
-    if (!OpenMenuWindow()) return false;
-    HWND wnd = FindWindowA("#32768", nullptr);
+    HWND wnd = OpenMenuWindow();
+    if (!wnd) return false;
     switch (step++) {
       case 0:
         first = ItemRect(menu->Items(), 0);
