@@ -5,6 +5,7 @@
 
 #include "classlib/ActnList.h"
 #include "classlib/Forms.h"
+#include "classlib/ImgList.h"
 #include "classlib/Menus.h"
 
 namespace classlib {
@@ -127,6 +128,8 @@ struct TDragState_ {
   POINT Pos{0, 0};
   TControl* Target = nullptr;
   bool Accepted = false;
+  // The drag object's image list shows its drag image.
+  bool ShowsImage = false;
 } g_drag;
 
 // The screen point of the mouse message being handled, while one is.
@@ -136,10 +139,47 @@ TObject* DragSource() { return g_drag.OwnObject ? static_cast<TObject*>(g_drag.S
 
 POINT TargetPoint(TControl* target, POINT screen) { return target->ScreenToClient(screen); }
 
+// A screen point in the desktop window's rectangle, where drag images go.
+POINT DesktopPoint(POINT screen) {
+  RECT r;
+  GetWindowRect(GetDesktopWindow(), &r);
+  return {screen.x - r.left, screen.y - r.top};
+}
+
+// Once the drag has its object: its image list, if it has an image, shows it.
+void StartDragImage() {
+  TDragImageList* images = g_drag.Object ? g_drag.Object->GetDragImages() : nullptr;
+  if (!images || images->Count() == 0) return;
+  const POINT p = DesktopPoint(g_drag.Pos);
+  g_drag.ShowsImage = images->BeginDrag(GetDesktopWindow(), p.x, p.y);
+}
+
+void MoveDragImage(POINT screen) {
+  if (!g_drag.ShowsImage) return;
+  const POINT p = DesktopPoint(screen);
+  if (TDragImageList* images = TDragImageList::DraggingList()) images->DragMove(p.x, p.y);
+}
+
+void EndDragImage(bool showsImage) {
+  // The list may have gone meanwhile; the one dragging now is what shows.
+  if (showsImage)
+    if (TDragImageList* images = TDragImageList::DraggingList()) images->EndDrag();
+}
+
 }  // namespace
 
 TCursor TDragObject::GetDragCursor(bool accepted, int, int) {
   return accepted ? (Control ? Control->DragCursor : crDrag) : crNoDrop;
+}
+
+TDragImageList* TDragObject::GetDragImages() { return Control ? Control->GetDragImages() : nullptr; }
+
+void TDragObject::HideDragImage() {
+  if (TDragImageList* images = GetDragImages()) images->HideDragImage();
+}
+
+void TDragObject::ShowDragImage() {
+  if (TDragImageList* images = GetDragImages()) images->ShowDragImage();
 }
 
 TControl* FindDragTarget(POINT screen, bool allowDisabled) {
@@ -186,6 +226,7 @@ void TControl::BeginDrag(bool immediate, int threshold) {
   if (immediate) {
     g_drag.Started = true;
     DoStartDrag(g_drag.Object);
+    StartDragImage();
   }
 }
 
@@ -223,6 +264,8 @@ void TControl::EndDrag(bool drop) {
   g_drag = TDragState_{};
   SetMouseCapture(false);
   ::SetCursor(Screen->Cursors(crDefault));
+  // Gone before the drop, which may paint where it lay.
+  EndDragImage(d.ShowsImage);
   if (!d.Started) return;
   const POINT screen = d.Pos;
   if (d.Object) d.Object->DragPos = screen;
@@ -262,7 +305,9 @@ bool TControl::HandleDragMessage(TMessage& m) {
           return false;
         g_drag.Started = true;
         DoStartDrag(g_drag.Object);
+        StartDragImage();
       }
+      MoveDragImage(screen);
       TControl* target = FindDragTarget(screen, false);
       TObject* source = DragSource();
       if (target != g_drag.Target) {

@@ -138,6 +138,7 @@ CLASSLIB_ENUM(TDragMode, dmManual, dmAutomatic)
 CLASSLIB_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
 
 class TControl;
+class TDragImageList;
 
 // What is being dragged: by default the control that started the drag.
 class TDragObject : public TObject {
@@ -147,6 +148,11 @@ class TDragObject : public TObject {
   TControl* DragTarget = nullptr;
   bool Dropped = false;
   virtual TCursor GetDragCursor(bool accepted, int x, int y);
+  // The image shown under the mouse while dragging: the control's.
+  virtual TDragImageList* GetDragImages();
+  // Around painting under the image (a drop target's highlight).
+  virtual void HideDragImage();
+  virtual void ShowDragImage();
 };
 
 using TDragOverEvent =
@@ -293,6 +299,9 @@ class TControl : public TComponent {
   void BeginDrag(bool immediate, int threshold = -1);
   void EndDrag(bool drop);
   bool Dragging() const;
+  // The image list whose drag image follows the mouse while this control
+  // drags (with its image and hot spot set); none by default.
+  virtual TDragImageList* GetDragImages() { return nullptr; }
   virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
   virtual void DragDrop(TObject* source, int x, int y);
   TDragOverEvent OnDragOver;

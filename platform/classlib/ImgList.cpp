@@ -416,6 +416,73 @@ void TCustomImageList::DefineProperties(TFiler& filer) {
       "Bitmap", [this](TStream& s) { ReadData(&s); }, [this](TStream& s) { WriteData(&s); }, Count() > 0);
 }
 
+// --- drag images --------------------------------------------------------------
+
+namespace {
+TDragImageList* g_dragImages = nullptr;
+}  // namespace
+
+TDragImageList* TDragImageList::DraggingList() { return g_dragImages; }
+
+TDragImageList::~TDragImageList() { EndDrag(); }
+
+bool TDragImageList::SetDragImage(int index, int hotSpotX, int hotSpotY) {
+  if (index < 0 || index >= Count()) return false;
+  FDragIndex = index;
+  FHotSpot = {hotSpotX, hotSpotY};
+  if (!FDragging) return true;
+  // The system takes the image at the start: a drag under way starts again
+  // where it is.
+  POINT at{0, 0};
+  ImageList_GetDragImage(&at, nullptr);
+  HWND window = FLockWindow;
+  EndDrag();
+  return BeginDrag(window, at.x, at.y);
+}
+
+bool TDragImageList::BeginDrag(HWND window, int x, int y) {
+  if (FDragging || FDragIndex < 0 || FDragIndex >= Count()) return false;
+  if (g_dragImages) g_dragImages->EndDrag();
+  if (!ImageList_BeginDrag(Handle(), FDragIndex, FHotSpot.x, FHotSpot.y)) return false;
+  FDragging = true;
+  g_dragImages = this;
+  return DragLock(window, x, y);
+}
+
+bool TDragImageList::DragLock(HWND window, int x, int y) {
+  if (!FDragging) return false;
+  if (FLockWindow && FLockWindow == window) return DragMove(x, y);
+  DragUnlock();
+  if (!ImageList_DragEnter(window, x, y)) return false;
+  FLockWindow = window;
+  return true;
+}
+
+void TDragImageList::DragUnlock() {
+  if (!FDragging || !FLockWindow) return;
+  ImageList_DragLeave(FLockWindow);
+  FLockWindow = nullptr;
+}
+
+bool TDragImageList::DragMove(int x, int y) { return FDragging && ImageList_DragMove(x, y); }
+
+void TDragImageList::ShowDragImage() {
+  if (FDragging) ImageList_DragShowNolock(TRUE);
+}
+
+void TDragImageList::HideDragImage() {
+  if (FDragging) ImageList_DragShowNolock(FALSE);
+}
+
+bool TDragImageList::EndDrag() {
+  if (!FDragging) return false;
+  DragUnlock();
+  ImageList_EndDrag();
+  FDragging = false;
+  if (g_dragImages == this) g_dragImages = nullptr;
+  return true;
+}
+
 void TChangeLink::Set(TCustomImageList* images) {
   if (images == FImages) return;
   if (FImages) FImages->UnRegisterChanges(this);
@@ -435,7 +502,8 @@ CLASSLIB_DESCRIBE(TCustomImageList, c) {
 }
 
 CLASSLIB_DESCRIBE(TImageList, c) {}
+CLASSLIB_DESCRIBE(TDragImageList, c) {}
 
-void RegisterImgListClasses() { RegisterClasses({&TImageList::StaticClass()}); }
+void RegisterImgListClasses() { RegisterClasses({&TImageList::StaticClass(), &TDragImageList::StaticClass()}); }
 
 }  // namespace classlib

@@ -106,6 +106,43 @@ class TCustomImageList : public TComponent {
   int FOverlays[15] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
+// An image list that shows one of its images under the mouse during a drag:
+// the system's drag image, drawn over a locked window (the layer's drags
+// lock the desktop, so that points are screen points) and hidden while what
+// lies under it repaints. One image drags at a time, process-wide.
+class TDragImageList : public TCustomImageList {
+  CLASSLIB_CLASS(TDragImageList, TCustomImageList)
+
+ public:
+  explicit TDragImageList(TComponent* AOwner) : TCustomImageList(AOwner) {}
+  ~TDragImageList() override;
+  // The image dragged and its hot spot, the point of the image under the
+  // mouse; false for an index outside the list.
+  bool SetDragImage(int index, int hotSpotX, int hotSpotY);
+  int GetDragIndex() const { return FDragIndex; }
+  POINT GetHotSpot() const { return FHotSpot; }
+  // Starts the drag and shows the image with its hot spot at (x, y) of the
+  // window's rectangle (not its client area); an earlier drag image ends.
+  bool BeginDrag(HWND window, int x, int y);
+  // Shows the image over another window.
+  bool DragLock(HWND window, int x, int y);
+  void DragUnlock();
+  bool DragMove(int x, int y);
+  void ShowDragImage();
+  void HideDragImage();
+  bool EndDrag();
+  bool Dragging() const { return FDragging; }
+  HWND LockWindow() const { return FLockWindow; }
+  // The list whose image drags now, if any.
+  static TDragImageList* DraggingList();
+
+ private:
+  int FDragIndex = 0;
+  POINT FHotSpot{0, 0};
+  bool FDragging = false;
+  HWND FLockWindow = nullptr;
+};
+
 class TImageList : public TCustomImageList {
   CLASSLIB_CLASS(TImageList, TCustomImageList)
 

@@ -9,6 +9,7 @@
 #include "classlib/ActnList.h"
 #include "classlib/Buttons.h"
 #include "classlib/ExtCtrls.h"
+#include "classlib/ImgList.h"
 #include "classlib/Forms.h"
 #include "classlib/Menus.h"
 #include "classlib/StdCtrls.h"
@@ -492,6 +493,75 @@ TEST_F(ControlsTest, DragAndDropBetweenControls) {
 }  // namespace
 
 namespace {
+
+// A control with a drag image, as a tree hands out its dragged item's picture.
+class TImagePanel : public TPanel {
+ public:
+  explicit TImagePanel(TComponent* AOwner) : TPanel(AOwner) {}
+  TDragImageList* Images = nullptr;
+  TDragImageList* GetDragImages() override { return Images; }
+};
+
+TEST_F(ControlsTest, ADragShowsTheSourcesDragImageUnderTheMouse) {
+  auto* source = Add<TImagePanel>(Form.get(), 10, 10, 80, 60);
+  source->DragMode = dmAutomatic;
+  auto* images = new TDragImageList(Form.get());
+  images->SetWidth(32);
+  images->SetHeight(32);
+  TBitmap picture(32, 32);
+  images->Add(&picture, nullptr);
+  images->SetDragImage(0, 2, 2);
+  source->Images = images;
+  auto* target = Add<TPanel>(Form.get(), 150, 10, 120, 100);
+  std::vector<bool> shownDuringOver;
+  target->OnDragOver = [&](TObject*, TObject*, int, int, TDragState, bool& accept) {
+    shownDuringOver.push_back(images->Dragging());
+    accept = true;
+  };
+  bool shownAtDrop = true;
+  target->OnDragDrop = [&](TObject*, TObject*, int, int) { shownAtDrop = images->Dragging(); };
+  Form->Show();
+  HWND s = source->Handle();
+  // The image follows the mouse messages' points, in screen coordinates.
+  auto desktop = [&](int x, int y) {
+    POINT p = source->ClientToScreen({x, y});
+    RECT d;
+    GetWindowRect(GetDesktopWindow(), &d);
+    return POINT{p.x - d.left, p.y - d.top};
+  };
+  SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  // Below the threshold the drag has not started: no image yet.
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(12, 11));
+  EXPECT_FALSE(images->Dragging());
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(160, 20));
+  POINT pos{}, hot{};
+  ASSERT_NE(ImageList_GetDragImage(&pos, &hot), nullptr);
+  EXPECT_EQ(pos.x, desktop(160, 20).x);
+  EXPECT_EQ(pos.y, desktop(160, 20).y);
+  EXPECT_EQ(hot.x, 2);
+  EXPECT_EQ(hot.y, 2);
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(170, 30));
+  ImageList_GetDragImage(&pos, nullptr);
+  EXPECT_EQ(pos.x, desktop(170, 30).x);
+  EXPECT_EQ(pos.y, desktop(170, 30).y);
+  SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(170, 30));
+  // Gone before the drop paints.
+  EXPECT_FALSE(shownAtDrop);
+  EXPECT_FALSE(images->Dragging());
+  EXPECT_EQ(ImageList_GetDragImage(nullptr, nullptr), nullptr);
+  EXPECT_EQ(shownDuringOver, std::vector<bool>({true, true}));
+
+  // An image list that goes during the drag leaves it without an image.
+  SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(160, 20));
+  EXPECT_TRUE(images->Dragging());
+  source->Images = nullptr;
+  delete images;
+  EXPECT_EQ(ImageList_GetDragImage(nullptr, nullptr), nullptr);
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(170, 30));
+  SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(170, 30));
+  EXPECT_FALSE(source->Dragging());
+}
 
 // The other side of ForeignWindows: run only as that test's child process.
 TEST(ForeignWindowHost, DISABLED_ShowsAFormUntilClosed) {

@@ -2,9 +2,11 @@
 // the images through a stream; the clipboard's text, formats and pictures.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "classlib/Clipbrd.h"
+#include "classlib/Forms.h"
 #include "classlib/ImgList.h"
 
 using namespace classlib;
@@ -170,6 +172,58 @@ TEST(ImageList, ImagesGoThroughAStreamAndDamagedDataLeaveTheListAlone) {
     EXPECT_EQ(copy.Count(), 2) << keep;
     EXPECT_EQ(DrawOnBlue(copy, 0), std::make_pair(clBlue, clRed)) << keep;
   }
+}
+
+// The drag image drawn over a window of ours, read back from the window: it
+// shows with its hot spot at the point, follows, hides and ends.
+TEST(DragImageList, ShowsItsImageAtTheHotSpotOverTheLockedWindow) {
+  std::unique_ptr<TForm> form(NewForm<TForm>(Application));
+  form->SetBounds(300, 300, 240, 160);
+  form->SetColor(clWhite);
+  form->Show();
+  form->Update();
+  TDragImageList images(nullptr);
+  images.SetWidth(32);
+  images.SetHeight(32);
+  EXPECT_FALSE(images.BeginDrag(form->Handle(), 50, 50));  // no image yet
+  TBitmap blue(32, 32);
+  blue.Canvas()->Brush()->SetColor(clBlue);
+  blue.Canvas()->FillRect({0, 0, 32, 32});
+  images.Add(&blue, nullptr);
+  EXPECT_FALSE(images.SetDragImage(1, 0, 0));
+  ASSERT_TRUE(images.SetDragImage(0, 2, 2));
+
+  HWND wnd = form->Handle();
+  HDC dc = GetWindowDC(wnd);
+  auto at = [&](int x, int y) { return static_cast<TColor>(GetPixel(dc, x, y)); };
+  // The system may draw the image blended into what lies under it.
+  const auto bluish = [](TColor c) { return GetBValue(c) > 0xC0 && GetRValue(c) < 0x80 && GetGValue(c) < 0x80; };
+  ASSERT_TRUE(images.BeginDrag(wnd, 60, 70));
+  EXPECT_TRUE(images.Dragging());
+  EXPECT_EQ(TDragImageList::DraggingList(), &images);
+  POINT pos{}, hot{};
+  EXPECT_NE(ImageList_GetDragImage(&pos, &hot), nullptr);
+  EXPECT_EQ(pos.x, 60);
+  EXPECT_EQ(pos.y, 70);
+  EXPECT_EQ(hot.x, 2);
+  EXPECT_EQ(hot.y, 2);
+  // The image's top-left corner lies 2, 2 above and left of the point.
+  EXPECT_TRUE(bluish(at(58, 68)));
+  EXPECT_EQ(at(57, 67), clWhite);
+  EXPECT_TRUE(bluish(at(89, 99)));
+  images.HideDragImage();
+  EXPECT_EQ(at(70, 80), clWhite);
+  images.ShowDragImage();
+  EXPECT_TRUE(bluish(at(70, 80)));
+  ASSERT_TRUE(images.DragMove(150, 70));
+  EXPECT_EQ(at(70, 80), clWhite);
+  EXPECT_TRUE(bluish(at(160, 80)));
+  EXPECT_TRUE(images.EndDrag());
+  EXPECT_FALSE(images.Dragging());
+  EXPECT_EQ(TDragImageList::DraggingList(), nullptr);
+  EXPECT_EQ(ImageList_GetDragImage(nullptr, nullptr), nullptr);
+  EXPECT_EQ(at(160, 80), clWhite);
+  ReleaseDC(wnd, dc);
 }
 
 TEST(Clipboard, TextFormatsAndPicturesGoOnAndComeBack) {
