@@ -12,6 +12,7 @@
 #include "classlib/FormResource.h"
 #include "classlib/Forms.h"
 #include "classlib/ImgList.h"
+#include "classlib/Menus.h"
 #include "wintest.h"
 
 #include <commctrl.h>
@@ -27,6 +28,8 @@ class TCommonForm : public TForm {
   explicit TCommonForm(TComponent* AOwner) : TForm(AOwner) {}
 
   TImageList* Images = nullptr;
+  TPopupMenu* Popup = nullptr;
+  TMenuItem* PopupOpen = nullptr;
   TStatusBar* Status = nullptr;
   TListView* List = nullptr;
   TTreeView* Tree = nullptr;
@@ -77,6 +80,8 @@ class TCommonForm : public TForm {
 
 CLASSLIB_DESCRIBE(TCommonForm, c) {
   c.Field("Images", &TCommonForm::Images);
+  c.Field("Popup", &TCommonForm::Popup);
+  c.Field("PopupOpen", &TCommonForm::PopupOpen);
   c.Field("Status", &TCommonForm::Status);
   c.Field("List", &TCommonForm::List);
   c.Field("Tree", &TCommonForm::Tree);
@@ -227,6 +232,16 @@ TEST_F(CommonControlsTest, TheFormResourceMakesEachControlAsItsSystemWindow) {
   EXPECT_EQ(tab.iImage, 1);
   EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageA(form->Pages->Handle(), TCM_GETIMAGELIST, 0, 0)),
             form->Images->Handle());
+  // A menu's pictures and owner drawing come from the form text too.
+  ASSERT_NE(form->Popup, nullptr);
+  EXPECT_EQ(form->Popup->GetImages(), form->Images);
+  EXPECT_TRUE(form->Popup->GetOwnerDraw());
+  EXPECT_EQ(form->PopupOpen->GetImageIndex(), 0);
+  MENUITEMINFOA item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_FTYPE;
+  GetMenuItemInfoA(form->Popup->Handle(), 0, TRUE, &item);
+  EXPECT_TRUE(item.fType & MFT_OWNERDRAW);
   // CLASSLIB_SHOW_SECONDS keeps the form on the display for a screenshot.
   if (const char* seconds = getenv("CLASSLIB_SHOW_SECONDS"))
     wintest::PumpUntil([] { return false; }, std::chrono::seconds(atoi(seconds)));
