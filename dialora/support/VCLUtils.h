@@ -21,6 +21,11 @@ std::string NthCommandWord(std::string_view text, int n);
 // Word 0, and words 1 to n-1 joined by blanks, a word holding a blank quoted again.
 void SplitProgramAndParams(std::string_view commandLine, std::string& program, std::string& params);
 
+// --- Memory (portable part) -----------------------------------------------------
+// Address arithmetic for the image codecs, which also build natively.
+inline void* OffsetPointer(void* p, std::ptrdiff_t n) { return static_cast<char*>(p) + n; }
+inline const void* OffsetPointer(const void* p, std::ptrdiff_t n) { return static_cast<const char*>(p) + n; }
+
 }  // namespace dialora
 
 #ifdef _WIN32
@@ -67,7 +72,6 @@ std::string FitTextWithEllipsis(const std::string& text, classlib::TCanvas* canv
 void* AllocZeroedBlock(int size);
 void FreeBlock(void*& block);
 bool SameBytes(const void* a, const void* b, std::size_t count);
-inline void* OffsetPointer(void* p, std::ptrdiff_t n) { return static_cast<char*>(p) + n; }
 void CopyBytes(const void* source, void* dest, std::size_t count);
 
 // --- Messages and windows --------------------------------------------------------
