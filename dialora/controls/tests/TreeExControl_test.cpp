@@ -1,0 +1,314 @@
+// The tree control on a form, driven through the messages of a user's clicks
+// and keys: check boxes and radio groups, the delayed change notice, option
+// changes that keep every node through a new window, sorting, and the drop
+// target that opens and the list that scrolls while something is dragged.
+// What the tree view holds is read back with its own messages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TreeEx_win.h"
+#include "classlib/Forms.h"
+#include "wintest.h"
+
+using namespace classlib;
+using namespace dialora;
+
+namespace {
+
+class TreeExControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm>(Application);
+    form->SetBounds(10, 10, 300, 300);
+    tree = new TTreeEx(form.get());
+    tree->SetParent(form.get());
+    tree->SetBounds(0, 0, 250, 200);
+    tree->SetOptions(tree->GetOptions() + TTreeOptions{toCheckSupport});
+    tree->OnChange = [this](TObject*, TTreeExNode* node) { Note("change", node); };
+    tree->OnChecked = [this](TObject*, TTreeExNode* node) { Note("checked", node); };
+    tree->OnDeletion = [this](TObject*, TTreeExNode* node) { Note("deletion", node); };
+    form->FinishCreate();
+    form->Show();
+    wintest::PumpPending();
+  }
+  void TearDown() override { form.reset(); }
+
+  void Note(const char* what, const TTreeExNode* node) {
+    Events.push_back(std::string(what) + " " + (node ? node->Text() : std::string("-")));
+  }
+  HWND Wnd() { return tree->Handle(); }
+
+  // "A" with children A1..An, and so on.
+  TTreeExNode* Group(const std::string& name, int children) {
+    TTreeExNode* top = tree->Items().Add(nullptr, name);
+    for (int i = 1; i <= children; ++i) tree->Items().AddChild(top, name + std::to_string(i));
+    return top;
+  }
+
+  TVITEMA WindowItem(TTreeExNode* node, UINT mask) {
+    TVITEMA tv{};
+    tv.mask = mask | TVIF_HANDLE;
+    tv.hItem = reinterpret_cast<HTREEITEM>(node->ItemId());
+    tv.stateMask = 0xFFFF;
+    SendMessageA(Wnd(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
+    return tv;
+  }
+  int WindowMark(TTreeExNode* node) { return int((WindowItem(node, TVIF_STATE).state & TVIS_STATEIMAGEMASK) >> 12); }
+  bool WindowExpanded(TTreeExNode* node) { return WindowItem(node, TVIF_STATE).state & TVIS_EXPANDED; }
+  std::string WindowText(HTREEITEM item) {
+    char text[128] = "";
+    TVITEMA tv{};
+    tv.mask = TVIF_TEXT | TVIF_HANDLE;
+    tv.hItem = item;
+    tv.pszText = text;
+    tv.cchTextMax = sizeof text;
+    SendMessageA(Wnd(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
+    return text;
+  }
+  // The texts of the window's items under `parent` (none: the top level).
+  std::vector<std::string> WindowChildren(TTreeExNode* parent) {
+    std::vector<std::string> texts;
+    HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessageA(
+        Wnd(), TVM_GETNEXTITEM, parent ? TVGN_CHILD : TVGN_ROOT, LPARAM(parent ? parent->ItemId() : 0)));
+    for (; item; item = reinterpret_cast<HTREEITEM>(
+                     SendMessageA(Wnd(), TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
+      texts.push_back(WindowText(item));
+    return texts;
+  }
+  // A point on the node's check mark, found by the window's own hit test.
+  POINT MarkPoint(TTreeExNode* node) {
+    const TTreeExRect text = node->DisplayRect(true);
+    const RECT r{text.Left, text.Top, text.Right, text.Bottom};
+    const int y = (r.top + r.bottom) / 2;
+    for (int x = r.left; x >= 0; --x) {
+      TVHITTESTINFO info{{x, y}, 0, nullptr};
+      SendMessageA(Wnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info));
+      if (info.flags & TVHT_ONITEMSTATEICON) return {x - 3, y};
+    }
+    ADD_FAILURE() << "no check mark on " << node->Text();
+    return {0, 0};
+  }
+  POINT LabelPoint(TTreeExNode* node) {
+    const TTreeExRect r = node->DisplayRect(true);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  }
+  void Press(POINT pt) { SendMessageA(Wnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y)); }
+  void Release(POINT pt) { SendMessageA(Wnd(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y)); }
+
+  std::unique_ptr<TForm> form;
+  TTreeEx* tree = nullptr;
+  std::vector<std::string> Events;
+};
+
+TEST_F(TreeExControlTest, ClickOnACheckBoxShowsItPressedAndTogglesOnRelease) {
+  TTreeExNode* a = Group("A", 2);
+  a->SetCheckType(ctCheckBox);
+  a->Expand(false);
+  TTreeExNode* a1 = a->Item(0);
+  ASSERT_EQ(WindowMark(a1), cmBox);
+  Events.clear();
+
+  const POINT mark = MarkPoint(a1);
+  Press(mark);
+  EXPECT_EQ(WindowMark(a1), cmBoxDisabled) << "pressed picture while the button is down";
+  EXPECT_EQ(a1->CheckState(), ckUnchecked);
+  Release(mark);
+  EXPECT_EQ(a1->CheckState(), ckChecked);
+  EXPECT_EQ(WindowMark(a1), cmBoxChecked);
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  wintest::ClickAt(Wnd(), mark);
+  wintest::PumpPending();
+  EXPECT_EQ(a1->CheckState(), ckUnchecked);
+  EXPECT_EQ(WindowMark(a1), cmBox);
+  EXPECT_EQ(Events, (std::vector<std::string>{"checked A1", "checked A1"}));
+
+  // A click on the label selects, and leaves the mark alone.
+  wintest::ClickAt(Wnd(), LabelPoint(a->Item(1)));
+  wintest::PumpPending();
+  EXPECT_EQ(tree->GetSelected(), a->Item(1));
+  EXPECT_EQ(a->Item(1)->CheckState(), ckUnchecked);
+}
+
+TEST_F(TreeExControlTest, RadioGroupKeepsOneMarkAndARefusedToggleKeepsThePicture) {
+  TTreeExNode* r = Group("R", 3);
+  r->SetCheckType(ctRadio);
+  r->Expand(false);
+  wintest::ClickAt(Wnd(), MarkPoint(r->Item(1)));
+  wintest::PumpPending();
+  EXPECT_EQ(WindowMark(r->Item(0)), cmRadio);
+  EXPECT_EQ(WindowMark(r->Item(1)), cmRadioChecked);
+  wintest::ClickAt(Wnd(), MarkPoint(r->Item(2)));
+  wintest::PumpPending();
+  EXPECT_EQ(WindowMark(r->Item(1)), cmRadio);
+  EXPECT_EQ(WindowMark(r->Item(2)), cmRadioChecked);
+
+  tree->OnChecking = [](TObject*, TTreeExNode*, bool& allow) { allow = false; };
+  const POINT mark = MarkPoint(r->Item(0));
+  Press(mark);
+  Release(mark);
+  EXPECT_EQ(r->Item(0)->CheckState(), ckUnchecked);
+  EXPECT_EQ(WindowMark(r->Item(0)), cmRadio) << "the pressed picture does not stay";
+  EXPECT_EQ(WindowMark(r->Item(2)), cmRadioChecked);
+}
+
+TEST_F(TreeExControlTest, SpaceTogglesTheCaretsMarkOnlyWithMultiSelection) {
+  TTreeExNode* a = Group("A", 2);
+  a->SetCheckType(ctCheckBox);
+  a->Expand(false);
+  tree->SetSelected(a->Item(0));
+  SetFocus(Wnd());
+  wintest::PressKey(Wnd(), VK_SPACE);
+  wintest::PumpPending();
+  EXPECT_EQ(a->Item(0)->CheckState(), ckUnchecked);
+
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
+  wintest::PressKey(Wnd(), VK_SPACE);
+  wintest::PumpPending();
+  EXPECT_EQ(a->Item(0)->CheckState(), ckChecked);
+  EXPECT_EQ(WindowMark(a->Item(0)), cmBoxChecked);
+  EXPECT_EQ(tree->GetSelected(), a->Item(0)) << "the key did not move the caret";
+}
+
+TEST_F(TreeExControlTest, DelayedChangeReportsTheLastOfQuickChangesOnce) {
+  Group("A", 0);
+  Group("B", 0);
+  Group("C", 0);
+  tree->SetChangeDelay(300);
+  Events.clear();
+  SetFocus(Wnd());
+  tree->SetSelected(tree->Items().Item(0));
+  wintest::PressKey(Wnd(), VK_DOWN);
+  wintest::PressKey(Wnd(), VK_DOWN);
+  wintest::PumpPending();
+  EXPECT_TRUE(Events.empty());
+  EXPECT_TRUE(wintest::PumpUntil([&] { return !Events.empty(); }));
+  wintest::PumpUntil([] { return false; }, std::chrono::milliseconds(400));
+  EXPECT_EQ(Events, (std::vector<std::string>{"change C"}));
+
+  // Without a delay every change is reported at once.
+  Events.clear();
+  tree->SetChangeDelay(0);
+  wintest::PressKey(Wnd(), VK_UP);
+  EXPECT_EQ(Events, (std::vector<std::string>{"change B"}));
+
+  // A change that waits for its node is forgotten when the node goes.
+  Events.clear();
+  tree->SetChangeDelay(100);
+  wintest::PressKey(Wnd(), VK_UP);
+  tree->Items().Delete(tree->Items().Item(0));
+  wintest::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+  // The window moves the caret to the next node, and that change is reported.
+  EXPECT_EQ(Events, (std::vector<std::string>{"deletion A", "change B"}));
+}
+
+TEST_F(TreeExControlTest, OptionsThatNeedANewWindowKeepEveryNode) {
+  TTreeExNode* a = Group("A", 3);
+  TTreeExNode* b = Group("B", 2);
+  a->SetCheckType(ctCheckBox);
+  a->Expand(false);
+  a->Item(1)->SetCheckState(ckChecked);
+  tree->SetIndent(25);
+  tree->SetItemHeight(22);
+  tree->SetSelected(a->Item(2));
+  const HWND before = Wnd();
+
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toFullRowSelect});
+  EXPECT_NE(Wnd(), before) << "a new window";
+  EXPECT_FALSE(tree->GetOptions().Contains(toShowLines));
+  EXPECT_FALSE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_HASLINES);
+  EXPECT_TRUE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_FULLROWSELECT);
+  EXPECT_TRUE(std::none_of(Events.begin(), Events.end(), [](auto& e) { return e.rfind("deletion", 0) == 0; }));
+
+  ASSERT_EQ(tree->Items().Count(), 7);
+  a = tree->Items().Item(0);
+  b = a->GetNextSibling();
+  EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"A1", "A2", "A3"}));
+  EXPECT_EQ(WindowChildren(b), (std::vector<std::string>{"B1", "B2"}));
+  EXPECT_TRUE(WindowExpanded(a));
+  EXPECT_EQ(WindowMark(a->Item(1)), cmBoxChecked);
+  EXPECT_EQ(WindowMark(a->Item(0)), cmBox);
+  EXPECT_EQ(tree->GetSelected(), a->Item(2));
+  EXPECT_EQ(tree->GetIndent(), 25);
+  EXPECT_EQ(tree->GetItemHeight(), 22);
+
+  // Options that only change a style keep the window.
+  const HWND now = Wnd();
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toInfoTip});
+  EXPECT_TRUE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_INFOTIP);
+  tree->SetOptions(tree->GetOptions() - TTreeOptions{toInfoTip} - TTreeOptions{toHideSelection});
+  EXPECT_EQ(Wnd(), now);
+  EXPECT_FALSE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_INFOTIP);
+  EXPECT_TRUE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_SHOWSELALWAYS);
+}
+
+TEST_F(TreeExControlTest, SettingsReadBackFromTheWindow) {
+  Group("A", 1);
+  tree->SetScrollTime(50);
+  EXPECT_EQ(tree->GetScrollTime(), 100);
+  EXPECT_EQ(int(SendMessageA(Wnd(), TVM_GETSCROLLTIME, 0, 0)), 100);
+  const int standard = tree->GetItemHeight();
+  tree->SetItemHeight(30);
+  EXPECT_EQ(tree->GetItemHeight(), 30);
+  tree->SetItemHeight(0);
+  EXPECT_EQ(tree->GetItemHeight(), standard);
+}
+
+TEST_F(TreeExControlTest, SortTypeSortsTheWholeTreeAtOnce) {
+  TTreeExNode* c = Group("c", 0);
+  TTreeExNode* a = tree->Items().Add(nullptr, "a");
+  for (const char* text : {"z", "x", "y"}) tree->Items().AddChild(a, text);
+  (void)c;
+  tree->SetSortType(stNone);
+  EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"c", "a"}));
+  tree->SetSortType(stText);
+  EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"x", "y", "z"}));
+  EXPECT_EQ(tree->Items().Item(1)->Text(), "x");
+}
+
+TEST_F(TreeExControlTest, DropTargetOpensAfterAPauseAndTheListScrollsNearItsEdge) {
+  TTreeExNode* a = Group("A", 2);
+  for (int i = 0; i < 40; ++i) Group("N" + std::to_string(i), 0);
+  const POINT onA = LabelPoint(a);
+  tree->DragOverPoint(onA.x, onA.y);
+  EXPECT_EQ(tree->GetDropTarget(), a);
+  EXPECT_TRUE(tree->HoverTimer()->GetEnabled());
+  EXPECT_FALSE(WindowExpanded(a));
+  EXPECT_TRUE(wintest::PumpUntil([&] { return WindowExpanded(a); }, std::chrono::seconds(3)));
+  EXPECT_TRUE(a->Expanded());
+
+  // Near the bottom edge the list scrolls down, ever faster, until the end.
+  RECT client;
+  GetClientRect(Wnd(), &client);
+  const auto topItem = [&] { return SendMessageA(Wnd(), TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0); };
+  const LRESULT firstTop = topItem();
+  tree->DragOverPoint(client.right / 2, client.bottom - 2);
+  EXPECT_EQ(tree->ScrollEdges(), 8);
+  EXPECT_TRUE(tree->ScrollTimer()->GetEnabled());
+  EXPECT_TRUE(wintest::PumpUntil([&] { return topItem() != firstTop; }, std::chrono::seconds(3)));
+  EXPECT_TRUE(wintest::PumpUntil([&] { return !tree->ScrollTimer()->GetEnabled(); }, std::chrono::seconds(5)));
+  SCROLLINFO v{};
+  v.cbSize = sizeof v;
+  v.fMask = SIF_ALL;
+  GetScrollInfo(Wnd(), SB_VERT, &v);
+  EXPECT_EQ(v.nPos + int(v.nPage), v.nMax + 1) << "scrolled to the end";
+
+  // At the top edge it scrolls back; leaving the edge stops it.
+  tree->DragOverPoint(client.right / 2, 1);
+  EXPECT_EQ(tree->ScrollEdges(), 2);
+  const LRESULT bottomTop = topItem();
+  EXPECT_TRUE(wintest::PumpUntil([&] { return topItem() != bottomTop; }, std::chrono::seconds(3)));
+  tree->DragOverPoint(client.right / 2, client.bottom / 2);
+  EXPECT_EQ(tree->ScrollEdges(), 0);
+  EXPECT_FALSE(tree->ScrollTimer()->GetEnabled());
+  tree->DragEnded();
+  EXPECT_EQ(tree->GetDropTarget(), nullptr);
+  EXPECT_FALSE(tree->HoverTimer()->GetEnabled());
+}
+
+}  // namespace
