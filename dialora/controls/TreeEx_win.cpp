@@ -644,7 +644,7 @@ THitTests TCustomTreeEx::GetHitTestInfoAt(int x, int y) {
   if (f & TVHT_ABOVE) result.Include(htAbove);
   if (f & TVHT_BELOW) result.Include(htBelow);
   if (f & TVHT_NOWHERE) result.Include(htNowhere);
-  if ((f & TVHT_ONITEM) == TVHT_ONITEM) result.Include(htOnItem);
+  if (f & TVHT_ONITEM) result.Include(htOnItem);
   if (f & TVHT_ONITEMBUTTON) result.Include(htOnButton);
   if (f & TVHT_ONITEMICON) result.Include(htOnIcon);
   if (f & TVHT_ONITEMINDENT) result.Include(htOnIndent);
@@ -703,6 +703,41 @@ void TCustomTreeEx::DragEnded() {
   if (TTreeExNode* target = GetDropTarget()) InvalidateItem(target->ItemId());
   SetDropTarget(nullptr);
   if (TTreeExNode* caret = GetSelected()) InvalidateItem(caret->ItemId());
+}
+
+void TCustomTreeEx::DoStartDrag(TDragObject*& dragObject) {
+  if (!dragNode_) {
+    POINT pt;
+    GetCursorPos(&pt);
+    ::ScreenToClient(Wnd(), &pt);
+    dragNode_ = GetNodeAt(pt.x, pt.y);
+  }
+  hoverTimer_->SetEnabled(true);
+  TWinControl::DoStartDrag(dragObject);
+}
+
+void TCustomTreeEx::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  if (state == dsDragLeave) {
+    hoverTimer_->SetEnabled(false);
+    scrollTimer_->SetEnabled(false);
+    scrollEdges_ = 0;
+    SetDropTarget(nullptr);
+  } else {
+    DragOverPoint(x, y);
+  }
+  TWinControl::DragOver(source, x, y, state, accept);
+}
+
+void TCustomTreeEx::DragDrop(TObject* source, int x, int y) {
+  treeStartedDrag_ = false;
+  hoverTimer_->SetEnabled(false);
+  TWinControl::DragDrop(source, x, y);
+}
+
+void TCustomTreeEx::DoEndDrag(TObject* target, int x, int y) {
+  DragEnded();
+  dragNode_ = nullptr;
+  TWinControl::DoEndDrag(target, x, y);
 }
 
 void TCustomTreeEx::HoverTick() {
@@ -1093,13 +1128,16 @@ void TCustomTreeEx::ShowPressedMark(TTreeExNode* node, bool pressed) {
   if (pressed) SetItemState(node->ItemId(), IndexToStateImageMask(mark), tvis::StateImageMask);
 }
 
-void TCustomTreeEx::ClickSelection(TTreeExNode* oldCaret, bool oldWasSelected, TShiftState shift, TTreeExNode* node) {
+void TCustomTreeEx::ClickSelection(TTreeExNode* oldCaret, bool oldWasSelected, TShiftState shift,
+                                   bool nodeWasSelected, TTreeExNode* node) {
   if (!node) return;
   const bool ctrl = shift.Contains(ssCtrl), sh = shift.Contains(ssShift);
   if (ctrl && !sh) {
+    // The window's caret move took the old caret out and put the node in:
+    // both go back to what they were, the node toggled.
     if (oldCaret && oldCaret != node)
       items_->SelectNode(oldCaret, oldWasSelected ? TSelectMode::Select : TSelectMode::Unselect);
-    items_->SelectNode(node, TSelectMode::Toggle);
+    items_->SelectNode(node, nodeWasSelected ? TSelectMode::Unselect : TSelectMode::Select);
   } else if (ctrl && sh) {
     items_->SelectRange(oldCaret ? oldCaret : node, node, true);
   } else if (sh) {
@@ -1138,13 +1176,21 @@ bool TCustomTreeEx::LeftButtonDown(TMessage& m) {
   TTreeExNode* oldCaret = GetSelected();
   const bool oldWasSelected = oldCaret && oldCaret->Selected();
   TTreeExNode* node = GetNodeAt(x, y);
+  const bool nodeWasSelected = node && node->Selected();
   if (!node || (!node->Selected() && !shift.Contains(ssShift) && !shift.Contains(ssCtrl)))
     items_->ClearSelection();
   DefaultHandler(m);  // the window's own click and drag detection
+  if (DragMode == dmAutomatic && treeStartedDrag_ && node && node->ItemId()) {
+    if (Options.Contains(toMultiSelect)) items_->SelectNode(node, TSelectMode::Select);
+    else SetSelected(node);
+    node->SetFocused(true);
+    BeginDrag(false);
+    return true;
+  }
   if (node && node->ItemId() && Options.Contains(toLevelSelectConstraint) && items_->SelectionLevel() != node->Level())
     items_->SelectNode(node, TSelectMode::Unselect);
   if (Options.Contains(toMultiSelect) && node && node->ItemId())
-    ClickSelection(oldCaret == node ? nullptr : oldCaret, oldWasSelected, shift, node);
+    ClickSelection(oldCaret == node ? nullptr : oldCaret, oldWasSelected, shift, nodeWasSelected, node);
   return true;
 }
 
@@ -1260,6 +1306,11 @@ void TCustomTreeEx::WndProc(TMessage& m) {
       }
       rightClickNode_ = nullptr;
       return;
+    case WM_MOUSEMOVE:
+      // Held near an edge the list scrolls; the drag loop does the same for drags.
+      if (Options.Contains(toAutoScroll) && !Dragging() && (m.WParam & (MK_LBUTTON | MK_RBUTTON)))
+        DoAutoScroll(short(LOWORD(m.LParam)), short(HIWORD(m.LParam)));
+      break;
     case WM_NCHITTEST:
       TWinControl::WndProc(m);
       if (m.Result != HTCLIENT) scrollTimer_->SetEnabled(false);

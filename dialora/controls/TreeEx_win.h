@@ -142,8 +142,9 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   classlib::TTimer* ScrollTimer() const { return scrollTimer_.get(); }
   // The edges the auto-scroll timer scrolls to: left 1, top 2, right 4, bottom 8.
   int ScrollEdges() const { return scrollEdges_; }
-  // A drag of the tree's own nodes as the drag loop reports it: over a
-  // client point, and its end.
+  // The node being dragged, from its start to its end.
+  TTreeExNode* DragNode() const { return dragNode_; }
+  // What a drag over the tree does at a client point, and at its end.
   void DragOverPoint(int x, int y);
   void DragEnded();
 
@@ -167,6 +168,10 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   void CreateParams(classlib::TCreateParams& params) override;
   void CreateHandleDone() override;
   void DestroyWnd() override;
+  void DragOver(classlib::TObject* source, int x, int y, classlib::TDragState state, bool& accept) override;
+  void DragDrop(classlib::TObject* source, int x, int y) override;
+  void DoStartDrag(classlib::TDragObject*& dragObject) override;
+  void DoEndDrag(classlib::TObject* target, int x, int y) override;
   virtual void DoAutoScroll(int x, int y);
   virtual bool CanEdit(TTreeExNode* node);
   virtual void Change(TTreeExNode* node);
@@ -183,7 +188,8 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   bool KeyDownMessage(classlib::TMessage& m);
   bool LeftButtonDown(classlib::TMessage& m);
   void LeftButtonUp();
-  void ClickSelection(TTreeExNode* oldCaret, bool oldWasSelected, classlib::TShiftState shift, TTreeExNode* node);
+  void ClickSelection(TTreeExNode* oldCaret, bool oldWasSelected, classlib::TShiftState shift, bool nodeWasSelected,
+                      TTreeExNode* node);
   void ShowPressedMark(TTreeExNode* node, bool pressed);
   void ApplyStateImages();
   void TakeFont();
@@ -205,7 +211,7 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   std::unique_ptr<classlib::TMemoryStream> savedNodes_;
   int savedTop_ = 0, savedSelected_ = 0, savedIndent_ = -1, savedItemHeight_ = -1;
   bool recreating_ = false;
-  TTreeExNode* dragNode_ = nullptr;
+  TTreeExNode* dragNode_ = nullptr;  // the node the window began to drag
   bool treeStartedDrag_ = false;
   bool dragging_ = false;
   TTreeExNode* rightClickNode_ = nullptr;

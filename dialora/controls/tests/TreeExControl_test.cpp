@@ -312,3 +312,84 @@ TEST_F(TreeExControlTest, DropTargetOpensAfterAPauseAndTheListScrollsNearItsEdge
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreeExControlTest, DraggingANodeOverTheTreeOpensTheTargetAndDropsThere) {
+  TTreeExNode* a = Group("A", 1);
+  TTreeExNode* b = Group("B", 2);
+  TTreeExNode* dropped = nullptr;
+  tree->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; };
+  tree->OnDragDrop = [&](TObject*, TObject*, int x, int y) { dropped = tree->GetNodeAt(x, y); };
+  SetForegroundWindow(form->Handle());
+  const POINT onA = LabelPoint(a), onB = LabelPoint(b);
+  POINT screen = onA;
+  ClientToScreen(Wnd(), &screen);
+  SetCursorPos(screen.x, screen.y);
+  tree->BeginDrag(true);
+  EXPECT_EQ(tree->DragNode(), a);
+  auto move = [&](POINT pt) {
+    SendMessageA(Wnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    wintest::PumpPending();
+  };
+  move({onB.x, onB.y - 1});
+  move(onB);
+  EXPECT_EQ(tree->GetDropTarget(), b);
+  EXPECT_TRUE(WindowItem(b, TVIF_STATE).state & TVIS_DROPHILITED);
+  EXPECT_TRUE(wintest::PumpUntil([&] { return WindowExpanded(b); }, std::chrono::seconds(3)));
+
+  const POINT onB2 = LabelPoint(b->Item(1));
+  move(onB2);
+  EXPECT_EQ(tree->GetDropTarget(), b->Item(1));
+  SendMessageA(Wnd(), WM_LBUTTONUP, 0, MAKELPARAM(onB2.x, onB2.y));
+  wintest::PumpPending();
+  EXPECT_EQ(dropped, b->Item(1));
+  EXPECT_EQ(tree->GetDropTarget(), nullptr);
+  EXPECT_EQ(tree->DragNode(), nullptr);
+  EXPECT_FALSE(tree->HoverTimer()->GetEnabled());
+  EXPECT_FALSE(WindowExpanded(a)) << "only the node the drag rested on opened";
+}
+
+TEST_F(TreeExControlTest, MultiSelectionByCtrlAndShiftClicks) {
+  for (const char* text : {"A", "B", "C", "D", "E"}) tree->Items().Add(nullptr, text);
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
+  auto node = [&](int i) { return tree->Items().Item(i); };
+  auto selected = [&] {
+    std::string texts;
+    for (int i = 0; i < tree->Items().Count(); ++i)
+      if (node(i)->Selected()) texts += node(i)->Text();
+    return texts;
+  };
+  auto click = [&](int i, WPARAM keys) {
+    const POINT pt = LabelPoint(node(i));
+    BYTE state[256];
+    GetKeyboardState(state);
+    BYTE held[256];
+    std::copy(std::begin(state), std::end(state), std::begin(held));
+    if (keys & MK_CONTROL) held[VK_CONTROL] |= 0x80;
+    if (keys & MK_SHIFT) held[VK_SHIFT] |= 0x80;
+    SetKeyboardState(held);
+    SendMessageA(Wnd(), WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(pt.x, pt.y));
+    SendMessageA(Wnd(), WM_LBUTTONUP, keys, MAKELPARAM(pt.x, pt.y));
+    SetKeyboardState(state);
+    wintest::PumpPending();
+  };
+  click(1, 0);
+  EXPECT_EQ(selected(), "B");
+  click(3, MK_CONTROL);
+  EXPECT_EQ(selected(), "BD");
+  click(1, MK_CONTROL);
+  EXPECT_EQ(selected(), "D") << "a second Ctrl click takes a node out";
+  click(4, MK_SHIFT);
+  EXPECT_EQ(selected(), "BCDE") << "from the anchor of the last plain click";
+  click(0, 0);
+  EXPECT_EQ(selected(), "A");
+  click(2, MK_SHIFT);
+  EXPECT_EQ(selected(), "ABC");
+
+  // Taking the option away empties the multi-selection.
+  tree->SetOptions(tree->GetOptions() - TTreeOptions{toMultiSelect});
+  EXPECT_EQ(tree->Items().SelectionCount(), 0);
+}
+
+}  // namespace
