@@ -89,6 +89,9 @@ TEST_F(StatisticsTest, StatShowsTheCountersTheTableAndTheWeek) {
     EXPECT_EQ(form.WeekTable->Cells(2, 1), "  1 h 30 m");
     EXPECT_EQ(form.WeekTable->Cells(2, 2), "  0 h 30 m");
     EXPECT_EQ(form.WeekTable->Cells(0, 28), "Wednesday");
+    // The weekday column is the first one shown.
+    EXPECT_EQ(form.WeekTable->GetLeftCol(), 0);
+    EXPECT_EQ(form.WeekTable->CellRect(0, 0).left, 0);
     EXPECT_EQ(form.MaxMinutes, 90);
   });
   EXPECT_EQ(main->WeekData[0], 30);

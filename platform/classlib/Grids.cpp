@@ -159,19 +159,21 @@ void TCustomGrid::SetRowCount(int v) {
 
 void TCustomGrid::SetFixedCols(int v) {
   if (v < 0 || v >= FColCount) throw EInvalidOperation("Fixed column count must be less than column count");
+  // A new count of fixed columns starts the grid over at its first free
+  // column: lowering it must bring the freed columns back into view.
   FFixedCols = v;
-  FCol = std::max(FCol, v);
-  FLeftCol = std::max(FLeftCol, v);
-  if (FCol >= FColCount) FCol = FColCount - 1;
+  FCol = v;
+  FLeftCol = v;
+  UpdateScrollBars();
   Invalidate();
 }
 
 void TCustomGrid::SetFixedRows(int v) {
   if (v < 0 || v >= FRowCount) throw EInvalidOperation("Fixed row count must be less than row count");
   FFixedRows = v;
-  FRow = std::max(FRow, v);
-  FTopRow = std::max(FTopRow, v);
-  if (FRow >= FRowCount) FRow = FRowCount - 1;
+  FRow = v;
+  FTopRow = v;
+  UpdateScrollBars();
   Invalidate();
 }
 

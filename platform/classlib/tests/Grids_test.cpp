@@ -108,6 +108,23 @@ TEST_F(GridTest, TheResourceSetsUpTheGrid) {
   EXPECT_TRUE(GetWindowLongA(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
 }
 
+// A grid read with fewer fixed cells than the default shows its first
+// columns and rows, not the ones after them.
+TEST(GridFixedCellsTest, LoweringTheFixedCountsBringsTheFirstCellsIntoView) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(3);
+  grid.SetRowCount(5);
+  grid.SetFixedCols(0);
+  grid.SetFixedRows(0);
+  EXPECT_EQ(grid.GetLeftCol(), 0);
+  EXPECT_EQ(grid.GetCol(), 0);
+  EXPECT_EQ(grid.GetTopRow(), 0);
+  EXPECT_EQ(grid.GetRow(), 0);
+  const RECT first = grid.CellRect(0, 0);
+  EXPECT_GT(first.right, first.left);
+  EXPECT_EQ(first.left, 0);
+}
+
 TEST_F(GridTest, ASecondClickEditsTheCellWithinTheEditLimit) {
   TLimitedGrid* g = Form->Grid;
   Click(g->Handle(), CellCenter(0, 1));
