@@ -17,10 +17,6 @@ using namespace classlib;
 namespace {
 
 const char* const kHeaderProp = "DialoraEnhListViewHeader";
-// Child windows of the layer carry no control id; the owner-drawn list needs
-// one of its own so that its measure request finds it again.
-int g_nextControlId = 0x6E00;
-
 const UINT kAlignFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
 
 }  // namespace
@@ -398,7 +394,6 @@ void TCustomEnhListView::CreateWnd() {
 }
 
 void TCustomEnhListView::CreateHandleDone() {
-  SetWindowLongPtrA(FHandle, GWLP_ID, g_nextControlId++);
   TCustomListView::CreateHandleDone();
   if (!ComponentState.Contains(csLoading)) FUpdateCount = 0;
   SubclassHeader();

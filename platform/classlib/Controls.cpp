@@ -13,6 +13,10 @@ namespace classlib {
 namespace {
 
 const char kControlProp[] = "ClasslibControl";
+// The system class a window of ours is built on, as a global atom, so that
+// another program (a test's probe) can tell a list box from its class name
+// alone.
+const char kSystemClassProp[] = "ClasslibSystemClass";
 
 // The control whose window CreateWindowEx is making right now; the first
 // message of the new window attaches it (messages such as WM_MEASUREITEM to
@@ -874,17 +878,44 @@ void TWinControl::CreateWnd() {
   if (!FHandle) RaiseLastOSError();
 }
 
+namespace {
+
+// Child windows get ids of their own: owner-draw questions asked after a
+// window is made (WM_MEASUREITEM) name their control only by its id. Ids
+// start above the dialog's standard buttons; once the range has been used up,
+// an id still held by a sibling is skipped.
+HMENU NextChildId(HWND parent) {
+  constexpr UINT kFirst = 0x100, kLast = 0xBFFF;
+  static UINT next = kFirst;
+  static bool wrapped = false;
+  for (UINT tries = 0; tries <= kLast - kFirst; ++tries) {
+    const UINT id = next;
+    if (++next > kLast) next = kFirst, wrapped = true;
+    if (!wrapped || !GetDlgItem(parent, static_cast<int>(id))) return reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void TWinControl::CreateWindowHandle(const TCreateParams& p) {
   TWinControl* previous = t_creating;
   t_creating = this;
+  HMENU id = (p.Style & WS_CHILD) ? NextChildId(p.WndParent) : nullptr;
   HWND wnd = CreateWindowExA(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X, p.Y, p.Width,
-                             p.Height, p.WndParent, nullptr, HInstance(), p.Param);
+                             p.Height, p.WndParent, id, HInstance(), p.Param);
   t_creating = previous;
   if (wnd && !FHandle) {
     // A window that sent nothing during its creation.
     FHandle = wnd;
     SetPropA(wnd, kControlProp, this);
     SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StdWndProc));
+  }
+  if (wnd && !p.SysClassName.empty()) {
+    static std::map<std::string, ATOM> atoms;
+    ATOM& atom = atoms[p.SysClassName];
+    if (!atom) atom = GlobalAddAtomA(p.SysClassName.c_str());
+    SetPropA(wnd, kSystemClassProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
   }
 }
 
@@ -1729,6 +1760,7 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_NCDESTROY:
       DefaultHandler(m);
       RemovePropA(FHandle, kControlProp);
+      RemovePropA(FHandle, kSystemClassProp);
       // The system class's procedure takes over what comes after.
       SetWindowLongPtrA(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FDefWndProc ? FDefWndProc : DefWindowProcA));
       FHandle = nullptr;

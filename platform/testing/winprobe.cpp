@@ -229,24 +229,25 @@ ProbeControl ProbeOneControl(HWND wnd) {
   c.visible = IsWindowVisible(wnd);
   c.enabled = IsWindowEnabled(wnd);
   c.cls = ClassOf(wnd);
+  const std::string kind = SystemClass(wnd);
   c.text = TextOf(wnd);
   const LONG style = GetWindowLongW(wnd, GWL_STYLE);
-  if (IsClass(c.cls, "Button")) {
+  if (IsClass(kind, "Button")) {
     c.checked = static_cast<int>(SendWithTimeout(wnd, BM_GETCHECK, 0, 0));
-  } else if (IsClass(c.cls, "ListBox")) {
+  } else if (IsClass(kind, "ListBox")) {
     if (style & LBS_HASSTRINGS || !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)))
       ReadStringList(wnd, c, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_GETCURSEL,
                      style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
-  } else if (IsClass(c.cls, "ComboBox")) {
+  } else if (IsClass(kind, "ComboBox")) {
     if (style & CBS_HASSTRINGS || !(style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)))
       ReadStringList(wnd, c, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_GETCURSEL, false);
-  } else if (IsClass(c.cls, WC_LISTVIEWA)) {
+  } else if (IsClass(kind, WC_LISTVIEWA)) {
     ReadListView(wnd, c);
-  } else if (IsClass(c.cls, WC_TREEVIEWA)) {
+  } else if (IsClass(kind, WC_TREEVIEWA)) {
     ReadTreeView(wnd, c);
-  } else if (IsClass(c.cls, WC_TABCONTROLA)) {
+  } else if (IsClass(kind, WC_TABCONTROLA)) {
     ReadTabs(wnd, c);
-  } else if (IsClass(c.cls, STATUSCLASSNAMEA)) {
+  } else if (IsClass(kind, STATUSCLASSNAMEA)) {
     ReadStatusBar(wnd, c);
   }
   return c;

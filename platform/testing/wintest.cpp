@@ -50,6 +50,15 @@ std::string WindowClass(HWND wnd) {
   return buf;
 }
 
+std::string SystemClass(HWND wnd) {
+  // Window properties and global atoms are readable from any process.
+  if (const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropA(wnd, "ClasslibSystemClass")))) {
+    char buf[256] = "";
+    if (GlobalGetAtomNameA(atom, buf, sizeof buf)) return buf;
+  }
+  return WindowClass(wnd);
+}
+
 namespace {
 
 struct FindState {
@@ -321,12 +330,12 @@ bool SelectInTreeView(HWND tree, int index) {
 }  // namespace
 
 bool SelectListItem(HWND control, int index) {
-  const std::string cls = WindowClass(control);
+  const std::string cls = SystemClass(control);
   bool done = false;
   if (lstrcmpiA(cls.c_str(), "ListBox") == 0) done = SelectInListBox(control, index);
   else if (lstrcmpiA(cls.c_str(), "ComboBox") == 0) done = SelectInComboBox(control, index);
-  else if (cls == WC_LISTVIEWA) done = SelectInListView(control, index);
-  else if (cls == WC_TREEVIEWA) done = SelectInTreeView(control, index);
+  else if (lstrcmpiA(cls.c_str(), WC_LISTVIEWA) == 0) done = SelectInListView(control, index);
+  else if (lstrcmpiA(cls.c_str(), WC_TREEVIEWA) == 0) done = SelectInTreeView(control, index);
   Deliver(control);
   return done;
 }

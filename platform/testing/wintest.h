@@ -59,6 +59,10 @@ std::string WindowText(HWND wnd);
 
 // The class name of a window.
 std::string WindowClass(HWND wnd);
+// The system class a window is built on: for the class library's windows the
+// one it names in its "ClasslibSystemClass" property (a TComboBox is a
+// ComboBox), for others the window's own class.
+std::string SystemClass(HWND wnd);
 
 // The direct children of a window, in z-order.
 std::vector<HWND> ChildWindows(HWND parent);

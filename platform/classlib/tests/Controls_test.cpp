@@ -15,6 +15,7 @@
 #include "classlib/StdCtrls.h"
 #include "classlib/Threads.h"
 #include "program.h"
+#include "winprobe.h"
 #include "wintest.h"
 
 using namespace classlib;
@@ -368,6 +369,51 @@ TEST_F(ControlsTest, OwnerDrawnListBoxDrawsItsItems) {
   wintest::PumpPending();
   EXPECT_EQ(SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0), 20);
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
+}
+
+// The test helpers see the system control under the layer's class name.
+TEST_F(ControlsTest, TestHelpersKnowTheLayersListsByTheirSystemClass) {
+  auto* combo = Add<TComboBox>(Form.get(), 10, 10, 120, 100);
+  combo->SetStyle(csDropDownList);
+  auto* list = Add<TListBox>(Form.get(), 140, 10, 120, 100);
+  for (const char* text : {"one", "two", "three"}) {
+    combo->Items()->Add(text);
+    list->Items()->Add(text);
+  }
+  Form->Show();
+  EXPECT_EQ(wintest::WindowClass(combo->Handle()), "TComboBox");
+  EXPECT_EQ(lstrcmpiA(wintest::SystemClass(combo->Handle()).c_str(), "ComboBox"), 0);
+  EXPECT_TRUE(wintest::SelectListItem(combo->Handle(), "three"));
+  EXPECT_EQ(combo->GetItemIndex(), 2);
+  EXPECT_TRUE(wintest::SelectListItem(list->Handle(), 1));
+  EXPECT_EQ(list->GetItemIndex(), 1);
+  EXPECT_EQ(wintest::ProbeOneControl(list->Handle()).items.size(), 3u);
+}
+
+// A measure question asked after the windows exist names its control by id
+// only: each child has an id of its own, and the question reaches that one.
+TEST_F(ControlsTest, AMeasureQuestionReachesTheControlItsIdNames) {
+  auto* first = Add<TListBox>(Form.get(), 10, 10, 120, 100);
+  auto* second = Add<TListBox>(Form.get(), 140, 10, 120, 100);
+  std::vector<std::string> asked;
+  for (TListBox* list : {first, second}) {
+    list->SetStyle(lbOwnerDrawVariable);
+    list->Items()->Add("one");
+    list->OnMeasureItem = [&asked, list, first](TWinControl*, int index, int& height) {
+      asked.push_back((list == first ? "first " : "second ") + std::to_string(index));
+      height = 30;
+    };
+  }
+  Form->Show();
+  const int firstId = GetDlgCtrlID(first->Handle()), secondId = GetDlgCtrlID(second->Handle());
+  EXPECT_NE(firstId, 0);
+  EXPECT_NE(secondId, 0);
+  EXPECT_NE(firstId, secondId);
+  asked.clear();
+  MEASUREITEMSTRUCT mi{ODT_LISTBOX, static_cast<UINT>(secondId), 0, 0, 16, 0};
+  SendMessageA(Form->Handle(), WM_MEASUREITEM, secondId, reinterpret_cast<LPARAM>(&mi));
+  EXPECT_EQ(asked, std::vector<std::string>{"second 0"});
+  EXPECT_EQ(mi.itemHeight, 30u);
 }
 
 }  // namespace
