@@ -384,7 +384,16 @@ TEST_F(FormTest, TheScreenListsTheMonitorsAndFindsTheOneOfAPlaceOrForm) {
       EXPECT_EQ(primary, nullptr) << "one primary monitor";
       primary = m;
       EXPECT_EQ(RectText(b), RectText({0, 0, Screen->Width(), Screen->Height()}));
-      EXPECT_EQ(RectText(w), RectText(Screen->WorkAreaRect()));
+      // Another program's notification icon may bring up the desktop's task
+      // bar meanwhile: compare reads the work area did not change between.
+      std::string before, mine, after;
+      for (int tries = 0; tries < 5; ++tries) {
+        before = RectText(Screen->WorkAreaRect());
+        mine = RectText(m->WorkareaRect());
+        after = RectText(Screen->WorkAreaRect());
+        if (before == after) break;
+      }
+      EXPECT_EQ(mine, after);
     }
     const POINT centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
     EXPECT_EQ(Screen->MonitorFromPoint(centre, mdNull), m);
