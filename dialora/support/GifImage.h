@@ -144,3 +144,87 @@ void WriteGIFStream(classlib::TStream& stream, TGIFImageDesc& image, const std::
 std::size_t FramePixelBytes(int width, int height, int bitCount);
 
 }  // namespace dialora
+
+#ifdef _WIN32
+#include <classlib/Graphics.h>
+
+namespace dialora {
+
+class TGIFImage;
+
+// A frame of a GIF image: its encoded data, and the bitmap decoded from it
+// on demand (or that it will be encoded from).
+class TGIFFrame : public classlib::TPersistent, public TGIFFrameDesc {
+  CLASSLIB_CLASS(TGIFFrame, classlib::TPersistent)
+
+ public:
+  explicit TGIFFrame(TGIFImage* owner = nullptr);
+  TGIFFrame(TGIFImage* owner, TGIFFrameDesc&& desc);
+  ~TGIFFrame() override;
+  void Assign(classlib::TPersistent* source) override;
+  TGIFImage* Owner = nullptr;
+  // The decoded picture, made when first asked for.
+  classlib::TBitmap* Bitmap();
+  bool HasBitmap() const { return FBitmap && !FBitmap->Empty(); }
+  int Width() const;
+  int Height() const;
+  // Encodes the bitmap when the frame has no image data.
+  void EncodeBitmap();
+
+ protected:
+  void AssignTo(classlib::TPersistent* dest) override;
+
+ private:
+  std::unique_ptr<classlib::TBitmap> FBitmap;
+};
+
+class TGIFImage : public classlib::TGraphic {
+  CLASSLIB_CLASS(TGIFImage, classlib::TGraphic)
+
+ public:
+  TGIFImage();
+  ~TGIFImage() override;
+  void Assign(classlib::TPersistent* source) override;
+  bool Empty() const override;
+  int GetWidth() const override;
+  int GetHeight() const override;
+  // The size of a GIF follows its frames: setting it raises.
+  void SetWidth(int width) override;
+  void SetHeight(int height) override;
+  void Draw(classlib::TCanvas* canvas, const RECT& r) override;
+  bool Equals(classlib::TGraphic* graphic) override;
+  HPALETTE GetPalette() override;
+  // Transparent, and at least one frame has a transparent colour.
+  bool IsTransparent() const;
+  void LoadFromStream(classlib::TStream* stream) override;
+  void SaveToStream(classlib::TStream* stream) override;
+  // Form data: a 32-bit size, then the GIF.
+  void ReadData(classlib::TStream* stream) override;
+  void WriteData(classlib::TStream* stream) override;
+
+  // Appends a frame made from the graphic and makes it current; its index.
+  int AddFrame(classlib::TGraphic* graphic);
+  void ReadGIFStream(classlib::TStream* stream, std::int64_t count, bool decodeFirst);
+  void WriteGIFStream(classlib::TStream* stream, bool writeSize);
+  int Count() const { return static_cast<int>(FFrames.size()); }
+  TGIFFrame* Frames(int index) const { return FFrames.at(static_cast<std::size_t>(index)).get(); }
+  int FrameIndex = -1;
+  TGIFFrame* CurrentFrame() const;
+
+  TGIFImageDesc Desc;  // version, screen size, background, loop and the shared data
+  std::shared_ptr<TGIFData>& Data() { return Desc.Data; }
+  int ScreenWidth() const { return Empty() ? 0 : Desc.ScreenWidth; }
+  int ScreenHeight() const { return Empty() ? 0 : Desc.ScreenHeight; }
+  void GrowScreen(const TGIFFrameDesc& frame);
+  void ReportProgress(int stage, int percent, const std::string& msg);
+
+ private:
+  void Clear();
+  std::vector<std::unique_ptr<TGIFFrame>> FFrames;
+};
+
+// The clipboard format "GIF Image".
+unsigned GIFClipboardFormat();
+
+}  // namespace dialora
+#endif
