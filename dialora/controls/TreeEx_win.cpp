@@ -903,9 +903,8 @@ void TCustomTreeEx::CNNotify(TMessage& m) {
       break;
     case NM_RCLICK:
       if (Options.Contains(toRightClickSelect)) {
-        POINT pt;
-        GetCursorPos(&pt);
-        ::ScreenToClient(FHandle, &pt);
+        // Where the button went down: the cursor may have moved since.
+        const POINT pt = rightClickPoint_;
         rightClickNode_ = GetNodeAt(pt.x, pt.y);
         if (rightClickNode_ && items_->Selection().IndexOf(rightClickNode_) < 0) items_->ClearSelection();
         SendMessageA(FHandle, WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
@@ -1204,6 +1203,23 @@ void TCustomTreeEx::LeftButtonUp() {
   node->ToggleCheck();
 }
 
+bool TCustomTreeEx::NodePopupMenu(int x, int y) {
+  TTreeExNode* node = rightClickNode_ ? rightClickNode_ : GetSelected();
+  if (!OnGetPopupMenu || !node) return false;
+  TPopupMenu* menu = nullptr;
+  for (TTreeExNode* n = node; n && !menu; n = n->Parent()) {
+    bool askParent = true;
+    OnGetPopupMenu(this, n, askParent, menu);
+    if (!askParent) break;
+  }
+  if (!menu) return false;
+  POINT pt{x, y};
+  ::ClientToScreen(FHandle, &pt);
+  menu->PopupComponent = this;
+  menu->Popup(pt.x, pt.y);
+  return true;
+}
+
 void TCustomTreeEx::DroppedFiles(HDROP drop) {
   TStringList files;
   const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
@@ -1297,19 +1313,19 @@ void TCustomTreeEx::WndProc(TMessage& m) {
     case WM_RBUTTONDOWN:
       rightClickNode_ = nullptr;
       rightClickCame_ = false;
+      rightClickPoint_ = {short(LOWORD(m.LParam)), short(HIWORD(m.LParam))};
       TWinControl::WndProc(m);
-      if (!Options.Contains(toRightClickSelect) && rightClickCame_) {
-        POINT pt;
-        GetCursorPos(&pt);
-        ::ScreenToClient(FHandle, &pt);
-        SendMessageA(FHandle, WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
-      }
+      if (!Options.Contains(toRightClickSelect) && rightClickCame_)
+        SendMessageA(FHandle, WM_RBUTTONUP, 0, MAKELPARAM(rightClickPoint_.x, rightClickPoint_.y));
       rightClickNode_ = nullptr;
       return;
     case WM_MOUSEMOVE:
       // Held near an edge the list scrolls; the drag loop does the same for drags.
       if (Options.Contains(toAutoScroll) && !Dragging() && (m.WParam & (MK_LBUTTON | MK_RBUTTON)))
         DoAutoScroll(short(LOWORD(m.LParam)), short(HIWORD(m.LParam)));
+      break;
+    case WM_RBUTTONUP:
+      if (NodePopupMenu(short(LOWORD(m.LParam)), short(HIWORD(m.LParam)))) return;
       break;
     case WM_NCHITTEST:
       TWinControl::WndProc(m);

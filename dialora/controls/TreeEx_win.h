@@ -14,6 +14,7 @@
 #include <classlib/Controls.h>
 #include <classlib/ExtCtrls.h>
 #include <classlib/ImgList.h>
+#include <classlib/Menus.h>
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -159,6 +160,9 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   TTVExItemPaintEvent OnBeforeItemPaint;
   TTVExAfterItemPaintEvent OnAfterItemPaint;
   TTVExHelpContextEvent OnGetHelpContext;
+  // The menu of a right-clicked node; AskParent false stops the walk up.
+  std::function<void(classlib::TObject* Sender, TTreeExNode* Node, bool& AskParent, classlib::TPopupMenu*& PopupMenu)>
+      OnGetPopupMenu;
   std::function<void(classlib::TObject* Sender, int HelpContext)> OnHelp;  // the application's help
   TFileDroppedEvent OnFileDropped;
 
@@ -187,6 +191,7 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   void RestoreFont(HDC dc);
   bool KeyDownMessage(classlib::TMessage& m);
   bool LeftButtonDown(classlib::TMessage& m);
+  bool NodePopupMenu(int x, int y);
   void LeftButtonUp();
   void ClickSelection(TTreeExNode* oldCaret, bool oldWasSelected, classlib::TShiftState shift, bool nodeWasSelected,
                       TTreeExNode* node);
@@ -216,6 +221,7 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   bool dragging_ = false;
   TTreeExNode* rightClickNode_ = nullptr;
   bool rightClickCame_ = false;
+  POINT rightClickPoint_{};
   TTreeExNode* anchor_ = nullptr;
   TTreeExNode* pressedCheck_ = nullptr;
   int pressedMark_ = 0;

@@ -393,3 +393,67 @@ TEST_F(TreeExControlTest, MultiSelectionByCtrlAndShiftClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes where it would have opened instead of running the menu's own loop.
+class TNotedMenu : public TPopupMenu {
+ public:
+  explicit TNotedMenu(TComponent* owner) : TPopupMenu(owner) {}
+  void Popup(int x, int y) override { Opened.push_back({x, y}); }
+  std::vector<POINT> Opened;
+};
+
+TEST_F(TreeExControlTest, RightClickOpensTheMenuOfTheNodeOrOfTheNearestParentThatHasOne) {
+  TTreeExNode* a = Group("A", 2);
+  Group("B", 0);
+  a->Expand(false);
+  TNotedMenu menu(form.get());
+  std::vector<std::string> asked;
+  tree->OnGetPopupMenu = [&](TObject*, TTreeExNode* node, bool& askParent, TPopupMenu*& popup) {
+    asked.push_back(node->Text());
+    if (node->Text() == "A") popup = &menu;
+    if (node->Text() == "B") askParent = false;
+  };
+  auto rightClick = [&](TTreeExNode* node) {
+    const POINT pt = LabelPoint(node);
+    PostMessageA(Wnd(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    SendMessageA(Wnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x, pt.y));
+    wintest::PumpPending();
+    return pt;
+  };
+  POINT screen = rightClick(a->Item(1));
+  ClientToScreen(Wnd(), &screen);
+  ASSERT_EQ(menu.Opened.size(), 1u);
+  EXPECT_EQ(menu.Opened[0].x, screen.x);
+  EXPECT_EQ(menu.PopupComponent, tree);
+  EXPECT_EQ(asked, (std::vector<std::string>{"A2", "A"}));
+
+  asked.clear();
+  rightClick(tree->Items().Item(3));
+  EXPECT_EQ(menu.Opened.size(), 1u) << "B has no menu and asks no parent";
+  EXPECT_EQ(asked, (std::vector<std::string>{"B"}));
+}
+
+TEST_F(TreeExControlTest, F1AsksTheNodesForTheirHelpThenTheControls) {
+  TTreeExNode* a = Group("A", 1);
+  a->Expand(false);
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
+  std::vector<int> shown;
+  tree->OnHelp = [&](TObject*, int context) { shown.push_back(context); };
+  tree->SetSelected(a->Item(0));
+  SetFocus(Wnd());
+  wintest::PressKey(Wnd(), VK_F1);
+  EXPECT_TRUE(shown.empty()) << "without a handler nothing is shown";
+
+  tree->OnGetHelpContext = [](TObject*, TTreeExNode* node, int& context) {
+    if (node->Text() == "A") context = 7;
+  };
+  wintest::PressKey(Wnd(), VK_F1);
+  tree->OnGetHelpContext = [](TObject*, TTreeExNode*, int&) {};
+  form->HelpContext = 12;
+  wintest::PressKey(Wnd(), VK_F1);
+  EXPECT_EQ(shown, (std::vector<int>{7, 12}));
+}
+
+}  // namespace
