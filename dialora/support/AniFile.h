@@ -49,3 +49,65 @@ struct TAniCursor {
 void ReadAnimatedCursorBytes(const std::uint8_t* data, std::size_t size, TAniCursor& cursor);
 
 }  // namespace dialora
+
+#ifdef _WIN32
+#include <memory>
+
+#include <classlib/Graphics.h>
+
+namespace dialora {
+
+// One step of an animated cursor: its own icon and display time.
+class TIconFrame : public classlib::TPersistent {
+  CLASSLIB_CLASS(TIconFrame, classlib::TPersistent)
+
+ public:
+  TIconFrame(int index = -1, std::uint32_t jiffies = 0);
+  ~TIconFrame() override;
+  void Assign(classlib::TPersistent* source) override;
+  classlib::TIcon* Icon() const { return FIcon.get(); }
+  void SetIcon(std::unique_ptr<classlib::TIcon> icon) { FIcon = std::move(icon); }
+  bool IsIcon = false;
+  char ChunkId[4] = {'i', 'c', 'o', 'n'};
+  std::uint32_t ChunkSize = 0;
+  POINT HotSpot{0, 0};
+  std::uint32_t Jiffies = 0;
+  int Index = -1;
+
+ private:
+  std::unique_ptr<classlib::TIcon> FIcon;
+};
+
+class TAnimatedCursorImage : public classlib::TPersistent {
+  CLASSLIB_CLASS(TAnimatedCursorImage, classlib::TPersistent)
+
+ public:
+  TAnimatedCursorImage();
+  ~TAnimatedCursorImage() override;
+  void Assign(classlib::TPersistent* source) override;
+  void LoadFromStream(classlib::TStream* stream);
+  // Writing animated cursors is not supported.
+  void SaveToStream(classlib::TStream* stream);
+  void LoadFromFile(const std::string& fileName);
+  void Clear();
+
+  TAniHeader Header;
+  std::string Title, Creator;
+  std::uint16_t MaxColors = 0;
+  int Count() const { return static_cast<int>(FFrames.size()); }
+  TIconFrame* Frames(int index) const { return FFrames.at(static_cast<std::size_t>(index)).get(); }
+  classlib::TIcon* Icons(int index) const { return Frames(index)->Icon(); }
+  // The frames side by side (or stacked) on `back`; with `decreaseColors`
+  // reduced to the larger of MaxColors and 16 colours.
+  void AssignToBitmap(classlib::TBitmap* bitmap, classlib::TColor back, bool decreaseColors, bool vertical);
+
+ protected:
+  void AssignTo(classlib::TPersistent* dest) override;
+  void ReadAnimatedCursor(classlib::TStream* stream);
+
+ private:
+  std::vector<std::unique_ptr<TIconFrame>> FFrames;
+};
+
+}  // namespace dialora
+#endif

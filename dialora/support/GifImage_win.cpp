@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "AniFile.h"
 #include "ColorReduce.h"
 #include "GifImage.h"
 #include "VCLUtils.h"
@@ -172,7 +173,8 @@ void TGIFFrame::Assign(TPersistent* source) {
         const RECT all{0, 0, graphic->GetWidth(), graphic->GetHeight()};
         canvas->FillRect(all);
         canvas->Draw(0, 0, graphic);
-        if (graphic->GetTransparent())
+        // An icon's mask lets the background show: the brush colour stands for it.
+        if (graphic->GetTransparent() || dynamic_cast<TIcon*>(graphic))
           TransparentColor = static_cast<TGIFColor>(ColorToRGB(canvas->Brush()->GetColor()));
       }
     }
@@ -302,6 +304,16 @@ void TGIFImage::Assign(TPersistent* source) {
     FFrames.back()->Assign(f);
     FrameIndex = 0;
     Desc.Version = 1;
+  } else if (auto* cursor = dynamic_cast<TAnimatedCursorImage*>(source)) {
+    Clear();
+    Desc.BackgroundColor = static_cast<TGIFColor>(ColorToRGB(clWindow));
+    for (int i = 0; i < cursor->Count(); ++i) {
+      FFrames.push_back(std::make_unique<TGIFFrame>(this));
+      FFrames.back()->Assign(cursor->Icons(i));
+      FFrames.back()->AnimateInterval = cursor->Frames(i)->Jiffies * 100 / 6;
+    }
+    if (!FFrames.empty()) FrameIndex = 0;
+    Desc.Version = FFrames.size() > 1 ? 2 : 1;
   } else if (!source || dynamic_cast<TGraphic*>(source)) {
     Clear();
     if (source) {

@@ -10,18 +10,14 @@
 #include <classlib/SysUtils.h>
 
 #include "AniFile.h"
+#include "fixtures.h"
 
 namespace dialora {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Fixture(const std::string& name) {
-  classlib::TMemoryStream s;
-  s.LoadFromFile(std::string(GIF_FIXTURES) + "/" + name);
-  const auto* p = static_cast<const std::uint8_t*>(s.Memory());
-  return Bytes(p, p + s.Size());
-}
+using testing::Fixture;
 
 TAniCursor Read(const Bytes& b) {
   TAniCursor c;

@@ -11,13 +11,14 @@
 
 #include "ColorReduce.h"
 #include "GifImage.h"
+#include "fixtures.h"
 
 namespace dialora {
 namespace {
 
 using namespace classlib;
 
-std::string FixturePath(const std::string& name) { return std::string(GIF_FIXTURES) + "/" + name; }
+using testing::FixturePath;
 
 TEST(GifImage, PictureOpensGifFilesAndDecodesFrames) {
   TPicture picture;

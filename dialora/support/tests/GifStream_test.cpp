@@ -12,6 +12,7 @@
 #include <classlib/SysUtils.h>
 
 #include "GifImage.h"
+#include "fixtures.h"
 
 namespace dialora {
 namespace {
@@ -19,12 +20,7 @@ namespace {
 using classlib::TMemoryStream;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Fixture(const std::string& name) {
-  TMemoryStream s;
-  s.LoadFromFile(std::string(GIF_FIXTURES) + "/" + name);
-  const auto* p = static_cast<const std::uint8_t*>(s.Memory());
-  return Bytes(p, p + s.Size());
-}
+using testing::Fixture;
 
 struct TGif {
   TGIFImageDesc Image;

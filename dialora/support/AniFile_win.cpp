@@ -1,0 +1,151 @@
+// Animated cursors as frames of icons, handed on as an icon or a strip of
+// frames in one bitmap.
+#include <algorithm>
+#include <memory>
+
+#include "AniFile.h"
+#include "ColorReduce.h"
+#include "VCLUtils.h"
+
+namespace dialora {
+
+using namespace classlib;
+
+TIconFrame::TIconFrame(int index, std::uint32_t jiffies) : Jiffies(jiffies), Index(index) {}
+
+TIconFrame::~TIconFrame() = default;
+
+void TIconFrame::Assign(TPersistent* source) {
+  if (auto* f = dynamic_cast<TIconFrame*>(source)) {
+    if (f == this) return;
+    // Every frame keeps an icon of its own, so each can free it alone.
+    FIcon.reset();
+    if (f->FIcon) {
+      FIcon = std::make_unique<TIcon>();
+      FIcon->Assign(f->FIcon.get());
+    }
+    IsIcon = f->IsIcon;
+    std::copy(f->ChunkId, f->ChunkId + 4, ChunkId);
+    ChunkSize = f->ChunkSize;
+    HotSpot = f->HotSpot;
+    Jiffies = f->Jiffies;
+    Index = f->Index;
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+TAnimatedCursorImage::TAnimatedCursorImage() = default;
+
+TAnimatedCursorImage::~TAnimatedCursorImage() = default;
+
+void TAnimatedCursorImage::Clear() {
+  FFrames.clear();
+  Header = TAniHeader();
+  Title.clear();
+  Creator.clear();
+  MaxColors = 0;
+}
+
+void TAnimatedCursorImage::Assign(TPersistent* source) {
+  if (!source) {
+    Clear();
+  } else if (auto* a = dynamic_cast<TAnimatedCursorImage*>(source)) {
+    if (a == this) return;
+    Clear();
+    Header = a->Header;
+    Title = a->Title;
+    Creator = a->Creator;
+    MaxColors = a->MaxColors;
+    for (const auto& f : a->FFrames) {
+      auto frame = std::make_unique<TIconFrame>(-1, Header.DisplayRate);
+      frame->Assign(f.get());
+      FFrames.push_back(std::move(frame));
+    }
+  } else {
+    TPersistent::Assign(source);
+  }
+}
+
+void TAnimatedCursorImage::AssignTo(TPersistent* dest) {
+  if (auto* icon = dynamic_cast<TIcon*>(dest)) {
+    if (FFrames.empty() || !FFrames[0]->Icon()) return;
+    icon->Assign(FFrames[0]->Icon());
+  } else if (auto* bitmap = dynamic_cast<TBitmap*>(dest)) {
+    AssignToBitmap(bitmap, bitmap->Canvas()->Brush()->GetColor(), true, false);
+  } else {
+    TPersistent::AssignTo(dest);
+  }
+}
+
+void TAnimatedCursorImage::AssignToBitmap(TBitmap* bitmap, TColor back, bool decreaseColors, bool vertical) {
+  TBitmap strip;
+  if (!FFrames.empty()) {
+    const int w = FFrames[0]->Icon()->GetWidth(), h = FFrames[0]->Icon()->GetHeight();
+    const int n = Count();
+    strip.SetPixelFormat(pf24bit);
+    strip.SetSize(vertical ? w : w * n, vertical ? h * n : h);
+    TCanvas* canvas = strip.Canvas();
+    canvas->Brush()->SetColor(back);
+    canvas->FillRect(RECT{0, 0, strip.GetWidth(), strip.GetHeight()});
+    for (int i = 0; i < n; ++i) {
+      const int x = vertical ? 0 : i * w, y = vertical ? i * h : 0;
+      FFrames[i]->Icon()->Draw(canvas, RECT{x, y, x + w, y + h});
+    }
+    if (decreaseColors) {
+      std::unique_ptr<TMemoryStream> reduced(BitmapToMemory(&strip, std::max<int>(MaxColors, 16)));
+      strip.LoadFromStream(reduced.get());
+    }
+  }
+  bitmap->Assign(&strip);
+}
+
+void TAnimatedCursorImage::LoadFromStream(TStream* stream) { ReadAnimatedCursor(stream); }
+
+void TAnimatedCursorImage::SaveToStream(TStream*) { ReportNotImplemented(); }
+
+void TAnimatedCursorImage::LoadFromFile(const std::string& fileName) {
+  TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
+  LoadFromStream(&stream);
+}
+
+void TAnimatedCursorImage::ReadAnimatedCursor(TStream* stream) {
+  TMemoryStream data;
+  // CopyFrom takes a count of 0 for the whole stream: a stream at its end
+  // gives nothing.
+  if (const std::int64_t left = stream->Size() - stream->Position(); left > 0) data.CopyFrom(*stream, left);
+  TAniCursor cursor;
+  ReadAnimatedCursorBytes(static_cast<const std::uint8_t*>(data.Memory()), static_cast<std::size_t>(data.Size()),
+                          cursor);
+  Clear();
+  Header = cursor.Header;
+  Title = cursor.Title;
+  Creator = cursor.Creator;
+  MaxColors = cursor.MaxColors;
+  for (const TAniStep& step : cursor.Steps) {
+    const TAniIcon& from = cursor.Icons[step.Icon];
+    auto icon = std::make_unique<TIcon>();
+    try {
+      TMemoryStream bytes;
+      bytes.WriteBuffer(from.Data.data(), static_cast<int>(from.Data.size()));
+      bytes.SetPosition(0);
+      icon->LoadFromStream(&bytes);
+    } catch (const Exception&) {
+      continue;  // an image the icon class cannot show: the step goes
+    }
+    auto frame = std::make_unique<TIconFrame>(step.Index, step.Jiffies);
+    frame->SetIcon(std::move(icon));
+    frame->IsIcon = from.IsIcon;
+    std::copy(from.ChunkId, from.ChunkId + 4, frame->ChunkId);
+    frame->ChunkSize = from.ChunkSize;
+    frame->HotSpot = {from.HotX, from.HotY};
+    FFrames.push_back(std::move(frame));
+  }
+  Header.Steps = static_cast<std::uint32_t>(FFrames.size());
+  if (FFrames.empty()) throw EReadError("Stream read error");
+}
+
+CLASSLIB_DESCRIBE(TIconFrame, c) {}
+CLASSLIB_DESCRIBE(TAnimatedCursorImage, c) {}
+
+}  // namespace dialora
