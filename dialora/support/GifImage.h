@@ -170,6 +170,8 @@ class TGIFFrame : public classlib::TPersistent, public TGIFFrameDesc {
   int Height() const;
   // Encodes the bitmap when the frame has no image data.
   void EncodeBitmap();
+  // Takes the picture in place of the decoded one (from the clipboard).
+  void SetBitmap(std::unique_ptr<classlib::TBitmap> bitmap) { FBitmap = std::move(bitmap); }
 
  protected:
   void AssignTo(classlib::TPersistent* dest) override;
@@ -201,6 +203,10 @@ class TGIFImage : public classlib::TGraphic {
   // Form data: a 32-bit size, then the GIF.
   void ReadData(classlib::TStream* stream) override;
   void WriteData(classlib::TStream* stream) override;
+  // The first frame's bitmap, and "GIF Image" with its size first when
+  // every frame is encoded; reading prefers "GIF Image".
+  void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) override;
+  void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) override;
 
   // Appends a frame made from the graphic and makes it current; its index.
   int AddFrame(classlib::TGraphic* graphic);
@@ -217,6 +223,9 @@ class TGIFImage : public classlib::TGraphic {
   int ScreenHeight() const { return Empty() ? 0 : Desc.ScreenHeight; }
   void GrowScreen(const TGIFFrameDesc& frame);
   void ReportProgress(int stage, int percent, const std::string& msg);
+
+ protected:
+  void AssignTo(classlib::TPersistent* dest) override;
 
  private:
   void Clear();

@@ -379,6 +379,69 @@ void TGIFImage::ReadData(TStream* stream) {
 
 void TGIFImage::WriteData(TStream* stream) { WriteGIFStream(stream, true); }
 
+void TGIFImage::AssignTo(TPersistent* dest) {
+  if (auto* g = dynamic_cast<TGIFImage*>(dest)) {
+    g->Assign(this);
+  } else if (dynamic_cast<TGraphic*>(dest)) {
+    if (Empty()) return;
+    TGIFFrame* f = CurrentFrame() ? CurrentFrame() : FFrames[0].get();
+    // A bitmap takes the frame's transparent colour with its picture.
+    if (dynamic_cast<TBitmap*>(dest))
+      dest->Assign(f);
+    else
+      dest->Assign(f->Bitmap());
+  } else {
+    TGraphic::AssignTo(dest);
+  }
+}
+
+void TGIFImage::SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) {
+  format = 0;
+  data = nullptr;
+  palette = nullptr;
+  if (FFrames.empty()) return;
+  FFrames[0]->Bitmap()->SaveToClipboardFormat(format, data, palette);
+  if (!std::all_of(FFrames.begin(), FFrames.end(), [](const auto& f) { return f->HasImageData(); })) return;
+  TMemoryStream gif;
+  WriteGIFStream(&gif, true);
+  // Without the memory the bitmap alone is offered.
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<SIZE_T>(gif.Size()));
+  if (!memory) return;
+  if (void* p = GlobalLock(memory)) {
+    std::memcpy(p, gif.Memory(), static_cast<std::size_t>(gif.Size()));
+    GlobalUnlock(memory);
+    if (SetClipboardData(GIFClipboardFormat(), memory)) return;
+  }
+  GlobalFree(memory);
+}
+
+void TGIFImage::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) {
+  HANDLE gif = IsClipboardFormatAvailable(GIFClipboardFormat()) ? GetClipboardData(GIFClipboardFormat()) : nullptr;
+  if (!gif) {
+    TBitmap bitmap;
+    bitmap.LoadFromClipboardFormat(format, data, palette);
+    Assign(&bitmap);
+    return;
+  }
+  TMemoryStream stream;
+  const SIZE_T size = GlobalSize(gif);
+  const void* bytes = GlobalLock(gif);
+  if (!bytes) throw EInvalidGraphic("The clipboard holds no picture");
+  stream.WriteBuffer(bytes, static_cast<int>(size));
+  GlobalUnlock(gif);
+  stream.SetPosition(0);
+  std::int32_t length = 0;
+  stream.ReadBuffer(&length, 4);
+  ReadGIFStream(&stream, length, false);
+  if (FFrames.empty()) return;
+  FrameIndex = 0;
+  if (HANDLE dib = IsClipboardFormatAvailable(CF_DIB) ? GetClipboardData(CF_DIB) : nullptr) {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->LoadFromClipboardFormat(CF_DIB, dib, nullptr);
+    FFrames[0]->SetBitmap(std::move(bitmap));
+  }
+}
+
 unsigned GIFClipboardFormat() {
   static const unsigned format = RegisterClipboardFormatA("GIF Image");
   return format;

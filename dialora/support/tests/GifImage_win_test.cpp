@@ -7,6 +7,7 @@
 #include <string>
 
 #include <classlib/Classes.h>
+#include <classlib/Clipbrd.h>
 #include <classlib/Graphics.h>
 
 #include "ColorReduce.h"
@@ -123,6 +124,32 @@ TEST(GifImage, ReductionMapsTrueColourBitmaps) {
   EXPECT_EQ(back.Canvas()->Pixels(0, 1), clWhite);
   TBitmap empty;
   EXPECT_THROW(BitmapToMemoryStream(&empty, pf8bit, mmHistogram), EInvalidGraphic);
+}
+
+}  // namespace
+}  // namespace dialora
+
+namespace dialora {
+namespace {
+
+TEST(GifImage, CopiesGoToBitmapsAndThroughTheClipboard) {
+  TGIFImage gif;
+  gif.LoadFromFile(FixturePath("anim.gif"));
+  TBitmap bmp;
+  bmp.Assign(&gif);
+  EXPECT_EQ(bmp.GetWidth(), 6);
+  EXPECT_EQ(bmp.Canvas()->Pixels(1, 0), clWhite);
+  EXPECT_TRUE(bmp.GetTransparent());
+  EXPECT_EQ(bmp.GetTransparentColor(), clRed);
+
+  Clipboard()->Assign(&gif);
+  TPicture pasted;
+  pasted.Assign(Clipboard());
+  auto* back = dynamic_cast<TGIFImage*>(pasted.Graphic());
+  ASSERT_NE(back, nullptr) << "the GIF comes before the bitmap";
+  EXPECT_EQ(back->Count(), 2);
+  EXPECT_EQ(back->Frames(0)->Bitmap()->Canvas()->Pixels(3, 1), clWhite);
+  EXPECT_EQ(back->Frames(0)->AnimateInterval, 70u);
 }
 
 }  // namespace
