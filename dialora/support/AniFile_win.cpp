@@ -5,6 +5,7 @@
 
 #include "AniFile.h"
 #include "ColorReduce.h"
+#include "IcoList.h"
 #include "VCLUtils.h"
 
 namespace dialora {
@@ -73,6 +74,16 @@ void TAnimatedCursorImage::AssignTo(TPersistent* dest) {
     icon->Assign(FFrames[0]->Icon());
   } else if (auto* bitmap = dynamic_cast<TBitmap*>(dest)) {
     AssignToBitmap(bitmap, bitmap->Canvas()->Brush()->GetColor(), true, false);
+  } else if (auto* list = dynamic_cast<TIconList*>(dest)) {
+    list->BeginUpdate();
+    try {
+      list->Clear();
+      for (const auto& f : FFrames) list->Add(f->Icon());
+    } catch (...) {
+      list->EndUpdate();
+      throw;
+    }
+    list->EndUpdate();
   } else {
     TPersistent::AssignTo(dest);
   }

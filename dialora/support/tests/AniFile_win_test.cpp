@@ -11,6 +11,7 @@
 #include "AniFile.h"
 #include "ClipIcon.h"
 #include "GifImage.h"
+#include "IcoList.h"
 #include "fixtures.h"
 
 namespace dialora {
@@ -55,6 +56,12 @@ TEST(AnimatedCursor, FramesBecomeIcons) {
   EXPECT_EQ(strip.GetWidth(), 64);
   EXPECT_EQ(strip.GetHeight(), 16);
   EXPECT_EQ(strip.GetPixelFormat(), pf8bit) << "reduced to 256 colours";
+  TIconList list;
+  int changes = 0;
+  list.OnChange = [&](TObject*) { ++changes; };
+  list.Assign(&copy);
+  EXPECT_EQ(list.Count(), 4);
+  EXPECT_EQ(changes, 1) << "filled inside one update";
   TBitmap tall;
   copy.AssignToBitmap(&tall, clLime, false, true);
   EXPECT_EQ(tall.GetWidth(), 16);
