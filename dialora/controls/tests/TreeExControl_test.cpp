@@ -457,3 +457,39 @@ TEST_F(TreeExControlTest, F1AsksTheNodesForTheirHelpThenTheControls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreeExControlTest, SelectedNodesAndNodesOfTheirOwnColourDrawTheirBackground) {
+  TTreeExNode* a = Group("Alpha", 0);
+  TTreeExNode* b = Group("Beta", 0);
+  tree->SetOptions(tree->GetOptions() - TTreeOptions{toHideSelection});
+  tree->ColorSelected = TColor(RGB(0, 0, 200));
+  tree->ColorUnfocusedSelected = TColor(RGB(0, 200, 0));
+  b->SetColor(TColor(RGB(200, 0, 0)));
+  tree->SetSelected(a);
+  // The colour just inside the right end of a node's label, as the window paints it.
+  auto labelColour = [&](TTreeExNode* node) {
+    RECT client;
+    GetClientRect(Wnd(), &client);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageA(Wnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    const TTreeExRect r = node->DisplayRect(true);
+    const COLORREF colour = GetPixel(dc, r.Right - 2, r.Top + 1);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return colour;
+  };
+  SetFocus(Wnd());
+  EXPECT_EQ(labelColour(a), RGB(0, 0, 200));
+  EXPECT_EQ(labelColour(b), RGB(200, 0, 0));
+  SetFocus(nullptr);
+  EXPECT_EQ(labelColour(a), RGB(0, 200, 0)) << "selected without the focus";
+}
+
+}  // namespace
