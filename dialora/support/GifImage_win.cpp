@@ -93,7 +93,8 @@ void TGIFFrame::EncodeBitmap() {
   if (bitCount != 1 && bitCount != 4 && bitCount != 8) throw EInvalidGraphicOperation(SEncoding);
   const int w = ih.biWidth, h = std::abs(ih.biHeight);
   const std::size_t pixelBytes = FramePixelBytes(w, h, bitCount);
-  if (fh.bfOffBits > dib->Size() || dib->Size() - fh.bfOffBits < static_cast<std::int64_t>(pixelBytes))
+  if (fh.bfOffBits < sizeof fh + ih.biSize || fh.bfOffBits > dib->Size() ||
+      dib->Size() - fh.bfOffBits < static_cast<std::int64_t>(pixelBytes))
     throw EInvalidGraphicOperation(SEncoding);
   const int colors = 1 << bitCount;
   const std::size_t inTable = std::min<std::size_t>(colors, (fh.bfOffBits - sizeof fh - ih.biSize) / 4);
