@@ -227,7 +227,6 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   int pressedMark_ = 0;
   HFONT savedFont_ = nullptr;  // the context's font while a node draws in its own
   HFONT nodeFont_ = nullptr;
-  std::string tipText_;
 };
 
 class TTreeEx : public TCustomTreeEx {
