@@ -1,0 +1,57 @@
+// What the tool-bar family shares: per-thread window hooks with use counts,
+// a list sort with a context, the clip region of a frame paint, print
+// emulation for windows that paint their own frame, and the dock position of
+// a control asked without knowing the tool window unit.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "classlib/Classes.h"
+#include "classlib/Controls.h"
+
+namespace dialora {
+
+CLASSLIB_ENUM(THookKind, hkActivateApp, hkWindowPosChanged, hkDestroying, hkMouseMove)
+using THookKinds = classlib::TSet<THookKind>;
+
+using THookProc = void (*)(THookKind Kind, HWND Wnd, WPARAM WParam, LPARAM LParam);
+
+// A registration counts; the hooks its kinds need are installed for the
+// calling thread while any registration needs them.
+void RegisterHookCallback(THookProc Callback, THookKinds Kinds, bool CountOnly = false);
+void UnregisterHookCallback(THookProc Callback);
+// Whether hook 0 (call-window-procedure), 1 (computer-based training) or 2
+// (get-message) is installed now.
+bool HookInstalled(int index);
+// Removes every hook and registration (the end of the unit).
+void RemoveAllHooks();
+
+// Sorts in place by a comparison of two items and a context value; fewer
+// than two items are left alone.
+template <class T, class Compare>
+void SortList(std::vector<T*>& list, Compare compare, void* context) {
+  if (list.size() < 2) return;
+  std::stable_sort(list.begin(), list.end(),
+                   [&](T* a, T* b) { return compare(a, b, context) < 0; });
+}
+
+// Selects the region of a non-client paint request into a window DC: 0 and 1
+// (the whole window) leave it alone; the region arrives in screen
+// coordinates and is moved to the window's.
+void SelectNCClipRegion(HWND Wnd, HDC DC, HRGN Region);
+
+// Answers WM_PRINT for a window that paints its own frame: the frame through
+// `ncPainter`, then the client and the children or owned windows as asked.
+using TNCPainter = std::function<void(HWND Wnd, HDC DC)>;
+LRESULT EmulatePrint(HWND Wnd, HDC DC, DWORD PrintFlags, const TNCPainter& NCPainter);
+// Answers WM_PRINTCLIENT: the control's client painting into the DC.
+void EmulatePrintClient(classlib::TWinControl* Control, HDC DC);
+
+// The dock position of the tool window a control lies in (0 .. 3), 4 when it
+// lies in none or that is not docked. The tool window unit sets it.
+extern int (*DockPositionOfControlProc)(classlib::TControl* Control);
+int DockPositionOfControl(classlib::TControl* Control);
+
+}  // namespace dialora
