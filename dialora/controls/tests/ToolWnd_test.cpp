@@ -328,6 +328,36 @@ TEST_F(ToolWndTest, ABarThatCannotFloatStaysWhenReleasedAwayFromDocks) {
   EXPECT_EQ(bar->GetDockedTo(), form->DockTop);
 }
 
+TEST_F(ToolWndTest, ADockedCloseButtonWidensTheGripStripAndCloses) {
+  TTestBar* bar = form->Bar1;
+  struct Case {
+    TDragHandleStyle style;
+    bool close;
+    int width;
+  } cases[] = {{dhDouble, false, 113}, {dhSingle, false, 110}, {dhNone, false, 104},
+               {dhNone, true, 118},    {dhSingle, true, 118},  {dhDouble, true, 118}};
+  for (const auto& c : cases) {
+    bar->SetDragHandleStyle(c.style);
+    bar->SetCloseButtonWhenDocked(c.close);
+    EXPECT_EQ(bar->GetWidth(), c.width) << c.style << c.close;
+    EXPECT_EQ(ClientSize(bar->Handle()), (std::vector<int>{100, 22}));
+  }
+  // The button is the square of 11 at 3, 2 of the strip.
+  RECT wr;
+  GetWindowRect(bar->Handle(), &wr);
+  EXPECT_EQ(SendMessageA(bar->Handle(), WM_NCHITTEST, 0, MAKELPARAM(wr.left + 8, wr.top + 7)), HTCLOSE);
+  EXPECT_EQ(SendMessageA(bar->Handle(), WM_NCHITTEST, 0, MAKELPARAM(wr.left + 8, wr.top + 20)), HTCLIENT);
+  const POINT close{wr.left + 8, wr.top + 7};
+  POINT c = close;
+  ScreenToClient(bar->Handle(), &c);
+  PostMessageA(bar->Handle(), WM_LBUTTONUP, 0, Pack(c));
+  SendMessageA(bar->Handle(), WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(close.x, close.y));
+  EXPECT_FALSE(bar->GetVisible());
+  EXPECT_EQ(form->Events, (std::vector<std::string>{"query", "DockTop -Bar1", "close Bar1"}));
+  // The other bar was pushed along when the first grew, and stays there.
+  EXPECT_EQ(form->Bar2->GetLeft(), 118);
+}
+
 TEST_F(ToolWndTest, TheCloseButtonAsksAndHides) {
   TTestBar* bar = form->Bar1;
   bar->SetDockedTo(nullptr);
