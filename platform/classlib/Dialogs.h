@@ -26,7 +26,7 @@ inline const TMsgDlgButtons mbYesNo{mbYes, mbNo};
 inline const TMsgDlgButtons mbOKCancel{mbOK, mbCancel};
 inline const TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 
-CLASSLIB_ENUM(TPromptKind, pkMessageBox, pkMessageDlg, pkInputQuery, pkOpenDialog, pkSaveDialog, pkColorDialog, pkFontDialog, pkPrintDialog, pkPrinterSetupDialog)
+CLASSLIB_ENUM(TPromptKind, pkMessageBox, pkMessageDlg, pkInputQuery, pkOpenDialog, pkSaveDialog, pkColorDialog, pkFontDialog, pkPrintDialog, pkPrinterSetupDialog, pkBrowseFolder)
 
 // What a prompt asks. Message boxes carry their MB_* flags; message dialogs
 // their type and buttons; file dialogs their filter, folder and options.
@@ -40,10 +40,10 @@ struct TPromptRequest {
   TMsgDlgBtn DefaultButton = mbOK;
   int HelpContext = 0;
   HWND Owner = nullptr;
-  std::string Value;  // input: the default text; file dialogs: the file name
+  std::string Value;  // input: the default text; file dialogs: the file name; folder browser: the selection
   std::string Filter, DefaultExt, InitialDir;
   int FilterIndex = 1;
-  DWORD Options = 0;  // OFN_* of file dialogs
+  DWORD Options = 0;  // OFN_* of file dialogs, BIF_* of the folder browser
   TColor Color = clBlack;
   int Copies = 1;  // print dialogs; Value holds the printer's name
 };

@@ -1,0 +1,147 @@
+// The folder browser through the prompt seam (a scripted answer) and the
+// shell's own dialog driven from its initialisation callback, so that no
+// person is needed: centred, captioned, status line fitted, selection set,
+// closed with OK.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <classlib/Dialogs.h>
+#include <classlib/Forms.h>
+
+#include "BrowseDr.h"
+#include "wintest.h"
+
+namespace dialora {
+namespace {
+
+using namespace classlib;
+
+std::string TempFolder() {
+  char base[MAX_PATH];
+  GetTempPathA(MAX_PATH, base);
+  std::string path = std::string(base) + "browsedr" + std::to_string(GetCurrentProcessId());
+  CreateDirectoryA(path.c_str(), nullptr);
+  return path;
+}
+
+TEST(BrowseDirectoryDlg, OptionsBringWhatTheyNeed) {
+  struct {
+    TBrowseFlags in, out;
+  } cases[] = {
+      {{bfUseNewUI}, {bfUseNewUI, bfEditBox, bfNewDialogStyle}},
+      {{bfShareable}, {bfShareable, bfUseNewUI, bfEditBox, bfNewDialogStyle}},
+      {{bfIncludeURLs}, {bfIncludeURLs, bfIncludeFiles, bfUseNewUI, bfEditBox, bfNewDialogStyle}},
+      {{bfDirectoriesOnly}, {bfDirectoriesOnly}},
+  };
+  TBrowseDirectoryDlg dlg(nullptr);
+  for (auto& c : cases) {
+    dlg.SetOptions(c.in);
+    EXPECT_TRUE(dlg.GetOptions() == c.out);
+  }
+  EXPECT_EQ(0x40D0u, BrowseDr::OptionsToShellFlags(
+                                   {bfIncludeFiles, bfEditBox, bfIncludeURLs, bfNewDialogStyle, bfUseNewUI}));
+  EXPECT_EQ(0x17, BrowseDr::RootToFolderId(idCommonPrograms, true));
+  EXPECT_EQ(0x02, BrowseDr::RootToFolderId(idCommonPrograms, false));
+  EXPECT_EQ(0x15, BrowseDr::RootToFolderId(idTemplates, true));
+  EXPECT_EQ(0xFEFE, BrowseDr::RootToFolderId(idDesktopExpanded, false));
+}
+
+TEST(BrowseDirectoryDlg, SelectionOfAnExistingFolderGetsABackslash) {
+  std::string folder = TempFolder();
+  TBrowseDirectoryDlg dlg(nullptr);
+  dlg.SetSelection(folder);
+  EXPECT_EQ(folder + "\\", dlg.GetSelection());
+  // A bare drive is not searched for: it stays, and the dialog is handed
+  // its root (see NormalizeSelectionPath).
+  dlg.SetSelection("C:");
+  EXPECT_EQ("C:", dlg.GetSelection());
+  dlg.SetSelection("C:\\");
+  EXPECT_EQ("C:\\", dlg.GetSelection());
+  dlg.SetSelection(folder + "\\missing");
+  EXPECT_EQ(folder + "\\missing", dlg.GetSelection());
+  EXPECT_EQ("TBrowseDirectoryDlg v2.60", dlg.GetVersion());
+  RemoveDirectoryA(folder.c_str());
+}
+
+TEST(BrowseDirectoryDlg, ScriptedAnswerBecomesTheSelection) {
+  std::string folder = TempFolder();
+  TBrowseDirectoryDlg dlg(nullptr);
+  dlg.Title = "Select directory";
+  dlg.SetOptions({bfIncludeFiles, bfEditBox, bfIncludeURLs, bfNewDialogStyle, bfUseNewUI});
+  dlg.ShowSelectionInStatus = true;
+  dlg.SetSelection("C:\\");
+  {
+    TPromptScript script;
+    script.Answer(IDOK, folder);
+    ASSERT_TRUE(dlg.Execute());
+    ASSERT_EQ(1u, script.Requests.size());
+    const TPromptRequest& r = script.Requests[0];
+    EXPECT_EQ(pkBrowseFolder, r.Kind);
+    EXPECT_EQ("Select directory", r.Text);
+    EXPECT_EQ("C:\\", r.Value);
+    // Edit box asks for validation; a wanted status line for its flag.
+    EXPECT_EQ(0x40D0u | BIF_VALIDATE | BIF_STATUSTEXT, r.Options);
+  }
+  EXPECT_EQ(folder, dlg.GetSelection());
+  EXPECT_NE(nullptr, dlg.Item());
+  EXPECT_GE(dlg.GetImageIndex(), 0);
+  {
+    TPromptScript script;
+    script.Answer(IDCANCEL);
+    EXPECT_FALSE(dlg.Execute());
+  }
+  EXPECT_EQ("", dlg.GetSelection()) << "cancelling empties the selection";
+  EXPECT_EQ(nullptr, dlg.Item());
+  RemoveDirectoryA(folder.c_str());
+}
+
+// Closes any dialog of this thread that is still open: a test that goes
+// wrong ends instead of waiting for a person.
+BOOL CALLBACK CancelDialog(HWND wnd, LPARAM) {
+  char cls[16] = {};
+  GetClassNameA(wnd, cls, sizeof cls);
+  if (std::string(cls) == "#32770") PostMessageA(wnd, WM_COMMAND, IDCANCEL, 0);
+  return TRUE;
+}
+VOID CALLBACK CloseStrayDialogs(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), CancelDialog, 0); }
+
+TEST(BrowseDirectoryDlg, ShellDialogRunsFromItsCallback) {
+  std::string folder = TempFolder();
+  TBrowseDirectoryDlg dlg(nullptr);
+  dlg.Title = "Select directory";
+  dlg.SetCaption("Copy to");
+  dlg.SetStatusText("C:\\windows\\system32\\drivers\\etc\\a very long file name that cannot fit.txt");
+  dlg.SetSelection(folder);
+  bool created = false;
+  std::string captionSeen, statusSeen;
+  RECT place{};
+  dlg.OnCreate = [&](TObject*) {
+    created = true;
+    HWND wnd = dlg.Window();
+    captionSeen = dlg.GetCaption();
+    GetWindowRect(wnd, &place);
+    char status[512] = {};
+    GetDlgItemTextA(wnd, BrowseStatusControlId, status, sizeof status);
+    statusSeen = status;
+    PostMessageA(wnd, WM_COMMAND, IDOK, 0);
+  };
+  UINT_PTR guard = SetTimer(nullptr, 0, 15000, CloseStrayDialogs);
+  bool chosen = dlg.Execute();
+  KillTimer(nullptr, guard);
+  ASSERT_TRUE(created);
+  EXPECT_EQ("Copy to", captionSeen);
+  EXPECT_EQ(nullptr, dlg.Window()) << "forgotten after Execute";
+  int cx = (GetSystemMetrics(SM_CXSCREEN) - (place.right - place.left)) / 2;
+  EXPECT_NEAR(cx, place.left, 1);
+  if (!statusSeen.empty()) {
+    EXPECT_LT(statusSeen.size(), dlg.GetStatusText().size()) << statusSeen;
+  }
+  EXPECT_TRUE(chosen);
+  // The selection given beforehand is what OK took.
+  EXPECT_EQ(0, lstrcmpiA(folder.c_str(), dlg.GetSelection().c_str())) << dlg.GetSelection();
+  RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
+}  // namespace dialora
