@@ -52,36 +52,48 @@ TShellNotify SetShellNotify(TShellNotify handler) {
 }
 
 // Waits the icon's interval between frames and asks the hidden window for
-// the next one. It holds the window and the interval, never the component
-// between passes, so a component that goes away leaves it nothing to touch.
+// the next one. It holds the window and its own copy of the interval, never
+// the component, so a component that goes away leaves it nothing to touch.
+// Hidden icons hold it at the top of a pass through an event rather than
+// stopping it wherever it stands (inside the heap or a window call, which
+// would stop the user-interface thread with it).
 class TTimerThread : public TThread {
  public:
-  explicit TTimerThread(TTrayIcon* owner, bool suspended)
-      : TThread(suspended), owner_(owner), window_(owner->Handle()), interval_(owner->GetInterval()) {
+  TTimerThread(TTrayIcon* owner, bool held)
+      : TThread(false), owner_(owner), window_(owner->Handle()), interval_(owner->GetInterval()), held_(held) {
     FreeOnTerminate = true;
-    wake_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    run_ = CreateEventA(nullptr, TRUE, held ? FALSE : TRUE, nullptr);
+    stop_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   }
   ~TTimerThread() override {
-    if (wake_) CloseHandle(wake_);
+    for (HANDLE h : {run_, stop_})
+      if (h) CloseHandle(h);
   }
   void SetInterval(DWORD value) { interval_ = value; }
-  // Owner gone: the thread ends at its next look.
+  bool Held() const { return held_.load(); }
+  void Hold() {
+    held_ = true;
+    ResetEvent(run_);
+  }
+  void Run() {
+    held_ = false;
+    SetEvent(run_);
+  }
+  // Owner gone: the thread ends at once.
   void Release() {
     owner_ = nullptr;
     Terminate();
-    if (wake_) SetEvent(wake_);
+    SetEvent(stop_);
   }
 
  protected:
   void Execute() override {
-    while (!Terminated()) {
+    while (!ShouldStop()) {
+      HANDLE gate[2] = {run_, stop_};
+      WaitForMultipleObjects(2, gate, FALSE, INFINITE);
       if (ShouldStop()) break;
-      DWORD interval = interval_.load();
-      if (wake_)
-        WaitForSingleObject(wake_, interval);
-      else
-        Sleep(interval);
-      if (ShouldStop()) break;
+      if (WaitForSingleObject(stop_, interval_.load()) != WAIT_TIMEOUT) break;
+      if (ShouldStop() || held_) continue;
       PostMessageA(window_, StepMessage, 0, 0);
     }
   }
@@ -92,7 +104,8 @@ class TTimerThread : public TThread {
   std::atomic<TTrayIcon*> owner_;
   HWND window_;
   std::atomic<DWORD> interval_;
-  HANDLE wake_ = nullptr;
+  std::atomic<bool> held_;
+  HANDLE run_ = nullptr, stop_ = nullptr;
 };
 
 }  // namespace TrayShell
@@ -209,8 +222,7 @@ void TTrayIcon::ShowIcon() {
   UpdateNotifyData();
   added_ = Notify(NIM_ADD, &data_) != FALSE;
   if (added_ && GetShortHint(hint_).empty()) Notify(NIM_MODIFY, &data_);
-  if (animated_ && thread_)
-    while (thread_->Suspended()) thread_->Resume();
+  if (animated_ && thread_) thread_->Run();
 }
 
 void TTrayIcon::HideIcon() {
@@ -219,7 +231,7 @@ void TTrayIcon::HideIcon() {
     Notify(NIM_DELETE, &data_);
   }
   added_ = leftPressed_ = rightPressed_ = false;
-  if (animated_ && thread_ && !thread_->Suspended()) thread_->Suspend();
+  if (animated_ && thread_) thread_->Hold();
 }
 
 void TTrayIcon::IconChanged() {
@@ -249,7 +261,6 @@ void TTrayIcon::SetAnimated(bool value) {
       TrayShell::TTimerThread* thread = thread_;
       thread_ = nullptr;
       thread->Release();
-      while (thread->Suspended()) thread->Resume();
     }
   }
   frame_ = 0;

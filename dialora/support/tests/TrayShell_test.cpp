@@ -285,6 +285,14 @@ TEST(TrayIcon, AnimationCyclesThroughTheIconListOnItsOwnTimer) {
   EXPECT_EQ(tray.GetIcons()->Get(1)->Handle(), seen[1]);
   EXPECT_EQ(tray.GetIcons()->Get(0)->Handle(), seen[2]);
 
+  // A hidden icon holds its animation.
+  tray.SetActive(false);
+  size_t calls = shell.calls.size();
+  wintest::PumpUntil([] { return false; }, std::chrono::milliseconds(150));
+  EXPECT_EQ(calls, shell.calls.size());
+  tray.SetActive(true);
+  EXPECT_TRUE(wintest::PumpUntil([&] { return shell.Count(NIM_MODIFY) > 0 && shell.calls.size() > calls + 2; }));
+
   tray.SetAnimated(false);
   EXPECT_EQ(tray.GetIcon()->Handle(), shell.Last().data.hIcon);
   // Clearing the list while animating falls back to the still icon.
