@@ -384,6 +384,8 @@ void TBrowseDirectoryDlg::ApplySelection() {
 CLASSLIB_DESCRIBE(TBrowseDirectoryDlg, c) {
   c.Property("Selection", &TBrowseDirectoryDlg::GetSelection, &TBrowseDirectoryDlg::SetSelection);
   c.Property("Title", &TBrowseDirectoryDlg::Title);
+  c.Property("Root", &TBrowseDirectoryDlg::Root).Default(idDesktop);
+  c.Property("Options", &TBrowseDirectoryDlg::GetOptions, &TBrowseDirectoryDlg::SetOptions).Default(TBrowseFlags{});
   c.Property("Center", &TBrowseDirectoryDlg::Center).Default(true);
   c.Property("StatusText", &TBrowseDirectoryDlg::GetStatusText, &TBrowseDirectoryDlg::SetStatusText);
   c.Property("FitStatusText", &TBrowseDirectoryDlg::GetFitStatusText, &TBrowseDirectoryDlg::SetFitStatusText)

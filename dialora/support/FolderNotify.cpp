@@ -223,6 +223,8 @@ void TFolderMonitor::DelayTimerFired() {
 CLASSLIB_DESCRIBE(TFolderMonitor, c) {
   c.Property("Active", &TFolderMonitor::GetActive, &TFolderMonitor::SetActive).Default(false);
   c.Property("DelayTime", &TFolderMonitor::GetDelayTime, &TFolderMonitor::SetDelayTime).Default(0);
+  c.Property("Filter", &TFolderMonitor::GetFilter, &TFolderMonitor::SetFilter)
+      .Default(TFileChangeFilters{fnFileName, fnDirName, fnSize, fnLastWrite});
   c.Property("FolderName", &TFolderMonitor::GetFolderName, &TFolderMonitor::SetFolderName);
   c.Property("MonitorSubtree", &TFolderMonitor::GetMonitorSubtree, &TFolderMonitor::SetMonitorSubtree)
       .Default(true);

@@ -185,6 +185,7 @@ CLASSLIB_DESCRIBE(TThreadTimer, c) {
   c.Property("Interval", &TThreadTimer::GetInterval, &TThreadTimer::SetInterval).Default(1000);
   c.Property("SyncEvent", &TThreadTimer::GetSyncEvent, &TThreadTimer::SetSyncEvent).Default(true);
   c.Property("Threaded", &TThreadTimer::GetThreaded, &TThreadTimer::SetThreaded).Default(true);
+  c.Property("ThreadPriority", &TThreadTimer::GetThreadPriority, &TThreadTimer::SetThreadPriority).Default(tpNormal);
   c.Property("OnTimer", &TThreadTimer::GetOnTimer, &TThreadTimer::SetOnTimer);
 }
 

@@ -378,6 +378,9 @@ CLASSLIB_DESCRIBE(TTrayIcon, c) {
   c.Property("Active", &TTrayIcon::GetActive, &TTrayIcon::SetActive).Default(true);
   c.Property("Enabled", &TTrayIcon::Enabled).Default(true);
   c.Property("Hint", &TTrayIcon::GetHint, &TTrayIcon::SetHint);
+  c.Property("Icon", &TTrayIcon::GetIcon, &TTrayIcon::SetIcon);
+  c.Property("Icons", &TTrayIcon::GetIcons, &TTrayIcon::SetIcons);
+  c.Property("Animated", &TTrayIcon::GetAnimated, &TTrayIcon::SetAnimated).Default(false);
   c.Property("Interval", &TTrayIcon::GetInterval, &TTrayIcon::SetInterval).Default(150);
   c.Property("PopupMenu", &TTrayIcon::GetPopupMenu, &TTrayIcon::SetPopupMenu);
   c.Property("OnClick", &TTrayIcon::OnClick);

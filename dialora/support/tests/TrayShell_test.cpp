@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <classlib/FormResource.h>
 #include <classlib/Forms.h>
 #include <classlib/Menus.h>
 
@@ -300,6 +301,36 @@ TEST(TrayIcon, AnimationCyclesThroughTheIconListOnItsOwnTimer) {
   tray.GetIcons()->Clear();
   EXPECT_FALSE(tray.GetAnimated());
   EXPECT_EQ(tray.GetIcon()->Handle(), shell.Last().data.hIcon);
+}
+
+// The frames travel in the form resource as the binary "Icons" property.
+TEST(TrayIcon, FormResourceKeepsItsFrames) {
+  TRecordingShell shell;
+  RegisterClass(TTrayIcon::StaticClass());
+  auto a = SystemIcon(IDI_HAND);
+  std::string text;
+  {
+    TComponent root(nullptr);
+    root.SetName("Root");
+    auto* tray = new TTrayIcon(&root);
+    tray->SetName("TrayIcon");
+    tray->SetActive(false);
+    tray->SetHint("Address book");
+    tray->GetIcons()->Add(a.get());
+    tray->GetIcons()->Add(nullptr);
+    text = WriteComponentText(&root);
+  }
+  EXPECT_NE(std::string::npos, text.find("Icons")) << text;
+  TComponent root(nullptr);
+  ReadComponentText(&root, text);
+  auto* tray = dynamic_cast<TTrayIcon*>(root.FindComponent("TrayIcon"));
+  ASSERT_NE(nullptr, tray) << text;
+  EXPECT_EQ("Address book", tray->GetHint());
+  EXPECT_FALSE(tray->GetActive());
+  ASSERT_EQ(2, tray->GetIcons()->Count());
+  EXPECT_FALSE(tray->GetIcons()->Get(0)->Empty());
+  EXPECT_TRUE(tray->GetIcons()->Get(1)->Empty());
+  EXPECT_EQ(0, shell.Count(NIM_ADD)) << "an inactive icon stays out of the notification area";
 }
 
 TEST(IconList, StreamKeepsEntriesAndEmptyOnes) {
