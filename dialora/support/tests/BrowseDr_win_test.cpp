@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <classlib/Dialogs.h>
 #include <classlib/Forms.h>
@@ -115,6 +116,8 @@ TEST(BrowseDirectoryDlg, ShellDialogRunsFromItsCallback) {
   dlg.SetSelection(folder);
   bool created = false;
   std::string captionSeen, statusSeen;
+  std::vector<std::string> selections;
+  dlg.OnSelChanged = [&](TObject*, const std::string& path, LPCITEMIDLIST) { selections.push_back(path); };
   RECT place{};
   dlg.OnCreate = [&](TObject*) {
     created = true;
@@ -138,6 +141,8 @@ TEST(BrowseDirectoryDlg, ShellDialogRunsFromItsCallback) {
     EXPECT_LT(statusSeen.size(), dlg.GetStatusText().size()) << statusSeen;
   }
   EXPECT_TRUE(chosen);
+  ASSERT_FALSE(selections.empty()) << "the dialog reports the selection it was given";
+  EXPECT_EQ(0, lstrcmpiA(folder.c_str(), selections.back().c_str())) << selections.back();
   // The selection given beforehand is what OK took.
   EXPECT_EQ(0, lstrcmpiA(folder.c_str(), dlg.GetSelection().c_str())) << dlg.GetSelection();
   RemoveDirectoryA(folder.c_str());

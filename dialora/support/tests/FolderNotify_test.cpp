@@ -145,6 +145,29 @@ TEST(ThreadTimer, TicksOnItsOwnThreadWithoutSyncEvent) {
   EXPECT_EQ(stopped, ticks.load()) << "interval 0 stops ticking";
 }
 
+// A failing handler on the worker thread reaches the application's
+// exception event there, and the timer keeps ticking.
+TEST(ThreadTimer, WorkerFailureGoesToTheApplication) {
+  std::atomic<int> reported{0};
+  std::string message;
+  TExceptionEvent old = Application->OnException;
+  Application->OnException = [&](TObject*, Exception& e) {
+    if (reported++ == 0) message = e.Message;
+  };
+  {
+    TThreadTimer timer(nullptr);
+    timer.SetSyncEvent(false);
+    timer.SetInterval(20);
+    timer.SetOnTimer([](TObject*) { throw Exception("Dial failed"); });
+    for (int i = 0; i < 300 && reported < 2; ++i) Sleep(10);
+    timer.SetEnabled(false);
+    Sleep(50);
+  }
+  Application->OnException = old;
+  EXPECT_GE(reported.load(), 2);
+  EXPECT_EQ("Dial failed", message);
+}
+
 TEST(ThreadTimer, SyncEventTicksOnTheUserInterfaceThread) {
   TThreadTimer timer(nullptr);
   int ticks = 0;

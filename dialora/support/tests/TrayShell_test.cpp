@@ -201,6 +201,18 @@ TEST(TrayIcon, CallbackMessagesBecomeEvents) {
   EXPECT_EQ("", log.Take()) << "a disabled icon fires nothing";
 }
 
+TEST(TrayIcon, HandlerFailureGoesToTheApplication) {
+  TRecordingShell shell;
+  TTrayIcon tray(nullptr);
+  tray.OnMouseMove = [](TObject*, TShiftState, int, int) { throw Exception("No book open"); };
+  std::string message;
+  TExceptionEvent old = Application->OnException;
+  Application->OnException = [&](TObject*, Exception& e) { message = e.Message; };
+  SendCallback(tray, WM_MOUSEMOVE);
+  Application->OnException = old;
+  EXPECT_EQ("No book open", message);
+}
+
 TEST(TrayIcon, RightClickShowsPopupMenuOnlyWithAutoPopup) {
   TRecordingShell shell;
   auto icon = SystemIcon(IDI_APPLICATION);
