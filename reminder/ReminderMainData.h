@@ -119,6 +119,9 @@ class TReminderMainData {
   void ResumeAlarmTimer();
 
   void ShowErrorMessage(const std::string& text) { Host.ShowErrorMessage(text); }
+  // The record's sound as a firing plays it (the editor's Test plays it too).
+  void PlayReminderSound(const TReminderRecord& rec);
+  TSoundPlayer& SoundPlayer() { return *Effects.Sound; }
 
  protected:
   // Tests replace this to make reads or writes fail.
@@ -143,7 +146,6 @@ class TReminderMainData {
   void RewriteRecordFile(const std::string& file, const std::vector<TReminderRecord>& records);
   bool RecoverTemporaryLeftover();
   void UpdateRecords(const std::function<bool(TReminderRecord&, std::int64_t)>& change);
-  void PlayReminderSound(const TReminderRecord& rec);
   // Re-arms or drops a record that needs no answer; true when it was kept.
   void SettleFiredRecord(TReminderRecord rec);
 };
