@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "EditReminder.h"
 #include "ReminderShell.h"
 #include "ReminderVersionWin.h"
 #include "classlib/Dialogs.h"
@@ -343,8 +344,9 @@ void TReminderMainForm::WMHotKey(TMessage& m) {
     ShowMainMenuClick(this);
   } else if (id == FHotKeyIds[2]) {
     if (FData->ReminderWaiting) ActionShowReminderExecute();
+  } else if (id == FHotKeyIds[1]) {
+    ActionAddNewReminderExecute(this);
   }
-  // The Add command is the editor's, not here yet.
 }
 
 // ---- messages ----------------------------------------------------------------
@@ -446,6 +448,37 @@ void TReminderMainForm::ShowMainMenuClick(TObject*) {
   ShowMainWindow();
 }
 
+bool TReminderMainForm::WaitingCheck(const std::string& verb) {
+  if (!FData->ReminderWaiting) return false;
+  MessageBeep(MB_ICONASTERISK);
+  const std::string text = "You have an active reminder waiting for response.\rBefore you can " + verb +
+                           " a reminder entry, you need\rto display an active reminder first.\r\rDo you want to display "
+                           "it now?";
+  if (MessageDlg(text, mtWarning, mbYesNo) == mrYes && ShowRemMenu->GetVisible()) ActionShowReminderExecute();
+  return true;
+}
+
+void TReminderMainForm::ActionAddNewReminderExecute(TObject*) {
+  if (ModalGuard()) return;
+  if (!WaitingCheck("add")) {
+    TEditorMode mode{true, false, false, TIniFile(FData->OptionsFileName).ReadBool("Option", "UseInterval", false)};
+    FData->PauseAlarmTimer();
+    {
+      std::unique_ptr<TEditReminderForm> editor(NewForm<TEditReminderForm>(Application));
+      editor->Data = FData.get();
+      editor->Mode = &mode;
+      ActiveModal = amEditor;
+      ActiveModalWindow = editor->Handle();
+      editor->ShowModal();
+      ActiveModal = amNone;
+      ActiveModalWindow = nullptr;
+    }
+    FData->ResumeAlarmTimer();
+    if (mode.Refresh) FData->RefreshReminders();
+  }
+  UpdateTrayIcon();
+}
+
 void TReminderMainForm::HelpMenuClick(TObject*) { Application->HelpCommand(HELP_FINDER, 0); }
 
 void TReminderMainForm::ExitMenuClick(TObject*) {
@@ -528,6 +561,7 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
   c.Method("ComboBoxAddChange", &TReminderMainForm::ComboBoxAddChange);
   c.Method("ComboBoxShowChange", &TReminderMainForm::ComboBoxShowChange);
   c.Method("ShowMainMenuClick", &TReminderMainForm::ShowMainMenuClick);
+  c.Method("ActionAddNewReminderExecute", &TReminderMainForm::ActionAddNewReminderExecute);
   c.Method("HelpMenuClick", &TReminderMainForm::HelpMenuClick);
   c.Method("ShowMenuIconMenuClick", &TReminderMainForm::ShowMenuIconMenuClick);
   c.Method("ExitMenuClick", &TReminderMainForm::ExitMenuClick);
@@ -539,6 +573,7 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
 void RegisterReminderMainClasses() {
   static const bool registered = [] {
     RegisterPmClasses();
+    RegisterEditReminderClasses();
     RegisterClass(TReminderMainForm::StaticClass());
     return true;
   }();

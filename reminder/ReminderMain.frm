@@ -134,7 +134,7 @@ TReminderMainForm ReminderMainForm {
     }
     TPmItem AddNewMenu {
       Caption = "Add New Reminder"
-      Enabled = False
+      OnClick = ActionAddNewReminderExecute
     }
     TPmSeparatorItem N2 {
     }

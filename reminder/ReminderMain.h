@@ -89,6 +89,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void ComboBoxAddChange(classlib::TObject* Sender);
   void ComboBoxShowChange(classlib::TObject* Sender);
   void ShowMainMenuClick(classlib::TObject* Sender);
+  // Opens the editor for a new reminder and refreshes the list after a save.
+  void ActionAddNewReminderExecute(classlib::TObject* Sender);
   void HelpMenuClick(classlib::TObject* Sender);
   // Flips the option "Show Menu Icon" (IconMenu).
   void ShowMenuIconMenuClick(classlib::TObject* Sender);
@@ -114,6 +116,9 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   // When a modal window is open: a beep, and that window comes to the front
   // instead of the command running. True when it was.
   bool ModalGuard();
+  // While a reminder waits for its answer: asks to show it (the command's
+  // verb in the text) and gives true; the command then does nothing else.
+  bool WaitingCheck(const std::string& verb);
 
   // The tray icon as last given to the shell.
   bool TrayIconPresent() const { return FTray.hIcon != nullptr; }

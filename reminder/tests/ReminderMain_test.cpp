@@ -3,6 +3,8 @@
 // instance, firing through the alarm timer, and the end of the session.
 #include "ReminderMain.h"
 
+#include "EditReminder.h"
+
 #include <gtest/gtest.h>
 
 #include "ModalStep.h"
@@ -210,6 +212,50 @@ TEST_F(MainWindow, ShowMenuIconSwitchesTheMenusPicturesAndIsKept) {
   EXPECT_FALSE(TIniFile(Options()).ReadBool("Option", "IconMenu", true));
   EXPECT_EQ(Form->ShowMainMenu->GetImageIndex(), -1);
   EXPECT_FALSE(Form->ShowMenuIconMenu->GetChecked());
+}
+
+// Before the test of Windows ending, which ends the application's modal loops.
+TEditReminderForm* ShowingEditor() {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (auto* f = dynamic_cast<TEditReminderForm*>(Screen->Forms(i)); f && f->Showing()) return f;
+  return nullptr;
+}
+
+TEST_F(MainWindow, AddOpensTheEditorAndTheSavedReminderJoinsTheList) {
+  WriteRecords(DataFile(), {MakeRecord("Dentist", Clock.Time + 1, Clock.Time + 1)});
+  Create();
+  TActiveModal seen = amNone;
+  WhenReady([] { return ShowingEditor() != nullptr; },
+            [&] {
+              seen = Form->ActiveModal;
+              TEditReminderForm* editor = ShowingEditor();
+              wintest::TypeText(editor->RemindText->Handle(), "Call home");
+              wintest::Click(editor->ButtonOK->Handle());
+            });
+  Form->ActionAddNewReminderExecute(Form);
+  EXPECT_EQ(seen, amEditor);
+  EXPECT_EQ(Form->ActiveModal, amNone);
+  ASSERT_EQ(Form->ReminderListView->Items()->Count(), 2);
+  EXPECT_EQ(Form->ReminderListView->Items()->Item(0)->SubItems()->Get(0), "Call home");
+  EXPECT_TRUE(Form->TimerAlarm->GetEnabled());
+  EXPECT_TRUE(Form->TrayIconFilled());
+
+  // Cancel keeps the list as it was.
+  WhenReady([] { return ShowingEditor() != nullptr; },
+            [] { wintest::Click(ShowingEditor()->ButtonCancel->Handle()); });
+  Form->ActionAddNewReminderExecute(Form);
+  EXPECT_EQ(ReadRecords(DataFile()).size(), 2u);
+}
+
+TEST_F(MainWindow, AddWhileAReminderWaitsAsksToShowItInstead) {
+  Create();
+  Form->Data()->ReminderWaiting = true;
+  TPromptScript script;
+  script.Answer(mrNo);
+  Form->ActionAddNewReminderExecute(Form);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_NE(script.Requests[0].Text.find("Before you can add a reminder entry"), std::string::npos);
+  EXPECT_FALSE(Exists(DataFile()));
 }
 
 TEST_F(MainWindow, TheAlarmTimerFiresAndWindowsEndingReturnsTheWaitingReminder) {
