@@ -2,6 +2,7 @@
 // and keys produce.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -384,16 +385,14 @@ TEST_F(FormTest, TheScreenListsTheMonitorsAndFindsTheOneOfAPlaceOrForm) {
       EXPECT_EQ(primary, nullptr) << "one primary monitor";
       primary = m;
       EXPECT_EQ(RectText(b), RectText({0, 0, Screen->Width(), Screen->Height()}));
-      // Another program's notification icon may bring up the desktop's task
-      // bar meanwhile: compare reads the work area did not change between.
-      std::string before, mine, after;
-      for (int tries = 0; tries < 5; ++tries) {
-        before = RectText(Screen->WorkAreaRect());
-        mine = RectText(m->WorkareaRect());
-        after = RectText(Screen->WorkAreaRect());
-        if (before == after) break;
-      }
-      EXPECT_EQ(mine, after);
+      // Another test's notification icon can bring up the desktop's task bar
+      // at the bottom, which Wine counts in one of the two work areas before
+      // the other: the sides and top agree, the bottom at most a bar apart.
+      const RECT mine = m->WorkareaRect(), system = Screen->WorkAreaRect();
+      EXPECT_EQ(mine.left, system.left);
+      EXPECT_EQ(mine.top, system.top);
+      EXPECT_EQ(mine.right, system.right);
+      EXPECT_LE(std::abs(mine.bottom - system.bottom), 40);
     }
     const POINT centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
     EXPECT_EQ(Screen->MonitorFromPoint(centre, mdNull), m);
