@@ -104,11 +104,12 @@ void TCommEventThread::Stop() {
 void TCommEventThread::Execute() {
   FOverlapped = OVERLAPPED{};
   FOverlapped.hEvent = FEvent.Handle();
+  // The port is purged and closed by the component: after a stop the
+  // thread doesn't touch the handle again (it may already be another port's).
   while (!Terminated()) {
     const bool hit = FPolling ? PollQueue() : WaitForEvent();
     if (hit && !Terminated()) Synchronize([this] { DoEvent(); });
   }
-  PurgeComm(FCommHandle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
 }
 
 bool TCommEventThread::WaitForEvent() {
@@ -171,11 +172,13 @@ bool TCommEventThread::PollQueue() {
 void TCommEventThread::DoEvent() {
   // Runs on the user-interface thread: a stop asked for meanwhile wins.
   if (Terminated() || !FHandler) return;
+  FInHandler = true;
   try {
     FHandler(this, FEventMask);
   } catch (...) {
     if (Application) Application->HandleException(nullptr);
   }
+  FInHandler = false;
 }
 
 // ---- TCustomComm
@@ -243,14 +246,23 @@ void TCustomComm::Open() {
 
 void TCustomComm::Close() {
   if (!IsOpen()) return;
-  if (FEventThread) {
-    FEventThread->Stop();
-    FEventThread->WaitFor();
+  TCommEventThread* thread = FEventThread;
+  FEventThread = nullptr;
+  if (thread) {
+    thread->Stop();
+    if (thread->InHandler()) {
+      // Closed from one of our own event handlers: the thread waits for
+      // that very handler to return, so it can't be waited for here. It
+      // sees the stop when the handler returns and frees itself.
+      thread->FreeOnTerminate = true;
+    } else {
+      thread->WaitFor();
+      delete thread;
+    }
   }
+  PurgeComm(FHandle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
   CloseHandle(FHandle);
   FHandle = INVALID_HANDLE_VALUE;
-  delete FEventThread;
-  FEventThread = nullptr;
 }
 
 void TCustomComm::UpdateTimeouts() {
@@ -355,15 +367,19 @@ void TCustomComm::HandleCommEvent(TCommEventThread* Sender, DWORD Status) {
   COMSTAT stat{};
   ClearCommError(FHandle, &errors, &stat);
   if (Sender) errors |= Sender->TakeErrors();
-  if ((Status & EV_BREAK) && OnBreak) OnBreak(this);
-  if ((Status & EV_CTS) && OnCts) OnCts(this);
-  if ((Status & EV_DSR) && OnDsr) OnDsr(this);
-  if ((Status & EV_ERR) && OnError) OnError(this, static_cast<int>(errors));
-  if ((Status & EV_RING) && OnRing) OnRing(this);
-  if ((Status & EV_RLSD) && OnRlsd) OnRlsd(this);
-  if ((Status & EV_RXCHAR) && OnRxChar && stat.cbInQue >= 1) OnRxChar(this, static_cast<int>(stat.cbInQue));
-  if ((Status & EV_RXFLAG) && OnRxFlag) OnRxFlag(this);
-  if ((Status & EV_TXEMPTY) && OnTxEmpty) OnTxEmpty(this);
+  // A handler may close the port: the events after it are then not its.
+  auto fire = [&](DWORD bit, const TNotifyEvent& event) {
+    if ((Status & bit) && event && IsOpen()) event(this);
+  };
+  fire(EV_BREAK, OnBreak);
+  fire(EV_CTS, OnCts);
+  fire(EV_DSR, OnDsr);
+  if ((Status & EV_ERR) && OnError && IsOpen()) OnError(this, static_cast<int>(errors));
+  fire(EV_RING, OnRing);
+  fire(EV_RLSD, OnRlsd);
+  if ((Status & EV_RXCHAR) && OnRxChar && stat.cbInQue >= 1 && IsOpen()) OnRxChar(this, static_cast<int>(stat.cbInQue));
+  fire(EV_RXFLAG, OnRxFlag);
+  fire(EV_TXEMPTY, OnTxEmpty);
 }
 
 void TCustomComm::SetDeviceName(const std::string& Value) {

@@ -195,6 +195,8 @@ class TCommEventThread : public classlib::TThread {
   DWORD TakeErrors() { return FErrors.exchange(0); }
   // Whether the thread fell back to watching the input queue.
   bool Polling() const { return FPolling.load(); }
+  // Whether one of its masks is being handled now (user-interface thread).
+  bool InHandler() const { return FInHandler; }
 
  protected:
   void Execute() override;
@@ -217,6 +219,7 @@ class TCommEventThread : public classlib::TThread {
   DWORD FLastQueue = 0;
   std::atomic<DWORD> FErrors{0};
   std::atomic<bool> FPolling{false};
+  bool FInHandler = false;
 };
 
 }  // namespace dialora

@@ -114,6 +114,27 @@ TEST_F(CommTest, NoEventReachesTheComponentAfterClose) {
   EXPECT_EQ(received, "");
 }
 
+TEST_F(CommTest, AHandlerMayCloseThePortAndOpenItAgain) {
+  // As a redial does: the reply's handler closes the port and opens it anew.
+  int replies = 0;
+  comm.OnRxChar = [&](TObject*, int count) {
+    std::string buf(static_cast<std::size_t>(count), '\0');
+    comm.Read(buf.data(), count);
+    received += buf;
+    if (received.find("OK\r\n") == std::string::npos) return;
+    received.clear();
+    if (++replies < 3) {
+      comm.Close();
+      comm.Open();
+      Send("AT\r");
+    }
+  };
+  comm.Open();
+  Send("AT\r");
+  EXPECT_TRUE(wintest::PumpUntil([&] { return replies == 3; }, 15s)) << replies;
+  comm.Close();
+}
+
 std::string ErrorOf(const std::function<void()>& action, int* code = nullptr) {
   try {
     action();
