@@ -17,6 +17,17 @@ inline void CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD) {
   if (step && step()) KillTimer(nullptr, id);
 }
 
+// Runs `step` on every tick until it answers true: for steps that wait for
+// what the form does after a click has returned.
+inline void UntilDone(std::function<bool()> step) {
+  PendingStep() = [step] {
+    if (!step()) return false;
+    PendingStep() = nullptr;
+    return true;
+  };
+  SetTimer(nullptr, 0, 20, StepTimer);
+}
+
 template <class F>
 void WhenFormShows(std::function<void(F&)> step) {
   PendingStep() = [step] {
