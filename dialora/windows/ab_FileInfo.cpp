@@ -90,26 +90,6 @@ void TForm_FileInfo::FormCloseQuery(TObject*, bool& CanClose) {
   }
 }
 
-void TForm_FileInfo::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
-  if (Key == VK_ESCAPE && Shift.Empty()) {
-    Key = 0;
-    OKPressed = false;
-    ModalResult = mrCancel;
-  }
-}
-
-void TForm_FileInfo::Button_OKClick(TObject*) {
-  OKPressed = true;
-  ModalResult = mrOk;
-}
-
-void TForm_FileInfo::Button_CancelClick(TObject*) {
-  OKPressed = false;
-  ModalResult = mrCancel;
-}
-
-void TForm_FileInfo::Button_HelpClick(TObject*) { Application->HelpContext(HelpContext); }
-
 CLASSLIB_DESCRIBE(TForm_FileInfo, c) {
   c.Field("PageControl", &TForm_FileInfo::PageControl);
   c.Field("Page_Info", &TForm_FileInfo::Page_Info);
@@ -143,10 +123,6 @@ CLASSLIB_DESCRIBE(TForm_FileInfo, c) {
   c.Method("FormCreate", &TForm_FileInfo::FormCreate);
   c.Method("FormActivate", &TForm_FileInfo::FormActivate);
   c.Method("FormCloseQuery", &TForm_FileInfo::FormCloseQuery);
-  c.Method("FormKeyDown", &TForm_FileInfo::FormKeyDown);
-  c.Method("Button_OKClick", &TForm_FileInfo::Button_OKClick);
-  c.Method("Button_CancelClick", &TForm_FileInfo::Button_CancelClick);
-  c.Method("Button_HelpClick", &TForm_FileInfo::Button_HelpClick);
   c.Method("CheckBox_EncryptClick", &TForm_FileInfo::CheckBox_EncryptClick);
 }
 

@@ -10,6 +10,7 @@
 #include <classlib/Forms.h>
 #include <classlib/StdCtrls.h>
 
+#include "ab_OKDialog.h"
 #include "ab_entry.h"
 
 namespace dialora {
@@ -22,17 +23,14 @@ std::string FileSizeText(std::int64_t size);
 // Empty, or digits only once trimmed.
 bool ValidAreaCode(const std::string& areaCode);
 
-class TForm_FileInfo : public classlib::TForm {
-  CLASSLIB_CLASS(TForm_FileInfo, classlib::TForm)
+class TForm_FileInfo : public TOKDialog {
+  CLASSLIB_CLASS(TForm_FileInfo, TOKDialog)
 
  public:
-  explicit TForm_FileInfo(classlib::TComponent* AOwner) : TForm(AOwner) {}
+  explicit TForm_FileInfo(classlib::TComponent* AOwner) : TOKDialog(AOwner) {}
 
   // Set by the caller before showing; may be null.
   TEntryList* Book = nullptr;
-  // Set by "OK", cleared by "Cancel" and Esc; the caller reads the edits
-  // only when it is set.
-  bool OKPressed = false;
 
   classlib::TPageControl* PageControl = nullptr;
   classlib::TTabSheet* Page_Info = nullptr;
@@ -69,11 +67,10 @@ class TForm_FileInfo : public classlib::TForm {
   void FormCreate(classlib::TObject* Sender);
   void FormActivate(classlib::TObject* Sender);
   void FormCloseQuery(classlib::TObject* Sender, bool& CanClose);
-  void FormKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
-  void Button_OKClick(classlib::TObject* Sender);
-  void Button_CancelClick(classlib::TObject* Sender);
-  void Button_HelpClick(classlib::TObject* Sender);
   void CheckBox_EncryptClick(classlib::TObject* Sender);
+
+ protected:
+  bool ListDroppedDown() const override { return DroppedDown(Combo_Method); }
 
  private:
   void UpdateEncryptionControls();
