@@ -633,6 +633,9 @@ void TGlyphSpeedButton::Loaded() {
 }
 
 void TGlyphSpeedButton::WndProc(TMessage& m) {
+  // Painting what lies under a transparent button reaches the button itself:
+  // it must leave the canvas of the paint in progress alone.
+  if (m.Msg == WM_PAINT && IsPaintingParentBackground(this)) return;
   switch (m.Msg) {
     case CM_SPEEDBUTTONPRESSED: {
       auto* sender = reinterpret_cast<TGlyphSpeedButton*>(m.LParam);

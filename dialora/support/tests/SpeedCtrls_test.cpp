@@ -68,7 +68,7 @@ namespace {
 
 const char* const kSpeedForm = R"FORM(
 TSpeedForm SpeedForm {
-  Caption = "Speed buttons" ClientWidth = 300 ClientHeight = 120
+  Caption = "Speed buttons" ClientWidth = 300 ClientHeight = 120 Color = clRed
   TRecordingMenu DropMenu { }
   TGlyphSpeedButton Plain { Left = 8 Top = 8 OnClick = PlainClick }
   TGlyphSpeedButton Flat { Left = 40 Top = 8 Flat = True }
@@ -214,6 +214,13 @@ TEST_F(SpeedButtonTest, FramesFollowTheLookAndThePress) {
   const TColor a = Pixel(form->GroupA, 5, 5), next = Pixel(form->GroupA, 6, 5);
   EXPECT_NE(a, next);
   EXPECT_TRUE(a == RGBOf(clBtnFace) || a == RGBOf(clBtnHighlight));
+}
+
+TEST_F(SpeedButtonTest, TransparentButtonShowsTheFormUnderIt) {
+  form->Plain->SetTransparent(true);
+  EXPECT_EQ(Pixel(form->Plain, 12, 12), RGBOf(clRed));
+  form->Plain->SetTransparent(false);
+  EXPECT_EQ(Pixel(form->Plain, 12, 12), RGBOf(clBtnFace));
 }
 
 TEST_F(SpeedButtonTest, LayoutPlacesGlyphAndDropDownMarkByTheRules) {
