@@ -15,7 +15,9 @@ template <class F>
 void ForEachTaken(const CBirthdayFile& file, bool selectedOnly, F f) {
   for (int i = 0; i <= file.LastIndex && i < kMaxPersons; ++i) {
     const CPerson& person = file.Persons[static_cast<size_t>(i)];
-    if (!selectedOnly || person.Selected) f(person);
+    // A person without a readable date would stop the next read of the
+    // file at its place and hide everyone behind it.
+    if ((!selectedOnly || person.Selected) && person.HasReadableDate()) f(person);
   }
 }
 

@@ -35,6 +35,9 @@ struct CPerson {
   // stays.
   void Empty();
   bool HasDate() const;
+  // The date is one a new read of the file gives back unchanged: only such
+  // a person is written, offered for import or merged.
+  bool HasReadableDate() const;
   bool operator==(const CPerson&) const = default;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BirthdayTesting.h"
 
 namespace {
@@ -83,11 +86,21 @@ TEST(CalcOccurrencesTest, CountsCalendarDaysAroundToday) {
       {"tomorrow", 2026, 6, 15, 12, 0, "16.6.2000", 26, 1, 364},
       {"yesterday", 2026, 6, 15, 12, 0, "14.6.2000", 27, 364, 1},
       {"29 Feb on 28 Feb of a common year", 2026, 2, 28, 12, 0, "29.2.1992", 34, 1, 364},
-      {"29 Feb on 1 Mar of a common year", 2026, 3, 1, 12, 0, "29.2.1992", 35, 365, 0},
+      // A date a year lacks is the day it runs on to: 1 March, 1 May...
+      {"29 Feb on 1 Mar of a common year", 2026, 3, 1, 12, 0, "29.2.1992", 34, 0, 365},
+      {"29 Feb on 2 Mar of a common year", 2026, 3, 2, 12, 0, "29.2.1992", 35, 364, 1},
       {"29 Feb on 29 Feb of a leap year", 2028, 2, 29, 12, 0, "29.2.1992", 36, 0, 365},
       {"29 Feb on 28 Feb of a leap year", 2028, 2, 28, 12, 0, "29.2.1992", 36, 1, 364},
       {"31 Apr on 30 Apr", 2026, 4, 30, 12, 0, "31.4.1990", 36, 1, 364},
-      {"31 Apr on 1 May", 2026, 5, 1, 12, 0, "31.4.1990", 37, 365, 0},
+      {"31 Apr on 1 May", 2026, 5, 1, 12, 0, "31.4.1990", 36, 0, 365},
+      {"31 Feb on 1 Mar of a common year", 2026, 3, 1, 12, 0, "31.2.1990", 36, 2, 363},
+      {"31 Feb on 2 Mar of a common year", 2026, 3, 2, 12, 0, "31.2.1990", 36, 1, 364},
+      {"31 Feb on 3 Mar of a common year", 2026, 3, 3, 12, 0, "31.2.1990", 36, 0, 365},
+      {"31 Feb on 4 Mar of a common year", 2026, 3, 4, 12, 0, "31.2.1990", 37, 364, 1},
+      {"31 Feb on 2 Mar of a leap year", 2028, 3, 2, 12, 0, "31.2.1990", 38, 0, 365},
+      {"30 Feb on 1 Mar of a common year", 2026, 3, 1, 12, 0, "30.2.1990", 36, 1, 364},
+      {"31 Nov on 30 Nov", 2026, 11, 30, 12, 0, "31.11.1990", 36, 1, 364},
+      {"31 Nov on 1 Dec", 2026, 12, 1, 12, 0, "31.11.1990", 36, 0, 365},
       {"1 Jan on 31 Dec", 2026, 12, 31, 23, 30, "1.1.1990", 37, 1, 364},
       {"31 Dec on 1 Jan", 2027, 1, 1, 0, 30, "31.12.1990", 37, 364, 1},
       {"31 Dec at midnight", 2026, 12, 31, 0, 0, "31.12.1990", 36, 0, 365},
@@ -116,6 +129,35 @@ TEST(CalcOccurrencesTest, CountsCalendarDaysAroundToday) {
       EXPECT_EQ(p.DaysSince, c.daysSince);
       EXPECT_EQ(p.Event, "Birthday");
     }
+  }
+}
+
+// Every date the reader accepts, on every day of a common and a leap year:
+// the counts stay in a year's range and the person is an event of today on
+// exactly one day, the day its date falls on that year.
+TEST(CalcOccurrencesTest, EveryAcceptedDateFallsOnOneDayOfEachYear) {
+  CBirthdayFile file;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      bdtest::AddPerson(file, "P", "", (std::to_string(day) + "." + std::to_string(month) + ".1990").c_str());
+  for (int year : {2026, 2028}) {
+    std::vector<int> todays(static_cast<size_t>(file.LastIndex + 1));
+    const int lengths[] = {31, year % 4 == 0 ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= lengths[month - 1]; ++day) {
+        bdtest::ScopedNow now(year, month, day);
+        file.CalcOccurrences();
+        for (int i = 0; i <= file.LastIndex; ++i) {
+          const CPerson& p = file.Persons[static_cast<size_t>(i)];
+          ASSERT_TRUE(p.DaysUntil >= 0 && p.DaysUntil <= 366 && p.DaysSince >= 1 && p.DaysSince <= 366)
+              << p.DateText.Str() << " on " << day << "." << month << "." << year << ": " << p.DaysUntil << "/"
+              << p.DaysSince;
+          if (p.DaysUntil == 0) ++todays[static_cast<size_t>(i)];
+        }
+      }
+    }
+    for (int i = 0; i <= file.LastIndex; ++i)
+      EXPECT_EQ(todays[static_cast<size_t>(i)], 1) << file.Persons[static_cast<size_t>(i)].DateText.Str() << " in " << year;
   }
 }
 

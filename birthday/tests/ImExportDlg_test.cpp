@@ -57,6 +57,31 @@ class ImExportDlgTest : public ::testing::Test {
                                      "</content></birthdayfile>");
   }
 
+  // Imports `imported` through an edit dialog holding the open file: the
+  // selection dialog gets `select`, then Select all and OK; the edit dialog
+  // is cancelled after `check`.
+  void ImportThroughEditDialog(CEditDlg& edit, CPromptScript& prompts, const std::function<void(HWND)>& select,
+                               const std::function<void()>& check) {
+    edit.File = open;
+    edit.File.CalcOccurrences();
+    prompts.QueueFile(imported.c_str());
+    RunModal(
+        edit,
+        [&](HWND wnd) {
+          auto selection = wintest::AnswerNextDialog(
+              "Import data",
+              [&](HWND sel) {
+                select(sel);
+                SendMessageA(GetDlgItem(sel, IDC_SELECTALL), BM_CLICK, 0, 0);
+              },
+              IDOK, wintest::Watch::kThread);
+          wintest::Click(GetDlgItem(wnd, IDC_IMPORT));
+          EXPECT_TRUE(selection.Answered());
+          check();
+        },
+        IDCANCEL);
+  }
+
   CBirthdayFile open;
   CImExportDlg dlg;
   std::string imported;
@@ -152,24 +177,37 @@ TEST_F(ImExportDlgTest, AnImportThroughTheEditDialogAppendsTheTickedPersons) {
   WriteImport("02.02.1980");
   bdtest::ScopedNow now(2026, 12, 15, 12);
   CEditDlg edit;
-  edit.File = open;
-  edit.File.CalcOccurrences();
   CPromptScript prompts;
-  prompts.QueueFile(imported.c_str());
-  RunModal(
-      edit,
-      [&](HWND wnd) {
-        auto selection = wintest::AnswerNextDialog(
-            "Import data", [](HWND sel) { SendMessageA(GetDlgItem(sel, IDC_SELECTALL), BM_CLICK, 0, 0); }, IDOK,
-            wintest::Watch::kThread);
-        wintest::Click(GetDlgItem(wnd, IDC_IMPORT));
-        EXPECT_TRUE(selection.Answered());
-        EXPECT_EQ(edit.File.LastIndex, 4);
-        EXPECT_EQ(edit.PersonList.GetItemCount(), 5);
-      },
-      IDCANCEL);
+  ImportThroughEditDialog(edit, prompts, [](HWND) {}, [&] {
+    EXPECT_EQ(edit.File.LastIndex, 4);
+    EXPECT_EQ(edit.PersonList.GetItemCount(), 5);
+  });
   EXPECT_EQ(edit.File.Persons[3].Name, "ann");
   EXPECT_EQ(edit.File.Persons[4].Name, "Cleo");
+}
+
+// A damaged file's read stops at a person it cannot take: that person is
+// neither offered nor merged, so a save cannot write it.
+TEST_F(ImExportDlgTest, TheImportOfADamagedFileOffersOnlyThePersonsWithADate) {
+  for (const char* damaged : {"<person><name>Bad</name><date>1.2</date></person>",
+                              "<person><name>Bad</name><event>Birthday</event></person>"}) {
+    SCOPED_TRACE(damaged);
+    bdtest::WriteBytes(imported, std::string("<birthdayfile><content>") +
+                                     "<person><name>Cleo</name><event>Birthday</event><date>07.07.1977</date></person>" +
+                                     damaged +
+                                     "<person><name>Dora</name><event>Birthday</event><date>08.08.1988</date></person>"
+                                     "</content></birthdayfile>");
+    bdtest::ScopedNow now(2026, 12, 15, 12);
+    CEditDlg edit;
+    CPromptScript prompts;
+    ImportThroughEditDialog(
+        edit, prompts,
+        [](HWND sel) { EXPECT_EQ(SendMessageA(GetDlgItem(sel, IDC_PERSONS), LVM_GETITEMCOUNT, 0, 0), 1); }, [] {});
+    ASSERT_EQ(edit.File.LastIndex, 3);
+    EXPECT_EQ(edit.File.Persons[3].Name, "Cleo");
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text.Left(19), "Error parsing file.");
+  }
 }
 
 }  // namespace
