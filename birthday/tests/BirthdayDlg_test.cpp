@@ -221,6 +221,34 @@ TEST_F(BirthdayDlgTest, OkHidesInTheNotificationAreaWhenSoSetAndAClickOnTheIconB
   });
 }
 
+// Without its icon in the notification area a hidden window could not be
+// brought back: it is minimised instead.
+TEST_F(BirthdayDlgTest, WhenTheIconCannotBeAddedTheWindowIsMinimisedNotHidden) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  SetValue("OK2Tray", "1");
+  std::vector<DWORD> requests;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  dlg.NotifyIcon = [&](DWORD message, NOTIFYICONDATAA&) {
+    requests.push_back(message);
+    return false;
+  };
+  Run(dlg, [&](CBirthdayDlg& d) {
+    wintest::Click(GetDlgItem(d, IDOK));
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_FALSE(d.InTray());
+    EXPECT_TRUE(d.IsWindowVisible());
+    EXPECT_TRUE(d.IsIconic());
+    d.ShowWindow(SW_RESTORE);
+    d.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(d.IsWindowVisible());
+    EXPECT_TRUE(d.IsIconic());
+    d.ShowWindow(SW_RESTORE);
+  });
+  EXPECT_EQ(requests, (std::vector<DWORD>{NIM_ADD, NIM_ADD}));
+}
+
 TEST_F(BirthdayDlgTest, ReadOnlyStartDisablesEditingAndShowsTheAboutBoxForHelp) {
   ScopedNow now(2026, 12, 15, 12);
   bdtest::WriteBytes(folder + "\\birthday.chm", "help");
@@ -363,6 +391,21 @@ TEST_F(BirthdayDlgTest, WithoutAFileItAsksForOneCreatesItAndOpensTheEditorForIt)
   EXPECT_EQ(Value("RegAllowed"), "1");
 }
 
+TEST_F(BirthdayDlgTest, TheMailOfADoubleClickedRowIsAddressedToItsNameEncoded) {
+  ScopedNow now(2026, 12, 15, 12);
+  bdtest::WriteBytes(file, BirthdayFile(Person("Anna Maria &amp; Co?cc=x@evil", "", "15.12.1980")));
+  CShellScript shell;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    RECT r{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageA(d.EventList, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+    wintest::DoubleClickAt(d.EventList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  });
+  ASSERT_EQ(shell.Requests().size(), 1u);
+  EXPECT_EQ(shell.Requests()[0].File, "mailto:Anna%20Maria%20%26%20Co%3Fcc%3Dx%40evil");
+}
+
 // A drop of one file, as the shell sends it.
 HGLOBAL DropOf(const std::string& path) {
   HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + path.size() + 2);
@@ -394,6 +437,39 @@ TEST_F(BirthdayDlgTest, ADroppedBirthdayFileOpensAndAnotherKindIsRefused) {
   EXPECT_EQ(prompts.Requests()[0].Text.Left(28), "Do you always want to have t") << "question 121 on opening";
   EXPECT_EQ(prompts.Requests()[1].Text, "This file isn't a .bdf or .xml file. It can't be opened.");
   EXPECT_EQ(prompts.Requests()[1].Style & kPromptIconMask, PromptIconStop);
+}
+
+// A read-only start stays read-only: the date changing at midnight and a
+// file dropped on it bring back neither the Edit button, nor the editor,
+// nor the question that stores the file in the registry.
+TEST_F(BirthdayDlgTest, AReadOnlyStartStaysReadOnlyAtMidnightAndForADroppedFile) {
+  std::time_t at = CTime(2026, 12, 15, 23, 59, 59).GetTime();
+  const AfxClock previous = AfxSetClock([&] { return at; });
+  const std::string empty = folder + "\\empty.bdf";
+  bdtest::WriteBytes(empty, "");
+  CPromptScript prompts;
+  int edits = 0;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {"/justlook", CString(file)};
+  dlg.RunEditDialog = [&](CBirthdayDlg&) {
+    ++edits;
+    return IDCANCEL;
+  };
+  Run(dlg, [&](CBirthdayDlg& d) {
+    at = CTime(2026, 12, 16, 0, 0, 1).GetTime();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return d.TodayText == "16.12.2026"; }, std::chrono::seconds(5)));
+    EXPECT_FALSE(d.EditButton.IsWindowEnabled());
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(empty)));
+    EXPECT_EQ(d.File.Path, empty.c_str());
+    EXPECT_FALSE(d.EditButton.IsWindowEnabled());
+    EXPECT_TRUE(d.ReadOnly);
+  });
+  AfxSetClock(previous);
+  EXPECT_EQ(edits, 0);
+  EXPECT_TRUE(prompts.Requests().empty()) << prompts.Requests()[0].Text.GetString();
+  bool stored = true;
+  Value("BirthdayFile", &stored);
+  EXPECT_FALSE(stored);
 }
 
 TEST_F(BirthdayDlgTest, StoredSettingsPlaceTheWindowAndAreWrittenBackAtTheEnd) {

@@ -148,8 +148,10 @@ TEST(CsvReaderTest, TheDateColumnSuggestsItsFormat) {
       {{"Name;Date", "A;24.12.1980", "B;01.02.1975"}, {"DD.MM.YYYY"}, 0, false, false},
       {{"A;01.02.1975"}, {"DD.MM.YYYY", "MM.DD.YYYY"}, 0, true, false},
       {{"A;01/02/1975"}, {"DD/MM/YYYY", "MM/DD/YYYY"}, 1, true, false},
-      // Nothing date-like: every order stays possible.
-      {{"A;Anna", "B;Bert"}, {"DDMMYYYY", "MMDDYYYY", "YYYYMMDD", "YYYYDDMM", "DDYYYYMM", "MMYYYYDD"}, 4, true, true},
+      // Nothing date-like: no order to offer, and nothing can be loaded.
+      {{"A;Anna", "B;Bert"}, {}, -1, false, true},
+      {{"A;19801224"}, {}, -1, false, true},
+      {{"A;1975-02-01"}, {"YYYY-MM-DD", "YYYY-DD-MM"}, 0, true, false},
   };
   for (const auto& c : cases) {
     CCsvReader reader;

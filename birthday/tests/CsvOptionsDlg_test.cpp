@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BirthdayDlg.h"
 #include "BirthdayResource.h"
 #include "wintest.h"
 
@@ -29,9 +30,16 @@ TEST(CCsvOptionsDlgTest, PreselectsTheUsualHeadingsAndGuessesTheDateFormat) {
     ASSERT_EQ(dlg.DateFormatBox.GetCount(), 1);
     EXPECT_EQ(dlg.DateFormatBox.GetLBText(0), "DD.MM.YYYY");
     EXPECT_TRUE(prompts.Requests().empty()) << "a certain format says nothing";
-    // Another date column runs the guess again.
+    // Another date column runs the guess again: a column of names offers no
+    // order and says so once, and Load stays blocked.
     ASSERT_TRUE(wintest::SelectListItem(dlg.DateColumnBox, 1));
-    EXPECT_EQ(prompts.Requests().size(), 2u) << "uncertain, and no dates";
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text, LoadText(156));
+    EXPECT_EQ(dlg.DateFormatBox.GetCount(), 0);
+    wintest::Click(GetDlgItem(wnd, IDOK));
+    EXPECT_FALSE(dlg.IsEnded());
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[1].Text, LoadText(156));
     ASSERT_TRUE(wintest::SelectListItem(dlg.DateColumnBox, 3));
     wintest::Click(GetDlgItem(wnd, IDC_UNDATED));
   };
