@@ -66,4 +66,47 @@ TEST(BirthdayRunTest, StartsOnTheNamedFileAndListsItsEventsAroundToday) {
   std::filesystem::remove_all(folder);
 }
 
+// The build puts birthday.chm beside the program: "?" opens it in the
+// system's HTML Help window, not the about box that stands in for a missing
+// help file.
+TEST(BirthdayRunTest, TheQuestionMarkButtonOpensTheHelpFileBesideTheProgram) {
+  const std::filesystem::path exe(SUITE_EXE_BIRTHDAY);
+  ASSERT_TRUE(std::filesystem::exists(exe.parent_path() / "birthday.chm"));
+  const std::string chm = bdtest::ReadBytes((exe.parent_path() / "birthday.chm").string());
+  EXPECT_EQ(chm.substr(0, 4), "ITSF");
+  for (const char* topic : {"/001 - welcome.htm", "/102 - edit.htm", "/103 - options.htm", "/104 - import.htm",
+                            "/105 - export.htm", "/#WINDOWS"})
+    EXPECT_NE(chm.find(topic), std::string::npos) << topic;
+
+  const std::string folder = bdtest::TempPath("run_help_" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  const std::string file = folder + "\\family.bdf";
+  bdtest::WriteBytes(file, "<birthdayfile><content>" + Person("Anna", "01.01.1980") + "</content></birthdayfile>");
+  wintest::ProgramUnderTest program;
+  ASSERT_TRUE(program.Start(SUITE_EXE_BIRTHDAY, {file}));
+  const HWND main = program.WaitForWindow("#32770", "");
+  ASSERT_NE(main, nullptr);
+  const HWND help = GetDlgItem(main, 9);
+  ASSERT_NE(help, nullptr);
+  wintest::Click(help);
+  wintest::ProbeFilter filter;
+  filter.pid = program.Pid();
+  filter.visibleOnly = true;
+  std::vector<wintest::ProbeWindow> windows;
+  auto helpWindow = [&]() -> const wintest::ProbeWindow* {
+    for (const auto& w : windows)
+      if (w.wnd != main && w.cls != "#32770") return &w;
+    return nullptr;
+  };
+  const bool opened = wintest::PumpUntil([&] {
+    windows = wintest::ProbeWindows(filter);
+    return helpWindow() != nullptr;
+  });
+  for (const auto& w : windows) EXPECT_NE(w.caption, "About Nightloom birthday reminder");
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(helpWindow()->caption, "Nightloom birthday reminder") << helpWindow()->cls;
+  ASSERT_TRUE(program.Close());
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
