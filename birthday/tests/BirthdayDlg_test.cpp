@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "AfxDlgs.h"
+#include "BirthdayApp.h"
 #include "BirthdayResource.h"
 #include "BirthdayTesting.h"
 #include "EditDlg.h"
@@ -299,7 +300,9 @@ TEST_F(BirthdayDlgTest, HelpOpensTheHelpFileAndADoubleClickWritesAMail) {
     help.emplace_back(f, command);
     return nullptr;
   });
+  CBirthdayApp app;
   CBirthdayDlg dlg;
+  app.m_pMainWnd = &dlg;
   dlg.Arguments = {CString(file)};
   Run(dlg, [&](CBirthdayDlg& d) {
     // Without the help file "?" shows the about box.
@@ -313,16 +316,21 @@ TEST_F(BirthdayDlgTest, HelpOpensTheHelpFileAndADoubleClickWritesAMail) {
     HELPINFO info{};
     info.cbSize = sizeof info;
     d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    // The standard help command goes through the application's map to the
+    // window's own help.
+    d.SendMessage(WM_COMMAND, ID_HELP);
 
     RECT r{LVIR_BOUNDS, 0, 0, 0};
     SendMessageA(d.EventList, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
     wintest::DoubleClickAt(d.EventList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   });
   const CString chm = CString(folder) + "\\birthday.chm";
-  ASSERT_EQ(help.size(), 2u);
+  app.m_pMainWnd = nullptr;
+  ASSERT_EQ(help.size(), 3u);
   EXPECT_EQ(help[0].first, chm);
   EXPECT_EQ(help[0].second, 0u);
   EXPECT_EQ(help[1].first, chm + "::/001 - welcome.htm>Main");
+  EXPECT_EQ(help[2].first, chm + "::/001 - welcome.htm>Main");
   ASSERT_EQ(shell.Requests().size(), 1u);
   EXPECT_EQ(shell.Requests()[0].Verb, "open");
   EXPECT_EQ(shell.Requests()[0].File, "mailto:Anna");

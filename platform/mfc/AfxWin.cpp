@@ -169,7 +169,13 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wp, LPARAM lp, LRESULT* result) {
     case WM_COMMAND: {
       if (lp && ReflectToChild(reinterpret_cast<HWND>(lp), message, wp, lp, result)) return true;
       const CMsgEntry* e = map->Find(WM_COMMAND, HIWORD(wp), LOWORD(wp));
-      return e && e->Call(*this, wp, lp, *result);
+      if (e && e->Call(*this, wp, lp, *result)) return true;
+      // A menu or key command no window took goes to the application.
+      if (!lp && AfxGetApp() && AfxGetApp()->OnCmdMsg(LOWORD(wp))) {
+        *result = 0;
+        return true;
+      }
+      return false;
     }
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lp);
@@ -346,6 +352,36 @@ HINSTANCE AfxGetInstanceHandle() {
 HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
 
 HICON CWinApp::LoadIcon(UINT id) const { return LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id)); }
+
+const std::vector<CAppCommand>& CWinApp::GetCommandMap() const {
+  static const std::vector<CAppCommand> none;
+  return none;
+}
+
+bool CWinApp::OnCmdMsg(UINT id) {
+  for (const CAppCommand& command : GetCommandMap()) {
+    if (command.Id != id || !command.Handler) continue;
+    (this->*command.Handler)();
+    return true;
+  }
+  return false;
+}
+
+void CWinApp::OnHelp() {
+  HWND target = ::GetActiveWindow();
+  if (!target) target = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+  if (!target) return;
+  HELPINFO info{};
+  info.cbSize = sizeof info;
+  info.iContextType = HELPINFO_WINDOW;
+  HWND focus = ::GetFocus();
+  if (!focus || (focus != target && !::IsChild(target, focus))) focus = target;
+  info.hItemHandle = focus;
+  info.iCtrlId = focus == target ? 0 : ::GetDlgCtrlID(focus);
+  info.dwContextId = static_cast<DWORD_PTR>(::GetWindowContextHelpId(focus));
+  ::GetCursorPos(&info.MousePos);
+  ::SendMessageA(target, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
 
 int CWinApp::Run() {
   MSG msg;
