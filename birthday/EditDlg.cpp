@@ -103,6 +103,10 @@ BOOL CEditDlg::OnInitDialog() {
   PersonList.SetExtendedStyle(PersonList.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   PersonList.SetColumns(LoadText(114) + ",43;" + LoadText(113) + ",34;" + LoadText(111) + ",250;" + LoadText(110) +
                         ",118;" + LoadText(112) + ",67;num,0");
+  // The widths above suit a smaller font than the dialog's: the year and the
+  // date would be cut to their first digits.
+  PersonList.FitColumnTo(ColYear, {"8888"});
+  PersonList.FitColumnTo(ColDate, {"88.88.8888", "88.88.????"});
   PersonList.LoadColumnWidths();
   FillPersonList();
 

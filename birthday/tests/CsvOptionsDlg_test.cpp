@@ -30,6 +30,19 @@ TEST(CCsvOptionsDlgTest, PreselectsTheUsualHeadingsAndGuessesTheDateFormat) {
     ASSERT_EQ(dlg.DateFormatBox.GetCount(), 1);
     EXPECT_EQ(dlg.DateFormatBox.GetLBText(0), "DD.MM.YYYY");
     EXPECT_TRUE(prompts.Requests().empty()) << "a certain format says nothing";
+    // The check box's whole caption fits beside its box in the dialog's font.
+    {
+      const HWND box = GetDlgItem(wnd, IDC_UNDATED);
+      RECT client{};
+      GetClientRect(box, &client);
+      HDC dc = GetDC(box);
+      const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(box, WM_GETFONT, 0, 0)));
+      RECT text{0, 0, 0, 0};
+      DrawTextA(dc, "Use entries with no dates in, too", -1, &text, DT_CALCRECT | DT_SINGLELINE);
+      SelectObject(dc, font);
+      ReleaseDC(box, dc);
+      EXPECT_LE(text.right + GetSystemMetrics(SM_CXMENUCHECK) + 4, client.right);
+    }
     // Another date column runs the guess again: a column of names offers no
     // order and says so once, and Load stays blocked.
     ASSERT_TRUE(wintest::SelectListItem(dlg.DateColumnBox, 1));

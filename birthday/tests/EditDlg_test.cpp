@@ -86,6 +86,15 @@ TEST_F(EditDlgTest, ListsEveryPersonAndASelectedRowFillsTheFields) {
     ASSERT_EQ(d.PersonList.GetItemCount(), 3);
     EXPECT_EQ(d.PersonList.ColumnCount, 6);
     EXPECT_EQ(d.PersonList.GetColumnWidth(5), 0) << "the hidden index column";
+    // The year and the date fit whole in the dialog's font, their headings
+    // too.
+    auto textWidth = [&](const char* text) {
+      return static_cast<int>(d.PersonList.SendMessage(LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text)));
+    };
+    EXPECT_GE(d.PersonList.GetColumnWidth(1), textWidth("Year") + 12);
+    EXPECT_GE(d.PersonList.GetColumnWidth(4), textWidth("15.12.1980") + 12);
+    EXPECT_GE(d.PersonList.GetColumnWidth(4), textWidth("03.12.????") + 12);
+    EXPECT_EQ(d.PersonList.GetColumnWidth(2), 250) << "the name column keeps its width";
     std::vector<std::vector<CString>> rows;
     for (int r = 0; r < 3; ++r) rows.push_back(d.PersonList.GetRowTexts(r));
     EXPECT_EQ(rows[0], (std::vector<CString>{"0", "46", "Anna", "Birthday", "15.12.1980", "0"}));

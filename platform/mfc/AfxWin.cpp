@@ -1,5 +1,7 @@
 #include "AfxWin.h"
 
+#include <algorithm>
+
 #include <unordered_map>
 
 namespace {
@@ -278,6 +280,27 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wp, LPARAM lp) con
   return SendDlgItemMessageA(m_hWnd, id, message, wp, lp);
 }
 void CWnd::GetWindowRect(RECT* r) const { ::GetWindowRect(m_hWnd, r); }
+
+void CWnd::CenterWindow() {
+  HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+  if (owner && (!::IsWindowVisible(owner) || ::IsIconic(owner))) owner = nullptr;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  HMONITOR where = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                         : MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY);
+  if (!GetMonitorInfoA(where, &monitor)) SystemParametersInfoA(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+  const RECT work = monitor.rcWork;
+  RECT around = work;
+  if (owner) ::GetWindowRect(owner, &around);
+  RECT r;
+  ::GetWindowRect(m_hWnd, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  int x = around.left + ((around.right - around.left) - width) / 2;
+  int y = around.top + ((around.bottom - around.top) - height) / 2;
+  x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - width));
+  y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - height));
+  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 void CWnd::GetClientRect(RECT* r) const { ::GetClientRect(m_hWnd, r); }
 void CWnd::ScreenToClient(POINT* p) const { ::ScreenToClient(m_hWnd, p); }
 void CWnd::ScreenToClient(RECT* r) const {

@@ -124,6 +124,10 @@ class CWnd {
   void ClientToScreen(POINT* p) const;
   bool SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags);
   void MoveWindow(int x, int y, int cx, int cy, bool repaint = true);
+  // Places the window centred on its owner (on the work area of the owner's
+  // monitor when it has none, or when the owner is hidden or minimised),
+  // kept inside that work area.
+  void CenterWindow();
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
   bool KillTimer(UINT_PTR id);
   DWORD GetStyle() const;

@@ -427,6 +427,55 @@ TEST(CWinAppTest, RunsItsInitialisationAndEndsWithTheExitValue) {
   EXPECT_EQ(AfxGetMainWndHandle(), nullptr);
 }
 
+// Answers the next showing of `dlg` with `button`, after `fill`.
+wintest::DialogAnswer AnswerDialog(CDialog& dlg, std::function<void(HWND)> fill, int button = IDOK) {
+  wintest::DialogAnswerSpec spec;
+  spec.match = [&dlg](HWND wnd) { return CWnd::FromHandlePermanent(wnd) == &dlg; };
+  spec.fill = std::move(fill);
+  spec.button = button;
+  return wintest::AnswerNextDialog(spec, wintest::Watch::kThread);
+}
+
+POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// A dialog shows centred on its owner, the first on the work area; one
+// opened without a parent belongs to the innermost modal dialog, not to the
+// main window below it, and gives that one the activation back.
+TEST(CDialogTest, DialogsAreCentredOnTheirOwnerAndAParentlessOneBelongsToTheInnermostModal) {
+  CWinApp app("Layer owner app");
+  CTestDlg outer, inner(&outer), parentless;
+  app.m_pMainWnd = &outer;
+  RECT work{}, outerRect{}, innerRect{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  HWND parentlessOwner = nullptr, activeAfter = nullptr, outerWnd = nullptr, innerWnd = nullptr;
+  auto outerAnswer = AnswerDialog(outer, [&](HWND wnd) {
+    outerWnd = wnd;
+    GetWindowRect(wnd, &outerRect);
+    auto innerAnswer = AnswerDialog(inner, [&](HWND wnd2) {
+      innerWnd = wnd2;
+      GetWindowRect(wnd2, &innerRect);
+      auto last = AnswerDialog(parentless, [&](HWND w) { parentlessOwner = GetWindow(w, GW_OWNER); });
+      parentless.DoModal();
+      activeAfter = GetActiveWindow();
+    });
+    inner.DoModal();
+  });
+  outer.DoModal();
+  app.m_pMainWnd = nullptr;
+  ASSERT_TRUE(outerAnswer.Answered());
+  const POINT workCentre = CentreOf(work), outerCentre = CentreOf(outerRect), innerCentre = CentreOf(innerRect);
+  EXPECT_LE(std::abs(outerCentre.x - workCentre.x), 1);
+  EXPECT_LE(std::abs(outerCentre.y - workCentre.y), 1);
+  EXPECT_LE(std::abs(innerCentre.x - outerCentre.x), 1);
+  EXPECT_LE(std::abs(innerCentre.y - outerCentre.y), 1);
+  ASSERT_NE(innerWnd, nullptr);
+  EXPECT_EQ(parentlessOwner, innerWnd);
+  EXPECT_NE(parentlessOwner, outerWnd);
+  // The activation goes back only when the dialog had it: another test on
+  // the shared desktop may hold it.
+  if (activeAfter) EXPECT_EQ(activeAfter, innerWnd);
+}
+
 class CHelpApp : public CWinApp {
  public:
   CHelpApp() : CWinApp("Layer help app") {}
