@@ -590,4 +590,195 @@ TEST_F(BirthdayDlgTest, SwitchingTheRegistryOffInTheOptionsRemovesWhatWasStored)
   }
 }
 
+// Clicks the options' boxes in `clicks` in turn and ends the dialog with OK.
+void ChangeOptions(CBirthdayDlg& d, const std::vector<int>& clicks) {
+  auto options = wintest::AnswerNextDialog(
+      "Options",
+      [&](HWND wnd) {
+        for (int id : clicks) SendMessageA(GetDlgItem(wnd, id), BM_CLICK, 0, 0);
+      },
+      IDOK, wintest::Watch::kThread);
+  wintest::Click(d.OptionsButton);
+  EXPECT_TRUE(options.Answered());
+}
+
+CString ClassesValue(const char* path) {
+  CRegistryKey key;
+  CString value;
+  if (!key.Open(HKEY_CLASSES_ROOT, path, KEY_READ) || !key.QueryString(value, "")) return "(none)";
+  return value;
+}
+
+// Each option switched on and then off again through the dialog, read back
+// from the registry: what it stores at once, and what switching it off
+// removes.
+TEST_F(BirthdayDlgTest, EachOptionWritesAndRemovesItsValues) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, "birthdayfile");
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, ".bdf");
+  auto runValue = [] {
+    CRegistryKey key;
+    CString value;
+    return key.Open(HKEY_CURRENT_USER, kRunKey, KEY_READ) && key.QueryString(value, kRunValue) ? value
+                                                                                               : CString("(none)");
+  };
+  auto stored = [](const char* name) {
+    bool exists = false;
+    const CString value = Value(name, &exists);
+    return exists ? value : CString("(none)");
+  };
+  CPromptScript prompts;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    const struct {
+      const char* what;
+      int box;
+      bool underAutorun;
+      std::function<CString()> read;
+      std::function<CString(CBirthdayDlg&)> on;  // what `read` gives when on
+      bool* flag;
+    } cases[] = {
+        {"autorun", IDC_AUTORUN, false, runValue, [](CBirthdayDlg& b) { return b.AutorunValue(); }, &d.AutorunSet},
+        {"close on autorun", IDC_CLOSEONAUTORUN, true, [&] { return stored("CloseonAutoRun"); },
+         [](CBirthdayDlg&) { return CString("1"); }, &d.CloseOnAutoRun},
+        {"run once a day", IDC_RUNONLYONCE, true, [&] { return stored("RunOnlyOnce"); },
+         [](CBirthdayDlg&) { return CString("15.12.2026"); }, &d.RunOnlyOnce},
+        {"just look", IDC_JUSTLOOK, true, [&] { return stored("JustLook"); },
+         [](CBirthdayDlg&) { return CString("1"); }, &d.JustLookOption},
+        {"ok to tray", IDC_OKTOTRAY, false, [&] { return stored("OK2Tray"); },
+         [](CBirthdayDlg&) { return CString("1"); }, &d.OkToTray},
+        {"association", IDC_ASSOCIATION, false, [] { return ClassesValue("birthdayfile\\shell\\open\\command"); },
+         [](CBirthdayDlg& b) { return b.OpenCommandValue(); }, &d.AssociationSet},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      std::vector<int> on, off;
+      if (c.underAutorun) on.push_back(IDC_AUTORUN);
+      on.push_back(c.box);
+      off.push_back(c.box);
+      if (c.underAutorun) off.push_back(IDC_AUTORUN);
+      ChangeOptions(d, on);
+      EXPECT_TRUE(*c.flag);
+      EXPECT_EQ(c.read(), c.on(d));
+      ChangeOptions(d, off);
+      EXPECT_FALSE(*c.flag);
+      EXPECT_EQ(c.read(), "(none)");
+      EXPECT_EQ(runValue(), "(none)") << "autorun is off again";
+    }
+    // The association's other keys come and go with it.
+    ChangeOptions(d, {IDC_ASSOCIATION});
+    EXPECT_EQ(ClassesValue(".bdf"), "birthdayfile");
+    EXPECT_EQ(ClassesValue("birthdayfile"), "birthday file");
+    EXPECT_EQ(ClassesValue("birthdayfile\\DefaultIcon").Right(2), ",0");
+    ChangeOptions(d, {IDC_ASSOCIATION});
+    EXPECT_EQ(ClassesValue(".bdf"), "(none)");
+    EXPECT_EQ(ClassesValue("birthdayfile"), "(none)");
+
+    // Switching these on stores nothing until the program ends; switching
+    // them off removes what was stored.
+    ChangeOptions(d, {IDC_SAVETOPMAGNET, IDC_SAVEPOSITION});
+    EXPECT_TRUE(d.SaveTopAndMagnet);
+    EXPECT_TRUE(d.SavePosition);
+    EXPECT_EQ(stored("Magnetborder"), "(none)");
+    SetValue("Magnetborder", "1");
+    SetValue("AlwaysOnTop", "0");
+    SetValue("WindowPosX", "5");
+    SetValue("WindowPosY", "6");
+    SetValue("BirthdayFile", file.c_str());
+    d.SaveStandardFile = true;
+    ChangeOptions(d, {IDC_SAVETOPMAGNET, IDC_SAVEPOSITION, IDC_SAVESTANDARDFILE});
+    for (const char* name : {"Magnetborder", "AlwaysOnTop", "WindowPosX", "WindowPosY", "BirthdayFile"})
+      EXPECT_EQ(stored(name), "(none)") << name;
+    EXPECT_EQ(stored("RegAllowed"), "1");
+  });
+  EXPECT_TRUE(prompts.Requests().empty()) << prompts.Requests()[0].Text.GetString();
+}
+
+// The boxes under Autorun are usable only while it is ticked: clearing it
+// greys them without their ticks, and ticking it again shows the flags they
+// held.
+TEST_F(BirthdayDlgTest, TheOptionsUnderAutorunFollowItsBox) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  SetValue("CloseonAutoRun", "1");
+  SetValue("JustLook", "1");
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.SetAutorun();
+    d.CheckAutorun();
+    ASSERT_TRUE(d.AutorunSet);
+    auto options = wintest::AnswerNextDialog(
+        "Options",
+        [&](HWND wnd) {
+          auto state = [&](int id) {
+            return std::make_pair(IsWindowEnabled(GetDlgItem(wnd, id)) != 0,
+                                  SendMessageA(GetDlgItem(wnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED);
+          };
+          using S = std::pair<bool, bool>;
+          EXPECT_EQ(state(IDC_CLOSEONAUTORUN), S(true, true));
+          EXPECT_EQ(state(IDC_RUNONLYONCE), S(true, false));
+          EXPECT_EQ(state(IDC_JUSTLOOK), S(true, true));
+          SendMessageA(GetDlgItem(wnd, IDC_AUTORUN), BM_CLICK, 0, 0);
+          for (int id : {IDC_CLOSEONAUTORUN, IDC_RUNONLYONCE, IDC_JUSTLOOK}) EXPECT_EQ(state(id), S(false, false)) << id;
+          SendMessageA(GetDlgItem(wnd, IDC_AUTORUN), BM_CLICK, 0, 0);
+          EXPECT_EQ(state(IDC_CLOSEONAUTORUN), S(true, true));
+          EXPECT_EQ(state(IDC_RUNONLYONCE), S(true, false));
+          EXPECT_EQ(state(IDC_JUSTLOOK), S(true, true));
+        },
+        IDCANCEL, wintest::Watch::kThread);
+    wintest::Click(d.OptionsButton);
+    EXPECT_TRUE(options.Answered());
+    d.RemoveAutorun();
+  });
+}
+
+// Autorun and the association count as set whatever the letter case of the
+// stored text, and the association also in the unquoted form older versions
+// wrote; another program's command does not count.
+TEST_F(BirthdayDlgTest, TheStartWithWindowsAndTheAssociationAreRecognisedInTheirForms) {
+  ScopedNow now(2026, 12, 15, 12);
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    CString upper = d.AutorunValue();
+    upper.MakeUpper();
+    const CString program = d.OpenCommandValue().Mid(1, d.OpenCommandValue().Find('"', 1) - 1);
+    const struct {
+      CString command;
+      bool set;
+    } commands[] = {
+        {d.OpenCommandValue(), true},
+        {program + " %1", true},
+        {[&] {
+           CString u = d.OpenCommandValue();
+           u.MakeUpper();
+           return u;
+         }(),
+         true},
+        {"\"c:\\other\\viewer.exe\" \"%1\"", false},
+    };
+    for (const auto& c : commands) {
+      CRegistryKey key;
+      ASSERT_TRUE(key.Create(HKEY_CLASSES_ROOT, "birthdayfile\\shell\\open\\command"));
+      key.SetString(c.command, "");
+      d.CheckAssociation();
+      EXPECT_EQ(d.AssociationSet, c.set) << c.command.GetString();
+    }
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, "birthdayfile");
+    {
+      CRegistryKey run;
+      ASSERT_TRUE(run.Create(HKEY_CURRENT_USER, kRunKey));
+      run.SetString(upper, kRunValue);
+    }
+    d.CheckAutorun();
+    EXPECT_TRUE(d.AutorunSet);
+    d.RemoveAutorun();
+    d.CheckAutorun();
+    EXPECT_FALSE(d.AutorunSet);
+  });
+}
+
 }  // namespace
