@@ -4,12 +4,11 @@
 #include <system_error>
 
 #include "BirthdayFile.h"
+#include "BirthdayStrings.h"
 
 namespace {
 
-// The maker's web host: the document type definition and the style sheet of
-// the file format live there, and the HTML page's credit line points to it.
-constexpr const char* kMakerHost = "http://www.nightloom.example";
+constexpr const char* kMakerHost = BIRTHDAY_MAKER_HOST;
 
 template <class F>
 void ForEachTaken(const CBirthdayFile& file, bool selectedOnly, F f) {

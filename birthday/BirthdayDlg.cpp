@@ -8,6 +8,7 @@
 #include "AfxDlgs.h"
 #include "AfxSeam.h"
 #include "BirthdayResource.h"
+#include "BirthdayStrings.h"
 #include "ControlText.h"
 #include "MagnetWindow.h"
 #include "OptionsDlg.h"
@@ -19,7 +20,7 @@ constexpr UINT_PTR kDateTimer = 2000;
 constexpr UINT kDateTimerPeriod = 60;
 constexpr UINT kTrayMessage = WM_APP + 100;
 constexpr UINT kTrayIconId = 1;
-constexpr const char* kHomePage = "http://www.nightloom.example/";
+constexpr const char* kHomePage = BIRTHDAY_MAKER_HOST "/";
 constexpr const char* kMailAddress = "mailto:birthday@nightloom.example";
 
 bool IsFile(const CString& path) {
@@ -430,7 +431,7 @@ void CBirthdayDlg::FillEventList() {
         date.Insert(last, twoDigitYears ? CString("??") : CString("????"));
       }
     } else {
-      date = LocaleDate(LeadingInt(p.YearText.Str()), p.Month, p.Day, DATE_SHORTDATE);
+      date = LocaleDate(p.FullYear(), p.Month, p.Day, DATE_SHORTDATE);
     }
     // A date the system cannot write (31 April) shows as the file holds it.
     if (date.IsEmpty()) date = p.DateText;

@@ -67,6 +67,13 @@ void CPerson::Empty() {
 
 bool CPerson::HasDate() const { return Day >= 1 && Day <= 31 && Month >= 1 && Month <= 12 && !DateText.IsEmpty(); }
 
+int CPerson::FullYear() const {
+  if (YearText.Right(1) == "?") return 0;
+  const int year = LeadingInt(YearText.Str());
+  if (year < 0) return year;
+  return year < 100 ? year + 1900 : year < 1000 ? year + 1000 : year;
+}
+
 bool CPerson::HasReadableDate() const {
   if (!HasDate()) return false;
   // What a new read of the written date gives back must be this person's;
@@ -211,7 +218,7 @@ void CBirthdayFile::CalcOccurrenceOn(CPerson& person, int year, int month, int d
   const int next = CivilDays(year, person.Month, person.Day) >= today ? year : year + 1;
   const int last = next - 1;
   person.AgeNext =
-      person.YearText.Right(1) == "?" ? 1 : static_cast<int>(int64_t{next} - LeadingInt(person.YearText.Str()));
+      person.YearText.Right(1) == "?" ? 1 : static_cast<int>(int64_t{next} - person.FullYear());
   person.DaysUntil = static_cast<int>(CivilDays(next, person.Month, person.Day) - today);
   person.DaysSince = static_cast<int>(today - CivilDays(last, person.Month, person.Day));
 }
@@ -221,15 +228,10 @@ void CBirthdayFile::SortPersons() {
     if (a.Month != b.Month) return a.Month < b.Month;
     if (a.Day != b.Day) return a.Day < b.Day;
     // The later year (the younger person) first; open years read as 0.
-    return LeadingInt(a.YearText.Str()) > LeadingInt(b.YearText.Str());
+    return a.FullYear() > b.FullYear();
   };
   const int n = std::min(LastIndex + 1, kMaxPersons);
-  for (int i = 0; i < n; ++i) {
-    int smallest = i;
-    for (int j = i + 1; j < n; ++j)
-      if (before(Persons[static_cast<size_t>(j)], Persons[static_cast<size_t>(smallest)])) smallest = j;
-    if (smallest != i) std::swap(Persons[static_cast<size_t>(i)], Persons[static_cast<size_t>(smallest)]);
-  }
+  if (n > 1) std::stable_sort(Persons.begin(), Persons.begin() + n, before);
 }
 
 // ---------------------------------------------------------------------------

@@ -105,6 +105,11 @@ TEST(CalcOccurrencesTest, CountsCalendarDaysAroundToday) {
       {"31 Dec on 1 Jan", 2027, 1, 1, 0, 30, "31.12.1990", 37, 364, 1},
       {"31 Dec at midnight", 2026, 12, 31, 0, 0, "31.12.1990", 36, 0, 365},
       {"open year at midnight of 1 Jan", 2027, 1, 1, 0, 0, "1.1.????", 1, 0, 365},
+      // Short years are years of the 1900s, three digits 1000 later.
+      {"a two-digit year", 2026, 6, 15, 12, 0, "16.6.85", 41, 1, 364},
+      {"a one-digit year", 2026, 6, 15, 12, 0, "16.6.5", 121, 1, 364},
+      {"a three-digit year", 2026, 6, 15, 12, 0, "16.6.985", 41, 1, 364},
+      {"a year written 0085", 2026, 6, 15, 12, 0, "16.6.0085", 41, 1, 364},
       // Europe/Berlin: clocks go forward on 29 March 2026 and back on
       // 25 October 2026. Counting seconds would be one day off in these.
       {"before a 23-hour day", 2026, 3, 28, 23, 30, "30.3.1990", 36, 2, 363},
@@ -193,9 +198,10 @@ TEST(SortPersonsTest, OrdersByMonthDayThenYoungerFirstAndOpenYearsLast) {
   bdtest::AddPerson(file, "jan", "", "31.1.2000");
   bdtest::AddPerson(file, "1980", "", "01.02.1980").Selected = true;
   bdtest::AddPerson(file, "2 feb", "", "2.2.1900");
+  bdtest::AddPerson(file, "85", "", "1.2.85");
   file.SortPersons();
-  const char* want[] = {"jan", "1980", "1970", "open", "2 feb", "march"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(file.Persons[static_cast<size_t>(i)].Name, want[i]) << i;
-  EXPECT_TRUE(file.Persons[1].Selected);
+  const char* want[] = {"jan", "85", "1980", "1970", "open", "2 feb", "march"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(file.Persons[static_cast<size_t>(i)].Name, want[i]) << i;
+  EXPECT_TRUE(file.Persons[2].Selected) << "the mark moves with its person";
   EXPECT_FALSE(file.Persons[0].Selected);
 }

@@ -14,8 +14,15 @@ namespace {
 
 // A day `offset` days from today, as the file writes it, with `year`.
 std::string Day(int offset, const char* year) {
-  std::time_t t = std::time(nullptr) + static_cast<std::time_t>(offset) * 86400;
-  std::tm local = *std::localtime(&t);
+  // Counted in calendar days from today's noon, so that neither a change of
+  // daylight-saving time nor the hour the test runs at moves the day.
+  const std::time_t now = std::time(nullptr);
+  std::tm local = *std::localtime(&now);
+  local.tm_hour = 12;
+  local.tm_min = local.tm_sec = 0;
+  local.tm_isdst = -1;
+  local.tm_mday += offset;
+  std::mktime(&local);
   char text[32];
   std::snprintf(text, sizeof text, "%02d.%02d.%s", local.tm_mday, local.tm_mon + 1, year);
   return text;
