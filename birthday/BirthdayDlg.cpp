@@ -71,7 +71,14 @@ HWND SystemHtmlHelp(HWND window, const CString& file, UINT command, DWORD_PTR da
       if (key.QueryString(path, "") && !path.IsEmpty() && path.GetLength() < MAX_PATH)
         library = LoadLibraryA(path.GetString());
     }
-    if (!library) library = LoadLibraryA("hhctrl.ocx");
+    // From the system folder only: a bare name would be looked for first in
+    // the folder of the program and, started from a document, in that
+    // document's folder.
+    if (!library) {
+      char system[MAX_PATH] = "";
+      const UINT length = GetSystemDirectoryA(system, MAX_PATH);
+      if (length > 0 && length < MAX_PATH - 16) library = LoadLibraryA((CString(system) + "\\hhctrl.ocx").GetString());
+    }
     if (library) entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCEA(14))));
   }
   return entry ? entry(window, file.GetString(), command, data) : nullptr;

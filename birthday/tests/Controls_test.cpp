@@ -190,6 +190,8 @@ TEST(CLinkStaticTest, OpensItsAddressShowsItAsTipAndReportsAFailure) {
       ASSERT_EQ(prompts.Requests().size(), 1u);
       EXPECT_EQ(prompts.Requests()[0].Text, "Unable to open hyperlink:\n\nThe specified file was not found.");
       EXPECT_EQ(prompts.Requests()[0].Style & kPromptIconMask, PromptIconExclamation);
+      EXPECT_EQ(prompts.Requests()[0].Owner, PromptOwner::Window);
+      EXPECT_EQ(prompts.Requests()[0].Window, static_cast<void*>(d.m_hWnd)) << "owned by the link's dialog";
       // Where web pages have an open command, it was tried with the address.
       for (size_t i = 1; i < shell.Requests().size(); ++i)
         EXPECT_NE(shell.Requests()[i].CommandLine.Find(" mailto:someone@nightloom.example"), -1);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "BirthdayDlg.h"
 #include "BirthdayResource.h"
 #include "BirthdayTesting.h"
 #include "wintest.h"
@@ -312,6 +313,88 @@ TEST_F(EditDlgTest, TheDateFieldsKeys) {
       wintest::PressKey(field, c.key);
       EXPECT_EQ(field.GetWindowText(), c.after) << c.before << " key " << c.key;
     }
+  });
+}
+
+// Delete all asks with No as the default and empties the list only on Yes;
+// the Delete key in the list deletes the selected person as the button does.
+TEST_F(EditDlgTest, DeleteAllAndTheDeleteKey) {
+  CPromptScript prompts({PromptAnswerYes, PromptAnswerNo, PromptAnswerYes});
+  Run([&](CEditDlg& d) {
+    ASSERT_TRUE(wintest::SelectListItem(d.PersonList, 1));
+    wintest::PressKey(d.PersonList, VK_DELETE);
+    EXPECT_EQ(d.File.LastIndex, 1);
+    EXPECT_EQ(d.PersonList.GetItemCount(), 2);
+    wintest::Click(d.GetDlgItem(IDC_DELETEALL)->m_hWnd);
+    EXPECT_EQ(d.File.LastIndex, 1) << "No keeps everyone";
+    wintest::Click(d.GetDlgItem(IDC_DELETEALL)->m_hWnd);
+    EXPECT_EQ(d.File.LastIndex, -1);
+    EXPECT_EQ(d.PersonList.GetItemCount(), 0);
+    EXPECT_TRUE(d.File.Persons[0].Name.IsEmpty());
+  });
+  ASSERT_EQ(prompts.Requests().size(), 3u);
+  EXPECT_EQ(prompts.Requests()[0].Text,
+            "Do you really want to delete the person \"Bert - Wedding - 16.12.2000\"?");
+  EXPECT_EQ(prompts.Requests()[1].Text, "Do you really want to delete all data?");
+  EXPECT_EQ(prompts.Requests()[1].Style, PromptYesNo | PromptIconQuestion | PromptDefButton2);
+}
+
+// A full day or month hands on to the next field with its text selected,
+// and Right at a field's end goes to the next field's start; while a person
+// field is being typed in, Enter adds (Add is the default button), and
+// Save is the default again when the field is left.
+TEST_F(EditDlgTest, TheDateFieldsHandOnAndTheDefaultButtonFollowsThePersonFields) {
+  Run([&](CEditDlg& d) {
+    auto selection = [](CEdit& field) {
+      int start = -1, end = -1;
+      field.GetSel(start, end);
+      return std::make_pair(start, end);
+    };
+    d.MonthEdit.SetWindowText("12");
+    d.MonthEdit.SetSel(2, 2);
+    d.DayEdit.SetWindowText("");
+    wintest::TypeText(d.DayEdit, "24");
+    EXPECT_EQ(selection(d.MonthEdit), std::make_pair(0, 2)) << "the month is selected for typing over";
+    d.YearEdit.SetWindowText("1980");
+    d.YearEdit.SetSel(4, 4);
+    d.MonthEdit.SetSel(2, 2);
+    wintest::PressKey(d.MonthEdit, VK_RIGHT);
+    EXPECT_EQ(selection(d.YearEdit), std::make_pair(0, 0)) << "the caret at the year's start";
+    d.DayEdit.SetWindowText("3");
+    d.DayEdit.SetSel(0, 0);
+    d.MonthEdit.SetSel(0, 0);
+    wintest::PressKey(d.MonthEdit, VK_LEFT);
+    EXPECT_EQ(selection(d.DayEdit), std::make_pair(1, 1)) << "the caret at the day's end";
+
+    for (int field : {IDC_NAMEFIELD, IDC_EVENTFIELD, IDC_DAYFIELD, IDC_MONTHFIELD, IDC_YEARFIELD}) {
+      const HWND wnd = ::GetDlgItem(d.m_hWnd, field);
+      d.SendMessage(WM_COMMAND, MAKEWPARAM(field, EN_SETFOCUS), reinterpret_cast<LPARAM>(wnd));
+      EXPECT_EQ(LOWORD(d.SendMessage(DM_GETDEFID)), IDC_ADD) << field;
+      EXPECT_TRUE(d.AddButton.GetStyle() & BS_DEFPUSHBUTTON);
+      d.SendMessage(WM_COMMAND, MAKEWPARAM(field, EN_KILLFOCUS), reinterpret_cast<LPARAM>(wnd));
+      EXPECT_EQ(LOWORD(d.SendMessage(DM_GETDEFID)), IDOK) << field;
+      EXPECT_TRUE(d.SaveButton.GetStyle() & BS_DEFPUSHBUTTON);
+    }
+  });
+}
+
+// A file of a newer format is edited after a warning, and a full file takes
+// no 501st person.
+TEST_F(EditDlgTest, ANewerFormatIsWarnedOfAndAFullFileTakesNoMore) {
+  dlg.File.FileVersion = "2.0";
+  while (dlg.File.LastIndex + 1 < kMaxPersons) bdtest::AddPerson(dlg.File, "More", "Birthday", "01.01.1990");
+  CPromptScript prompts;
+  Run([&](CEditDlg& d) {
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Caption, "Warning");
+    EXPECT_EQ(prompts.Requests()[0].Text, LoadText(124));
+    EXPECT_EQ(prompts.Requests()[0].Style & kPromptIconMask, PromptIconExclamation);
+    Fill(d, "Dora", "Birthday", "1", "2", "1980");
+    wintest::Click(d.AddButton);
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[1].Text, LoadText(122));
+    EXPECT_EQ(d.File.LastIndex, kMaxPersons - 1);
+    EXPECT_EQ(d.PersonList.GetItemCount(), kMaxPersons);
   });
 }
 

@@ -82,6 +82,31 @@ class ImExportDlgTest : public ::testing::Test {
         IDCANCEL);
   }
 
+  // Exports from an edit dialog holding the open file (title "Ours") to
+  // `target`: only Ben ticked, the export's title "Chosen".
+  void ExportThroughEditDialog(CEditDlg& edit, CPromptScript& prompts, const std::string& target) {
+    edit.File = open;
+    edit.File.Path = bdtest::TempPath("source.bdf").c_str();
+    edit.File.Title = "Ours";
+    edit.File.CalcOccurrences();
+    prompts.QueueFile(target.c_str());
+    RunModal(
+        edit,
+        [&](HWND wnd) {
+          auto selection = wintest::AnswerNextDialog(
+              "Export data",
+              [](HWND sel) {
+                auto* d = static_cast<CImExportDlg*>(CWnd::FromHandlePermanent(sel));
+                d->PersonList.SetCheck(RowOf(d->PersonList, "Ben"), true);
+                SetDlgItemTextA(sel, IDC_TITLE, "Chosen");
+              },
+              IDOK, wintest::Watch::kThread);
+          wintest::Click(GetDlgItem(wnd, IDC_EXPORT));
+          EXPECT_TRUE(selection.Answered());
+        },
+        IDCANCEL);
+  }
+
   CBirthdayFile open;
   CImExportDlg dlg;
   std::string imported;
@@ -139,27 +164,8 @@ TEST_F(ImExportDlgTest, AnExportWritesTheTickedPersonsInTheKindItsNameSays) {
   const std::string target = bdtest::TempPath("export_" + std::to_string(GetCurrentProcessId()) + ".HTM");
   bdtest::ScopedNow now(2026, 12, 15, 12);
   CEditDlg edit;
-  edit.File = open;
-  edit.File.Path = bdtest::TempPath("source.bdf").c_str();
-  edit.File.Title = "Ours";
-  edit.File.CalcOccurrences();
   CPromptScript prompts;
-  prompts.QueueFile(target.c_str());
-  RunModal(
-      edit,
-      [&](HWND wnd) {
-        auto selection = wintest::AnswerNextDialog(
-            "Export data",
-            [](HWND sel) {
-              auto* d = static_cast<CImExportDlg*>(CWnd::FromHandlePermanent(sel));
-              d->PersonList.SetCheck(RowOf(d->PersonList, "Ben"), true);
-              SetDlgItemTextA(sel, IDC_TITLE, "Chosen");
-            },
-            IDOK, wintest::Watch::kThread);
-        wintest::Click(GetDlgItem(wnd, IDC_EXPORT));
-        EXPECT_TRUE(selection.Answered());
-      },
-      IDCANCEL);
+  ExportThroughEditDialog(edit, prompts, target);
   const std::string html = bdtest::ReadBytes(target);
   EXPECT_EQ(html.rfind("<html>", 0), 0u) << html.substr(0, 40);
   EXPECT_NE(html.find("<title>Chosen</title>"), std::string::npos);
@@ -171,6 +177,33 @@ TEST_F(ImExportDlgTest, AnExportWritesTheTickedPersonsInTheKindItsNameSays) {
             "TQ Birthday file (*.bdf)|*.bdf|HTML file(*.htm)|*.htm;*.html|Comma separated values (*.csv)|*.csv||");
   EXPECT_FALSE(prompts.FileRequests()[0].Open);
   std::filesystem::remove(target);
+}
+
+// The chosen name's extension, whatever its case, picks what is written;
+// an unknown one writes the program's own file.
+TEST_F(ImExportDlgTest, TheExportNameChoosesTheKind) {
+  const struct {
+    const char* name;
+    const char* starts;
+    size_t questions;  // the CSV separator is asked
+  } cases[] = {
+      {"list.txt", "<?xml", 0}, {"list.bdf", "<?xml", 0},      {"list.html", "<html>", 0},
+      {"list.Htm", "<html>", 0}, {"list.csv", "\"Name\",", 1}, {"list", "<?xml", 0},
+  };
+  bdtest::ScopedNow now(2026, 12, 15, 12);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string target = bdtest::TempPath(std::string("kind_") + c.name);
+    CEditDlg edit;
+    CPromptScript prompts({PromptAnswerOk});
+    ExportThroughEditDialog(edit, prompts, target);
+    const std::string written = bdtest::ReadBytes(target);
+    EXPECT_EQ(written.rfind(c.starts, 0), 0u) << written.substr(0, 40);
+    EXPECT_NE(written.find("Ben"), std::string::npos);
+    EXPECT_EQ(written.find("Ann"), std::string::npos);
+    EXPECT_EQ(prompts.Requests().size(), c.questions);
+    std::filesystem::remove(target);
+  }
 }
 
 TEST_F(ImExportDlgTest, AnImportThroughTheEditDialogAppendsTheTickedPersons) {
