@@ -590,6 +590,111 @@ TEST_F(BirthdayDlgTest, SwitchingTheRegistryOffInTheOptionsRemovesWhatWasStored)
   }
 }
 
+// When the program's key is gone, each removal says so in its own words,
+// owned by the main dialog.
+TEST_F(BirthdayDlgTest, RemovalsFromAMissingKeyAreReported) {
+  ScopedNow now(2026, 12, 15, 12);
+  CPromptScript prompts;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  HWND main = nullptr;
+  Run(dlg, [&](CBirthdayDlg& d) {
+    main = d.m_hWnd;
+    RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Nightloom");
+    d.DeleteTopAndMagnet();
+    d.DeleteCloseOnAutoRun();
+    d.DeleteRegAllowed();
+    d.DeleteWindowPos();
+    d.DeleteStandardFile();
+    EXPECT_FALSE(d.DeleteSettingValue("OK2Tray"));
+  });
+  const std::vector<CString> want = {
+      "Can't delete Alwaysontop/Magnetborder from registry!", "Can't delete CloseOnAutoRun registry entry!",
+      "Can't delete registry saving from registry!", "Can't delete windows position from registry!",
+      "Can't delete openig file from registry!", [] {
+        CString text;
+        text.Format(LoadText(149).GetString(), "OK2Tray");
+        return text;
+      }()};
+  ASSERT_EQ(prompts.Requests().size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(prompts.Requests()[i].Text, want[i]);
+    EXPECT_EQ(prompts.Requests()[i].Style & kPromptIconMask, PromptIconStop);
+    EXPECT_EQ(prompts.Requests()[i].Window, static_cast<void*>(main));
+  }
+  EXPECT_NE(want.back().Find("OK2Tray"), -1);
+  EXPECT_NE(LoadText(149).Find("\\"), -1) << "the key's path is written with its backslashes";
+}
+
+// Only "1" allows the registry: any other value reads nothing else.
+TEST_F(BirthdayDlgTest, OnlyTheValueOneAllowsTheRegistry) {
+  ScopedNow now(2026, 12, 15, 12);
+  for (const char* allowed : {"yes", "0", ""}) {
+    SCOPED_TRACE(allowed);
+    SetValue("RegAllowed", allowed);
+    SetValue("OK2Tray", "1");
+    SetValue("JustLook", "1");
+    CBirthdayDlg dlg;
+    dlg.Arguments = {CString(file)};
+    Run(dlg, [&](CBirthdayDlg& d) {
+      EXPECT_FALSE(d.RegAllowed);
+      EXPECT_FALSE(d.OkToTray);
+      EXPECT_FALSE(d.JustLookOption);
+    });
+  }
+}
+
+// Open other file: the chosen file opens, with the question that stores it;
+// a change of the system time refills the list at once; a date the system
+// cannot write shows as the file holds it.
+TEST_F(BirthdayDlgTest, OpenOtherFileTheTimeChangeAndDatesTheSystemCannotWrite) {
+  std::time_t at = CTime(2026, 12, 15, 12, 0, 0).GetTime();
+  const AfxClock previous = AfxSetClock([&] { return at; });
+  const std::string other = folder + "\\other.bdf";
+  bdtest::WriteBytes(other, BirthdayFile(Person("Zoe", "", "31.4.1990") + Person("Old", "", "16.12.1500")));
+  CPromptScript prompts({PromptAnswerNo});
+  prompts.QueueFile(other.c_str());
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    wintest::Click(d.OpenOtherButton);
+    EXPECT_EQ(d.File.Path, other.c_str());
+    ASSERT_EQ(d.EventList.GetItemCount(), 1);
+    EXPECT_EQ(d.EventList.GetItemText(0, 4), "Old");
+    EXPECT_EQ(d.EventList.GetItemText(0, 5), "16.12.1500") << "before 1601 the system writes no date";
+    // 31 April falls on 1 May: 137 days ahead, beyond the look-ahead.
+    at = CTime(2027, 4, 30, 12, 0, 0).GetTime();
+    d.SendMessage(WM_TIMECHANGE);
+    EXPECT_EQ(d.TodayText, "30.04.2027");
+    ASSERT_EQ(d.EventList.GetItemCount(), 1);
+    EXPECT_EQ(d.EventList.GetItemText(0, 4), "Zoe");
+    EXPECT_EQ(d.EventList.GetItemText(0, 1), " 1");
+    EXPECT_EQ(d.EventList.GetItemText(0, 5), "31.04.1990") << "a day the month lacks";
+  });
+  AfxSetClock(previous);
+  ASSERT_FALSE(prompts.FileRequests().empty());
+  EXPECT_EQ(prompts.FileRequests()[0].Title, "Select other birthday file (if you have none, type in new filename)");
+  ASSERT_EQ(prompts.Requests().size(), 1u);
+  EXPECT_EQ(prompts.Requests()[0].Text.Left(28), "Do you always want to have t");
+}
+
+// Only a regular file whose name ends in .bdf or .xml, in that case, opens.
+TEST_F(BirthdayDlgTest, ADroppedFolderOrUpperCaseNameIsRefused) {
+  ScopedNow now(2026, 12, 15, 12);
+  std::filesystem::create_directories(folder + "\\x.bdf");
+  bdtest::WriteBytes(folder + "\\LIST.BDF", BirthdayFile(Person("Zoe", "", "15.12.2001")));
+  CPromptScript prompts;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(folder + "\\x.bdf")));
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(folder + "\\LIST.BDF")));
+    EXPECT_EQ(d.File.Path, file.c_str());
+  });
+  ASSERT_EQ(prompts.Requests().size(), 2u);
+  for (const auto& r : prompts.Requests()) EXPECT_EQ(r.Text, "This file isn't a .bdf or .xml file. It can't be opened.");
+}
+
 // Clicks the options' boxes in `clicks` in turn and ends the dialog with OK.
 void ChangeOptions(CBirthdayDlg& d, const std::vector<int>& clicks) {
   auto options = wintest::AnswerNextDialog(
