@@ -305,11 +305,26 @@ TEST_F(BirthdayDlgTest, HelpOpensTheHelpFileAndADoubleClickWritesAMail) {
   app.m_pMainWnd = &dlg;
   dlg.Arguments = {CString(file)};
   Run(dlg, [&](CBirthdayDlg& d) {
-    // Without the help file "?" shows the about box.
-    auto about = wintest::AnswerNextDialog("About Nightloom birthday reminder", IDOK, wintest::Watch::kThread);
+    // Without the help file "?" shows the about box, whose path field
+    // selects its whole text when it gets the focus.
+    CString pathText;
+    DWORD start = 1, end = 0;
+    auto about = wintest::AnswerNextDialog(
+        "About Nightloom birthday reminder",
+        [&](HWND wnd) {
+          const HWND path = GetDlgItem(wnd, IDC_PROGRAMPATH);
+          pathText = wintest::WindowText(path).c_str();
+          SendMessageA(path, EM_SETSEL, 0, 0);
+          SendMessageA(wnd, WM_COMMAND, MAKEWPARAM(IDC_PROGRAMPATH, EN_SETFOCUS), reinterpret_cast<LPARAM>(path));
+          SendMessageA(path, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        },
+        IDOK, wintest::Watch::kThread);
     wintest::Click(d.HelpButton);
     EXPECT_TRUE(about.Answered());
     EXPECT_TRUE(help.empty());
+    EXPECT_EQ(pathText.Right(4), ".exe") << "the program's path";
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(pathText.GetLength()));
 
     bdtest::WriteBytes(folder + "\\birthday.chm", "help");
     wintest::Click(d.HelpButton);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "BirthdayDlg.h"
 #include "BirthdayResource.h"
 #include "BirthdayTesting.h"
 #include "EditDlg.h"
@@ -158,6 +159,54 @@ TEST_F(ImExportDlgTest, ACancelledImportEndsTheDialogAsCancel) {
   CPromptScript prompts;
   prompts.QueueFileCancel();
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// A file the reader refuses ends the dialog as Cancel; against an empty
+// open file Synchronize ticks everyone without asking; help shows the
+// import topic, or the export topic when exporting.
+TEST_F(ImExportDlgTest, ARefusedImportSynchronizeAgainstNothingAndTheHelpTopics) {
+  WriteImport("02.02.1980");
+  {
+    CPromptScript prompts;
+    prompts.QueueFile(imported.c_str());
+    CImExportDlg refused;
+    refused.ImportMode = true;
+    refused.OpenFile = &open;
+    refused.ImportFile = [](CBirthdayFile&, const CString&) { return false; };
+    EXPECT_EQ(refused.DoModal(), IDCANCEL);
+  }
+  const std::string chm = bdtest::TempPath("selection_help.chm");
+  bdtest::WriteBytes(chm, "help");
+  std::vector<CString> topics;
+  const HtmlHelpCaller previous = SetHtmlHelpCaller([&](HWND, const CString& f, UINT, DWORD_PTR) {
+    topics.push_back(f);
+    return nullptr;
+  });
+  CBirthdayFile nobody;
+  dlg.OpenFile = &nobody;
+  dlg.HelpPath = chm.c_str();
+  CPromptScript prompts;
+  prompts.QueueFile(imported.c_str());
+  RunModal(dlg, [&](HWND wnd) {
+    wintest::Click(GetDlgItem(wnd, IDC_SYNCHRONIZE));
+    for (int row = 0; row < dlg.PersonList.GetItemCount(); ++row) EXPECT_TRUE(dlg.PersonList.GetCheck(row)) << row;
+    HELPINFO info{};
+    info.cbSize = sizeof info;
+    SendMessageA(wnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  });
+  EXPECT_TRUE(prompts.Requests().empty());
+  CImExportDlg exporting;
+  exporting.ImportMode = false;
+  exporting.HelpPath = chm.c_str();
+  RunModal(exporting, [&](HWND wnd) {
+    HELPINFO info{};
+    info.cbSize = sizeof info;
+    SendMessageA(wnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  });
+  SetHtmlHelpCaller(previous);
+  EXPECT_EQ(topics, (std::vector<CString>{CString(chm.c_str()) + "::/104 - import.htm>Main",
+                                          CString(chm.c_str()) + "::/105 - export.htm>Main"}));
+  std::filesystem::remove(chm);
 }
 
 TEST_F(ImExportDlgTest, AnExportWritesTheTickedPersonsInTheKindItsNameSays) {
