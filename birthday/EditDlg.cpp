@@ -87,6 +87,9 @@ BOOL CEditDlg::OnInitDialog() {
   MagnetArmed = false;
 
   NameEdit.Separators = EventEdit.Separators = kSeparators;
+  // The German lists are written capitalised, as the string table has them,
+  // while completion looks for the typed word in lower case: their words
+  // complete only once the user has typed them and they were learnt.
   NameEdit.WordList = " " + LoadText(136) + " ";
   EventEdit.WordList = " " + LoadText(137) + " ";
 

@@ -710,6 +710,36 @@ TEST_F(BirthdayDlgTest, ADroppedFolderOrUpperCaseNameIsRefused) {
   for (const auto& r : prompts.Requests()) EXPECT_EQ(r.Text, "This file isn't a .bdf or .xml file. It can't be opened.");
 }
 
+// The main dialog snaps to the work area's edge while it is dragged near it,
+// and not once the magnet is switched off in the system menu.
+TEST_F(BirthdayDlgTest, DraggingTheWindowNearAnEdgeSnapsItThere) {
+  ScopedNow now(2026, 12, 15, 12);
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    d.SetWindowPos(nullptr, work.left + 200, work.top + 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect window;
+    d.GetWindowRect(&window);
+    auto moving = [&](int dx) {
+      RECT r{window.left + dx, window.top, window.right + dx, window.bottom};
+      d.SendMessage(WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+      return r;
+    };
+    ASSERT_TRUE(d.MagnetEnabled);
+    d.MagnetArmed = false;
+    moving(0);  // the first move arms the magnet
+    const RECT snapped = moving(-(window.left - work.left) + 12);
+    EXPECT_EQ(snapped.left, work.left);
+    EXPECT_EQ(snapped.right - snapped.left, window.Width());
+    d.SendMessage(WM_SYSCOMMAND, IDM_MAGNETBORDER);
+    EXPECT_FALSE(d.MagnetEnabled);
+    const RECT loose = moving(-(window.left - work.left) + 12);
+    EXPECT_EQ(loose.left, work.left + 12) << "the magnet switched off";
+  });
+}
+
 // Clicks the options' boxes in `clicks` in turn and ends the dialog with OK.
 void ChangeOptions(CBirthdayDlg& d, const std::vector<int>& clicks) {
   auto options = wintest::AnswerNextDialog(
