@@ -2,6 +2,7 @@
 // prefix of its own, its list read back from outside through the probe.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -33,6 +34,24 @@ std::string Person(const char* name, const std::string& date) {
          "</date>\n  </person>\n";
 }
 
+// The main dialog's event list once it holds `rows` rows, read from outside
+// into `windows`; nullptr when it did not come.
+const wintest::ProbeControl* WaitForEvents(const wintest::ProgramUnderTest& program,
+                                           std::vector<wintest::ProbeWindow>& windows, size_t rows) {
+  if (!program.WaitForWindow("#32770", "")) return nullptr;
+  wintest::ProbeFilter filter;
+  filter.pid = program.Pid();
+  filter.cls = "#32770";
+  filter.visibleOnly = true;
+  const wintest::ProbeControl* list = nullptr;
+  const bool shown = wintest::PumpUntil([&] {
+    windows = wintest::ProbeWindows(filter);
+    list = windows.empty() ? nullptr : windows[0].Control("SysListView32", 1013);
+    return list && list->items.size() == rows;
+  });
+  return shown ? list : nullptr;
+}
+
 TEST(BirthdayRunTest, StartsOnTheNamedFileAndListsItsEventsAroundToday) {
   const std::string folder = bdtest::TempPath("run_" + std::to_string(GetCurrentProcessId()));
   std::filesystem::create_directories(folder);
@@ -44,19 +63,9 @@ TEST(BirthdayRunTest, StartsOnTheNamedFileAndListsItsEventsAroundToday) {
                            " </content>\n</birthdayfile>\n");
   wintest::ProgramUnderTest program;
   ASSERT_TRUE(program.Start(SUITE_EXE_BIRTHDAY, {file}));
-  ASSERT_NE(program.WaitForWindow("#32770", ""), nullptr);
-
-  wintest::ProbeFilter filter;
-  filter.pid = program.Pid();
-  filter.cls = "#32770";
-  filter.visibleOnly = true;
   std::vector<wintest::ProbeWindow> windows;
-  const wintest::ProbeControl* list = nullptr;
-  ASSERT_TRUE(wintest::PumpUntil([&] {
-    windows = wintest::ProbeWindows(filter);
-    list = windows.empty() ? nullptr : windows[0].Control("SysListView32", 1013);
-    return list && list->items.size() == 3;
-  }));
+  const wintest::ProbeControl* list = WaitForEvents(program, windows, 3);
+  ASSERT_NE(list, nullptr);
   EXPECT_EQ(windows[0].caption.rfind("Nightloom birthday reminder - ", 0), 0u) << windows[0].caption;
   EXPECT_EQ(list->columns, (std::vector<std::string>{"", "Days", "Year", "Event", "Name", "Date"}));
   std::vector<std::vector<std::string>> rows;
@@ -70,6 +79,65 @@ TEST(BirthdayRunTest, StartsOnTheNamedFileAndListsItsEventsAroundToday) {
 
   ASSERT_TRUE(program.Close());
   EXPECT_EQ(program.ExitCode(), 0u);
+  std::filesystem::remove_all(folder);
+}
+
+// The user's short date format as the program finds it at its start; the
+// previous one is put back at the end.
+class ScopedShortDate {
+ public:
+  explicit ScopedShortDate(const char* format) {
+    RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                    nullptr);
+    char old[80] = "";
+    DWORD size = sizeof old;
+    had_ = RegQueryValueExA(key_, "sShortDate", nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
+    old_ = old;
+    RegSetValueExA(key_, "sShortDate", 0, REG_SZ, reinterpret_cast<const BYTE*>(format),
+                   static_cast<DWORD>(std::strlen(format) + 1));
+  }
+  ~ScopedShortDate() {
+    if (had_)
+      RegSetValueExA(key_, "sShortDate", 0, REG_SZ, reinterpret_cast<const BYTE*>(old_.c_str()),
+                     static_cast<DWORD>(old_.size() + 1));
+    else
+      RegDeleteValueA(key_, "sShortDate");
+    RegCloseKey(key_);
+  }
+
+ private:
+  HKEY key_ = nullptr;
+  bool had_ = false;
+  std::string old_;
+};
+
+// An open year shows as question marks in place of the year's digits, two
+// for a locale that writes two-digit years and four for one that writes
+// four; the date itself is in the user's format.
+TEST(BirthdayRunTest, AnOpenYearShowsAsQuestionMarksInTheUsersDateFormat) {
+  const std::string folder = bdtest::TempPath("run_years_" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  const std::string file = folder + "\\family.bdf";
+  bdtest::WriteBytes(file, "<birthdayfile><content>" + Person("Open", Day(1, "????")) +
+                               Person("Known", Day(2, "1980")) + "</content></birthdayfile>");
+  const struct {
+    const char* format;
+    size_t marks;
+  } cases[] = {{"dd.MM.yy", 2}, {"dd.MM.yyyy", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    ScopedShortDate format(c.format);
+    wintest::ProgramUnderTest program;
+    ASSERT_TRUE(program.Start(SUITE_EXE_BIRTHDAY, {file}));
+    std::vector<wintest::ProbeWindow> windows;
+    const wintest::ProbeControl* list = WaitForEvents(program, windows, 2);
+    ASSERT_NE(list, nullptr);
+    const std::string open = list->items[0].texts.at(5), known = list->items[1].texts.at(5);
+    EXPECT_EQ(open, Day(1, "").substr(0, 6) + std::string(c.marks, '?'));
+    EXPECT_EQ(known, Day(2, "").substr(0, 6) + (c.marks == 2 ? "80" : "1980"));
+    EXPECT_EQ(list->items[0].texts.at(2), "");
+    ASSERT_TRUE(program.Close());
+  }
   std::filesystem::remove_all(folder);
 }
 
