@@ -693,6 +693,36 @@ TEST_F(BirthdayDlgTest, OpenOtherFileTheTimeChangeAndDatesTheSystemCannotWrite) 
   EXPECT_EQ(prompts.Requests()[0].Text.Left(28), "Do you always want to have t");
 }
 
+// A shortcut dropped on the window opens the file it points to.
+TEST_F(BirthdayDlgTest, ADroppedShortcutOpensItsTarget) {
+  ScopedNow now(2026, 12, 15, 12);
+  ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+  const std::string target = folder + "\\other.bdf";
+  bdtest::WriteBytes(target, BirthdayFile(Person("Zoe", "", "15.12.2001")));
+  const std::string shortcut = folder + "\\Birthdays.lnk";
+  IShellLinkA* link = nullptr;
+  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                         reinterpret_cast<void**>(&link))));
+  link->SetPath(target.c_str());
+  IPersistFile* persist = nullptr;
+  ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))));
+  const std::wstring wide(shortcut.begin(), shortcut.end());
+  const HRESULT saved = persist->Save(wide.c_str(), TRUE);
+  persist->Release();
+  link->Release();
+  ASSERT_TRUE(SUCCEEDED(saved));
+  CPromptScript prompts({PromptAnswerNo});
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(shortcut)));
+    EXPECT_EQ(CString(d.File.Path).MakeLower(), CString(target.c_str()).MakeLower());
+    ASSERT_EQ(d.EventList.GetItemCount(), 1);
+    EXPECT_EQ(d.EventList.GetItemText(0, 4), "Zoe");
+  });
+  CoUninitialize();
+}
+
 // Only a regular file whose name ends in .bdf or .xml, in that case, opens.
 TEST_F(BirthdayDlgTest, ADroppedFolderOrUpperCaseNameIsRefused) {
   ScopedNow now(2026, 12, 15, 12);
