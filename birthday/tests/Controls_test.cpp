@@ -156,6 +156,40 @@ TEST(CCompletingEditTest, CompletesTypedWordsAndNeverADeletion) {
   });
 }
 
+// The link takes the size of its text, and the pointer entering it turns
+// it to the hover colour, underlined.
+TEST(CLinkStaticTest, FitsItsTextAndShowsThePointerOverIt) {
+  CControlsDlg dlg;
+  RunDialog(dlg, [](CControlsDlg& d) {
+    CLinkStatic& link = d.Link;
+    CRect client;
+    link.GetClientRect(&client);
+    SIZE text{};
+    {
+      HDC dc = GetDC(link);
+      const HGDIOBJ old = SelectObject(dc, link.UnderlinedFont.GetSafeHandle());
+      GetTextExtentPoint32A(dc, "Write to us", 11, &text);
+      SelectObject(dc, old);
+      ReleaseDC(link, dc);
+    }
+    EXPECT_EQ(client.Width(), text.cx) << "the template's 60 units give way to the text";
+    EXPECT_EQ(client.Height(), text.cy);
+
+    auto textColour = [&] {
+      HDC dc = GetDC(link);
+      d.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(link.m_hWnd));
+      const COLORREF colour = GetTextColor(dc);
+      ReleaseDC(link, dc);
+      return colour;
+    };
+    EXPECT_EQ(textColour(), link.LinkColour);
+    link.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_TRUE(link.PointerInside);
+    EXPECT_EQ(reinterpret_cast<HFONT>(link.SendMessage(WM_GETFONT)), link.UnderlinedFont.GetSafeHandle());
+    EXPECT_EQ(textColour(), link.HoverColour);
+  });
+}
+
 TEST(CLinkStaticTest, OpensItsAddressShowsItAsTipAndReportsAFailure) {
   CControlsDlg dlg;
   RunDialog(dlg, [](CControlsDlg& d) {
