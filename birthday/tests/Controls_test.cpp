@@ -57,6 +57,44 @@ void ClickHeading(CColumnSortList& list, int column) {
   wintest::ClickAt(list.Header, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
+// The sorted heading draws its arrow in the light and dark edge colours,
+// pointing up or down; the other headings draw none.
+TEST(CColumnSortListTest, TheSortedHeadingDrawsItsArrowUpOrDown) {
+  CControlsDlg dlg;
+  RunDialog(dlg, [](CControlsDlg& d) {
+    ASSERT_TRUE(d.List.SetColumns("Days,100;Name,120"));
+    auto pixel = [&](int column, bool ascending, POINT at) {
+      d.List.Header.SortColumn = 0;
+      d.List.Header.SortAscending = ascending;
+      HDC screen = GetDC(nullptr);
+      HDC dc = CreateCompatibleDC(screen);
+      HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 20);
+      ReleaseDC(nullptr, screen);
+      const HGDIOBJ old = SelectObject(dc, bitmap);
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_HEADER;
+      item.itemID = static_cast<UINT>(column);
+      item.hDC = dc;
+      item.rcItem = {0, 0, 100, 20};
+      d.List.Header.DrawItem(&item);
+      const COLORREF colour = GetPixel(dc, at.x, at.y);
+      SelectObject(dc, old);
+      DeleteObject(bitmap);
+      DeleteDC(dc);
+      return colour;
+    };
+    // A quarter of the height is 5: the arrow lies in the last 15 pixels.
+    const COLORREF light = GetSysColor(COLOR_3DHILIGHT), dark = GetSysColor(COLOR_3DSHADOW),
+                   face = GetSysColor(COLOR_BTNFACE);
+    ASSERT_NE(light, face);
+    EXPECT_EQ(pixel(0, true, {90, 5}), light) << "the tip of an upward arrow";
+    EXPECT_EQ(pixel(0, true, {84, 14}), dark) << "its left foot";
+    EXPECT_EQ(pixel(0, false, {90, 5}), dark) << "the top edge of a downward arrow";
+    EXPECT_EQ(pixel(0, false, {94, 5}), light);
+    EXPECT_EQ(pixel(1, true, {90, 5}), face) << "no arrow in another heading";
+  });
+}
+
 TEST(CColumnSortListTest, SortsByTheClickedHeadingAndKeepsItsTexts) {
   CControlsDlg dlg;
   RunDialog(dlg, [](CControlsDlg& d) {
