@@ -26,6 +26,11 @@ BOOL CBirthdayApp::InitInstance() {
   return FALSE;
 }
 
+const std::vector<CAppCommand>& CBirthdayApp::GetCommandMap() const {
+  static const std::vector<CAppCommand> map = {{ID_HELP, &CWinApp::OnHelp}};
+  return map;
+}
+
 int CBirthdayApp::ExitInstance() {
   CoUninitialize();
   return CWinApp::ExitInstance();

@@ -9,4 +9,6 @@ class CBirthdayApp : public CWinApp {
   CBirthdayApp();
   BOOL InitInstance() override;
   int ExitInstance() override;
+  // The standard help command goes to the default help handler.
+  const std::vector<CAppCommand>& GetCommandMap() const override;
 };

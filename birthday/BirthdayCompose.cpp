@@ -4,18 +4,19 @@
 #include <system_error>
 
 #include "BirthdayFile.h"
+#include "BirthdayStrings.h"
 
 namespace {
 
-// The maker's web host: the document type definition and the style sheet of
-// the file format live there, and the HTML page's credit line points to it.
-constexpr const char* kMakerHost = "http://www.nightloom.example";
+constexpr const char* kMakerHost = BIRTHDAY_MAKER_HOST;
 
 template <class F>
 void ForEachTaken(const CBirthdayFile& file, bool selectedOnly, F f) {
   for (int i = 0; i <= file.LastIndex && i < kMaxPersons; ++i) {
     const CPerson& person = file.Persons[static_cast<size_t>(i)];
-    if (!selectedOnly || person.Selected) f(person);
+    // A person without a readable date would stop the next read of the
+    // file at its place and hide everyone behind it.
+    if ((!selectedOnly || person.Selected) && person.HasReadableDate()) f(person);
   }
 }
 

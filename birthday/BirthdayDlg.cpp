@@ -8,6 +8,8 @@
 #include "AfxDlgs.h"
 #include "AfxSeam.h"
 #include "BirthdayResource.h"
+#include "BirthdayStrings.h"
+#include "ControlText.h"
 #include "MagnetWindow.h"
 #include "OptionsDlg.h"
 #include "RegistryKey.h"
@@ -18,7 +20,7 @@ constexpr UINT_PTR kDateTimer = 2000;
 constexpr UINT kDateTimerPeriod = 60;
 constexpr UINT kTrayMessage = WM_APP + 100;
 constexpr UINT kTrayIconId = 1;
-constexpr const char* kHomePage = "http://www.nightloom.example/";
+constexpr const char* kHomePage = BIRTHDAY_MAKER_HOST "/";
 constexpr const char* kMailAddress = "mailto:birthday@nightloom.example";
 
 bool IsFile(const CString& path) {
@@ -69,7 +71,14 @@ HWND SystemHtmlHelp(HWND window, const CString& file, UINT command, DWORD_PTR da
       if (key.QueryString(path, "") && !path.IsEmpty() && path.GetLength() < MAX_PATH)
         library = LoadLibraryA(path.GetString());
     }
-    if (!library) library = LoadLibraryA("hhctrl.ocx");
+    // From the system folder only: a bare name would be looked for first in
+    // the folder of the program and, started from a document, in that
+    // document's folder.
+    if (!library) {
+      char system[MAX_PATH] = "";
+      const UINT length = GetSystemDirectoryA(system, MAX_PATH);
+      if (length > 0 && length < MAX_PATH - 16) library = LoadLibraryA((CString(system) + "\\hhctrl.ocx").GetString());
+    }
     if (library) entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCEA(14))));
   }
   return entry ? entry(window, file.GetString(), command, data) : nullptr;
@@ -429,7 +438,7 @@ void CBirthdayDlg::FillEventList() {
         date.Insert(last, twoDigitYears ? CString("??") : CString("????"));
       }
     } else {
-      date = LocaleDate(LeadingInt(p.YearText.Str()), p.Month, p.Day, DATE_SHORTDATE);
+      date = LocaleDate(p.FullYear(), p.Month, p.Day, DATE_SHORTDATE);
     }
     // A date the system cannot write (31 April) shows as the file holds it.
     if (date.IsEmpty()) date = p.DateText;
@@ -444,7 +453,7 @@ void CBirthdayDlg::FillEventList() {
   TitleEdit.SetWindowText(File.Title);
   FilePathEdit.SetWindowText(File.Path);
   VersionEdit.SetWindowText(File.Version);
-  EditButton.EnableWindow(true);
+  EditButton.EnableWindow(!ReadOnly);
 }
 
 void CBirthdayDlg::SetTitle() {
@@ -498,14 +507,20 @@ void CBirthdayDlg::HideToTray() {
   icon.hIcon = static_cast<HICON>(
       LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 16, 16, LR_SHARED));
   lstrcpynA(icon.szTip, "TQ birthday reminder", sizeof icon.szTip);
-  if (!m_inTray) m_inTray = Shell_NotifyIconA(NIM_ADD, &icon) != 0;
-  ShowWindow(SW_HIDE);
+  if (!m_inTray) m_inTray = CallNotifyIcon(NIM_ADD, icon);
+  // Without its icon a hidden window could not be brought back: it is
+  // minimised instead.
+  ShowWindow(m_inTray ? SW_HIDE : SW_MINIMIZE);
+}
+
+bool CBirthdayDlg::CallNotifyIcon(DWORD message, NOTIFYICONDATAA& icon) {
+  return NotifyIcon ? NotifyIcon(message, icon) : Shell_NotifyIconA(message, &icon) != 0;
 }
 
 void CBirthdayDlg::DeleteTrayIcon() {
   if (!m_inTray || !m_hWnd) return;
   NOTIFYICONDATAA icon = TrayIcon(m_hWnd);
-  Shell_NotifyIconA(NIM_DELETE, &icon);
+  CallNotifyIcon(NIM_DELETE, icon);
   m_inTray = false;
 }
 
@@ -633,14 +648,18 @@ void CBirthdayDlg::OpenFileByPath(const CString& path) {
   File.Path = path;
   if (!Exists(path)) CreateEmptyFile(path);
   if (!Exists(path)) return;
-  EditButton.EnableWindow(true);
-  AskForStandardFile();
+  // A read-only start only looks: a file dropped on it opens without the
+  // editor and without asking to store anything.
+  if (!ReadOnly) {
+    EditButton.EnableWindow(true);
+    AskForStandardFile();
+  }
   File.FallbackPath = File.Path;
   File.Path = path;
   File.LoadFile();
   FillEventList();
   if (EndedEarly) return;
-  if (File.LastIndex == -1) {
+  if (File.LastIndex == -1 && !ReadOnly) {
     OpenEmpty = true;
     RunEdit();
   }
@@ -665,7 +684,9 @@ void CBirthdayDlg::OnListDoubleClick(NMHDR* header, LRESULT* result) {
   int row = reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
   if (row < 0) row = EventList.GetNextItem(-1, LVNI_SELECTED);
   if (row < 0) return;
-  AfxShellExecute(m_hWnd, "open", "mailto:" + EventList.GetItemText(row, 4), CString(), CString(), SW_SHOWNORMAL);
+  // The name is data: encoded, it can only ever be the mail's address.
+  AfxShellExecute(m_hWnd, "open", "mailto:" + UrlEncode(EventList.GetItemText(row, 4)), CString(), CString(),
+                  SW_SHOWNORMAL);
 }
 
 namespace {

@@ -93,6 +93,9 @@ class CBirthdayDlg : public CDialog, public CMagnetBorder {
   bool EndedEarly = false;
   // Runs the edit dialog on a copy of the file; OK when it saved.
   std::function<INT_PTR(CBirthdayDlg&)> RunEditDialog;
+  // Adds or deletes the notification-area icon; the shell's unless a test
+  // sets another. True when the shell took the request.
+  std::function<bool(DWORD message, NOTIFYICONDATAA& icon)> NotifyIcon;
 
   void OpenFileByPath(const CString& path);
   void FillEventList();
@@ -164,6 +167,7 @@ class CBirthdayDlg : public CDialog, public CMagnetBorder {
   void OnTimeChange();
   void OnListDoubleClick(NMHDR* header, LRESULT* result);
   void OnDestroy();
+  bool CallNotifyIcon(DWORD message, NOTIFYICONDATAA& icon);
 
   bool m_inTray = false;
 };

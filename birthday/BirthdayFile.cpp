@@ -67,6 +67,25 @@ void CPerson::Empty() {
 
 bool CPerson::HasDate() const { return Day >= 1 && Day <= 31 && Month >= 1 && Month <= 12 && !DateText.IsEmpty(); }
 
+int CPerson::FullYear() const {
+  if (YearText.Right(1) == "?") return 0;
+  const int year = LeadingInt(YearText.Str());
+  if (year < 0) return year;
+  return year < 100 ? year + 1900 : year < 1000 ? year + 1000 : year;
+}
+
+bool CPerson::HasReadableDate() const {
+  if (!HasDate()) return false;
+  // What a new read of the written date gives back must be this person's;
+  // the reader takes the date element's text as it stands, unescaped.
+  CPerson read;
+  CString text(EscapeXml(DateText));
+  bool failed = false;
+  CString position;
+  StringToTime(read, text, failed, position);
+  return !failed && read.Day == Day && read.Month == Month && text == DateText;
+}
+
 void CBirthdayFile::ResetFile() {
   for (CPerson& person : Persons) person.Empty();
   Author.Empty();
@@ -191,12 +210,15 @@ void CBirthdayFile::CalcOccurrenceOn(CPerson& person, int year, int month, int d
     person.DaysUntil = person.DaysSince = kNoOccurrence;
     return;
   }
-  const bool nextYear = person.Month < month || (person.Month == month && person.Day < day);
-  const int next = nextYear ? year + 1 : year;
+  // A date that does not exist in a year (29 February in a common year,
+  // 31 April, 30 February) falls on the day it runs on to; next and last are
+  // picked by where it falls, so that the counts stay between 0 and 366 and
+  // the person is an event of today on that day.
+  const int64_t today = CivilDays(year, month, day);
+  const int next = CivilDays(year, person.Month, person.Day) >= today ? year : year + 1;
   const int last = next - 1;
   person.AgeNext =
-      person.YearText.Right(1) == "?" ? 1 : static_cast<int>(int64_t{next} - LeadingInt(person.YearText.Str()));
-  const int64_t today = CivilDays(year, month, day);
+      person.YearText.Right(1) == "?" ? 1 : static_cast<int>(int64_t{next} - person.FullYear());
   person.DaysUntil = static_cast<int>(CivilDays(next, person.Month, person.Day) - today);
   person.DaysSince = static_cast<int>(today - CivilDays(last, person.Month, person.Day));
 }
@@ -206,15 +228,10 @@ void CBirthdayFile::SortPersons() {
     if (a.Month != b.Month) return a.Month < b.Month;
     if (a.Day != b.Day) return a.Day < b.Day;
     // The later year (the younger person) first; open years read as 0.
-    return LeadingInt(a.YearText.Str()) > LeadingInt(b.YearText.Str());
+    return a.FullYear() > b.FullYear();
   };
   const int n = std::min(LastIndex + 1, kMaxPersons);
-  for (int i = 0; i < n; ++i) {
-    int smallest = i;
-    for (int j = i + 1; j < n; ++j)
-      if (before(Persons[static_cast<size_t>(j)], Persons[static_cast<size_t>(smallest)])) smallest = j;
-    if (smallest != i) std::swap(Persons[static_cast<size_t>(i)], Persons[static_cast<size_t>(smallest)]);
-  }
+  if (n > 1) std::stable_sort(Persons.begin(), Persons.begin() + n, before);
 }
 
 // ---------------------------------------------------------------------------
@@ -430,7 +447,7 @@ void CBirthdayParser::ReadContent(size_t& pos) {
 }
 
 void CBirthdayParser::ReadPerson(size_t& pos, CPerson& person) {
-  Walk(pos, "person", [&](const std::string& name) {
+  const bool closed = Walk(pos, "person", [&](const std::string& name) {
     if (name == "name") {
       person.Name = UnescapeXml(CString(ElementText(pos, name)));
     } else if (name == "event") {
@@ -441,6 +458,13 @@ void CBirthdayParser::ReadPerson(size_t& pos, CPerson& person) {
     }
     return true;
   });
+  // A whole person without a date element, or with an empty one, has no
+  // place in the list and could not be written back: it is a bad date like
+  // any other. A person the text ends in is a truncated read's.
+  if (closed && !f.ParseFailed && !person.HasDate()) {
+    f.ParseFailed = true;
+    f.ErrorPosition = "StringToTime";
+  }
 }
 
 void CBirthdayParser::ReadSettings(size_t& pos) {

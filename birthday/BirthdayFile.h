@@ -35,6 +35,14 @@ struct CPerson {
   // stays.
   void Empty();
   bool HasDate() const;
+  // The year the date stands for: a year written with one or two digits is
+  // one of the 1900s ("85" is 1985), one with three digits is 1000 later
+  // ("985" is 1985); the file keeps them padded with zeros ("0085"). An
+  // open year reads as 0.
+  int FullYear() const;
+  // The date is one a new read of the file gives back unchanged: only such
+  // a person is written, offered for import or merged.
+  bool HasReadableDate() const;
   bool operator==(const CPerson&) const = default;
 };
 

@@ -4,7 +4,7 @@
 
 // The texts are written in UTF-8 here for legibility and handed out in code
 // page 1252, the program's single-byte text.
-#define MAKER_ADDRESS "http://www.nightloom.example/"
+#define MAKER_ADDRESS BIRTHDAY_MAKER_HOST "/"
 
 namespace {
 

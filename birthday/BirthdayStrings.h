@@ -7,6 +7,12 @@
 #include <span>
 #include <string>
 
+// The maker's web host: its home page, the file format's document type
+// definition and style sheet, the update address in the format-version
+// warning and the credit line of the HTML page all lie there. A macro, so
+// that string texts can be put together with it.
+#define BIRTHDAY_MAKER_HOST "http://www.nightloom.example"
+
 constexpr unsigned kBirthdayLangEnglish = 1033;
 constexpr unsigned kBirthdayLangGerman = 1031;
 

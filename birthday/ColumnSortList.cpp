@@ -1,5 +1,7 @@
 #include "ColumnSortList.h"
 
+#include <algorithm>
+
 #include "ControlText.h"
 
 // ---- header --------------------------------------------------------------
@@ -125,6 +127,25 @@ bool CColumnSortList::SetColumns(const CString& columns) {
     ++ColumnCount;
   }
   return true;
+}
+
+void CColumnSortList::FitColumnTo(int column, const std::vector<CString>& samples) {
+  // The list draws a cell's text with 6 pixels on each side, a heading with
+  // a little more and the sort arrow beside it.
+  constexpr int kCellMargin = 12, kHeadingMargin = 12 + 16;
+  auto width = [&](const CString& text) {
+    return static_cast<int>(SendMessage(LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.GetString())));
+  };
+  char heading[128] = "";
+  LVCOLUMNA info{};
+  info.mask = LVCF_TEXT;
+  info.pszText = heading;
+  info.cchTextMax = sizeof heading;
+  int needed = 0;
+  if (SendMessage(LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)))
+    needed = width(CString(heading)) + kHeadingMargin;
+  for (const CString& sample : samples) needed = std::max(needed, width(sample) + kCellMargin);
+  if (needed > GetColumnWidth(column)) SetColumnWidth(column, needed);
 }
 
 CColumnSortList::CRowRecord* CColumnSortList::Record(int row) const {

@@ -31,6 +31,9 @@ class CColumnSortList : public CListCtrl {
   BOOL SortAscending = TRUE;
 
   bool SetColumns(const CString& columns);
+  // Widens a column, never narrows it, so that its heading (with room for
+  // the sort arrow) and each of `samples` fit in the list's font.
+  void FitColumnTo(int column, const std::vector<CString>& samples);
   // `image` -1 for none; one text per column. The row's real index.
   int AddRow(int image, const std::vector<CString>& texts);
   bool SetRowText(int row, int column, const CString& text);

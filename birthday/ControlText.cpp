@@ -141,3 +141,19 @@ CString OpenErrorText(int result) {
   unknown.Format("Unknown Error (%d) occurred.", result);
   return text + unknown;
 }
+
+CString UrlEncode(const CString& text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text.Str()) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return CString(std::move(out));
+}

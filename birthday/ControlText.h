@@ -45,3 +45,8 @@ CString OpenCommandFor(const CString& command, const CString& address);
 
 // The text for a failed attempt to open a hyperlink with the shell's result.
 CString OpenErrorText(int result);
+
+// `text` as one part of an address: every byte but letters, digits and
+// "-._~" written as "%" and two hexadecimal digits, so that nothing in it
+// adds a header, a recipient or a switch.
+CString UrlEncode(const CString& text);

@@ -131,6 +131,12 @@ CDateFormatGuess DetectDateFormat(CCsvReader& reader, int column) {
       if (number >= 32 || number == 0 || parts[i] == "????") scores[i] = 3;
     }
   }
+  // A column in which no field has two separators holds no dates: no order
+  // is offered, so that nothing can be loaded from it.
+  if (!separator) {
+    guess.NoDates = true;
+    return guess;
+  }
   const char* names[] = {"", "MM", "DD", "YYYY"};
   const CString sep = separator ? CString(separator) : CString();
   auto entry = [&](const char* a, const char* b, const char* c) { return CString(a) + sep + b + sep + c; };

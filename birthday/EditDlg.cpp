@@ -87,6 +87,9 @@ BOOL CEditDlg::OnInitDialog() {
   MagnetArmed = false;
 
   NameEdit.Separators = EventEdit.Separators = kSeparators;
+  // The German lists are written capitalised, as the string table has them,
+  // while completion looks for the typed word in lower case: their words
+  // complete only once the user has typed them and they were learnt.
   NameEdit.WordList = " " + LoadText(136) + " ";
   EventEdit.WordList = " " + LoadText(137) + " ";
 
@@ -103,6 +106,10 @@ BOOL CEditDlg::OnInitDialog() {
   PersonList.SetExtendedStyle(PersonList.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   PersonList.SetColumns(LoadText(114) + ",43;" + LoadText(113) + ",34;" + LoadText(111) + ",250;" + LoadText(110) +
                         ",118;" + LoadText(112) + ",67;num,0");
+  // The widths above suit a smaller font than the dialog's: the year and the
+  // date would be cut to their first digits.
+  PersonList.FitColumnTo(ColYear, {"8888"});
+  PersonList.FitColumnTo(ColDate, {"88.88.8888", "88.88.????"});
   PersonList.LoadColumnWidths();
   FillPersonList();
 
@@ -185,29 +192,40 @@ void CEditDlg::FailAt(CEdit& field, unsigned message, unsigned& shown) {
   field.SetSel(0, -1);
 }
 
-void CEditDlg::OnAdd() {
+// The checks of a person's fields, shared by Add and Change: the message of
+// the last failure (0 when all pass), with the focus in its field.
+unsigned CEditDlg::CheckPersonFields() {
+  unsigned message = 0;
   const int day = LeadingInt(DayEdit.GetWindowText().Str());
   const int month = LeadingInt(MonthEdit.GetWindowText().Str());
-  const CString year = YearEdit.GetWindowText();
-  const CString name = NameEdit.GetWindowText();
-  const CString event = EventEdit.GetWindowText();
-  unsigned message = 0;
   if (day < 1 || day > 31) FailAt(DayEdit, 117, message);
   if (month < 1 || month > 12) FailAt(MonthEdit, 117, message);
-  if (!ValidYear(year)) FailAt(YearEdit, 117, message);
-  if (event.IsEmpty()) FailAt(EventEdit, 150, message);
-  if (name.IsEmpty()) FailAt(NameEdit, 151, message);
+  if (!ValidYear(YearEdit.GetWindowText())) FailAt(YearEdit, 117, message);
+  if (EventEdit.GetWindowText().IsEmpty()) FailAt(EventEdit, 150, message);
+  if (NameEdit.GetWindowText().IsEmpty()) FailAt(NameEdit, 151, message);
+  return message;
+}
+
+CString CEditDlg::DateOfFields() const {
+  return Number(LeadingInt(DayEdit.GetWindowText().Str())) + "." +
+         Number(LeadingInt(MonthEdit.GetWindowText().Str())) + "." + YearEdit.GetWindowText();
+}
+
+void CEditDlg::OnAdd() {
+  unsigned message = CheckPersonFields();
   if (File.LastIndex + 1 >= kMaxPersons) message = 122;
   if (message) {
     AfxShowPrompt(LoadText(message), kBirthdayCaption, PromptIconStop, PromptOwner::Window, m_hWnd);
     return;
   }
+  const CString name = NameEdit.GetWindowText();
+  const CString event = EventEdit.GetWindowText();
   CPerson* person = File.AppendPerson();
   person->Name = name;
   person->Event = event;
   NameEdit.AddWord(name);
   EventEdit.AddWord(event);
-  CString date = Number(day) + "." + Number(month) + "." + year;
+  CString date = DateOfFields();
   bool failed = false;
   CString position;
   StringToTime(*person, date, failed, position);
@@ -218,10 +236,10 @@ void CEditDlg::OnAdd() {
 }
 
 void CEditDlg::OnChange() {
-  const int day = LeadingInt(DayEdit.GetWindowText().Str());
-  const int month = LeadingInt(MonthEdit.GetWindowText().Str());
-  if (day < 1 || day > 31 || month < 1 || month > 12) {
-    AfxShowPrompt(LoadText(117), kBirthdayCaption, PromptIconStop, PromptOwner::Window, m_hWnd);
+  // Change stores what Add would: a bad year, event or name is refused the
+  // same way, so that no person is kept with a date the file cannot hold.
+  if (const unsigned message = CheckPersonFields()) {
+    AfxShowPrompt(LoadText(message), kBirthdayCaption, PromptIconStop, PromptOwner::Window, m_hWnd);
     return;
   }
   const int row = SelectedRow();
@@ -232,7 +250,7 @@ void CEditDlg::OnChange() {
   person.Event = EventEdit.GetWindowText();
   NameEdit.AddWord(person.Name);
   EventEdit.AddWord(person.Event);
-  CString date = Number(day) + "." + Number(month) + "." + YearEdit.GetWindowText();
+  CString date = DateOfFields();
   bool failed = false;
   CString position;
   StringToTime(person, date, failed, position);
@@ -306,7 +324,9 @@ void CEditDlg::OnOK() {
   File.Title = TitleEdit.GetWindowText();
   File.Author = AuthorEdit.GetWindowText();
   File.Version = VersionEdit.GetWindowText();
-  SaveFile();
+  // A refused or failed save keeps the dialog and the edits; the message
+  // has said why.
+  if (!SaveFile()) return;
   EndDialog(IDOK);
 }
 
@@ -428,7 +448,7 @@ void CEditDlg::RunImportExport(bool import, ComposeKind defaultKind) {
   if (import) {
     for (int i = 0; i <= dlg.File.LastIndex; ++i) {
       const CPerson& taken = dlg.File.Persons[static_cast<size_t>(i)];
-      if (!taken.Selected) continue;
+      if (!taken.Selected || !taken.HasReadableDate()) continue;
       CPerson* person = File.AppendPerson();
       if (!person) {
         AfxShowPrompt(LoadText(122), kBirthdayCaption, PromptIconStop, PromptOwner::Window, m_hWnd);

@@ -48,6 +48,8 @@ class CEditDlg : public CDialog, public CMagnetBorder {
   int SelectedRow() const;
   int PersonOfRow(int row) const;
   void FailAt(CEdit& field, unsigned message, unsigned& shown);
+  unsigned CheckPersonFields();
+  CString DateOfFields() const;
   bool DateKey(CEdit& field, UINT key);
   void SetDefaultToAdd(bool add);
   void MoveOnWhenComplete(CEdit& field, int high, CEdit& next);

@@ -65,6 +65,9 @@ void CImExportDlg::FillList() {
   PersonList.DeleteAllRows();
   for (int i = 0; i <= File.LastIndex; ++i) {
     const CPerson& p = File.Persons[static_cast<size_t>(i)];
+    // The person a damaged file's read stopped at, or one without a date,
+    // could neither be shown nor written: it is not offered.
+    if (!p.HasReadableDate()) continue;
     CString index;
     index.Format("%d", i);
     const int row = PersonList.AddRow(-1, {p.Name, p.Event, p.DateText, index});

@@ -159,7 +159,11 @@ void CLinkStatic::OnClicked() {
 }
 
 void CLinkStatic::ShowOpenError(INT_PTR result) {
-  AfxMessageBox(OpenErrorText(static_cast<int>(result)), MB_ICONEXCLAMATION);
+  // Owned by the link's own window (the about box), which the message then
+  // holds; the main window below is disabled while that one runs.
+  const CWinApp* app = AfxGetApp();
+  AfxShowPrompt(OpenErrorText(static_cast<int>(result)), app ? app->m_pszAppName : CString(), MB_ICONEXCLAMATION,
+                PromptOwner::Window, ::GetAncestor(m_hWnd, GA_ROOT));
 }
 
 void CLinkStatic::LoadHandCursor() {

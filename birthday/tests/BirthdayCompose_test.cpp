@@ -91,6 +91,45 @@ TEST(ComposeTextTest, WhatWasWrittenReadsBackAsTheSamePersons) {
   std::remove(path.c_str());
 }
 
+// A person whose date a new read could not take back would stop that read
+// at its place: no text the program writes holds one.
+TEST(ComposeTextTest, APersonWithoutAReadableDateIsNotWritten) {
+  const struct {
+    const char* what;
+    int day, month;
+    const char* dateText;
+  } cases[] = {
+      {"no date at all", 0, 0, ""},
+      {"a read stopped at it", 2, 1, ""},
+      {"a date text that reads as another day", 24, 12, "01.02.1980"},
+      {"a date text that does not read", 1, 2, "01.02"},
+      {"a date text the escapes change", 1, 2, "01.02.19&8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CBirthdayFile file;
+    bdtest::AddPerson(file, "Anna", "", "15.6.1980");
+    CPerson* odd = file.AppendPerson();
+    odd->Name = "odd";
+    odd->Day = c.day;
+    odd->Month = c.month;
+    odd->DateText = c.dateText;
+    bdtest::AddPerson(file, "Bert", "", "16.6.1980");
+    for (ComposeKind kind : {ComposeKind::Html, ComposeKind::BirthdayFile}) {
+      file.ComposeText(false, kind);
+      EXPECT_EQ(file.Text.Find("odd"), -1);
+    }
+    CBirthdayFile back;
+    CPromptScript script;
+    back.ParseFile(file.Text);
+    EXPECT_TRUE(script.Requests().empty());
+    EXPECT_FALSE(back.ReadIncomplete);
+    ASSERT_EQ(back.LastIndex, 1);
+    EXPECT_EQ(back.Persons[0].Name, "Anna");
+    EXPECT_EQ(back.Persons[1].Name, "Bert");
+  }
+}
+
 TEST(ComposeTextTest, WritesTheHtmlPageInTheInterfaceLanguage) {
   const struct {
     unsigned ui;

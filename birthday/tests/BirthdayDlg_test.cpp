@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "AfxDlgs.h"
+#include "BirthdayApp.h"
 #include "BirthdayResource.h"
 #include "BirthdayTesting.h"
 #include "EditDlg.h"
@@ -221,6 +222,34 @@ TEST_F(BirthdayDlgTest, OkHidesInTheNotificationAreaWhenSoSetAndAClickOnTheIconB
   });
 }
 
+// Without its icon in the notification area a hidden window could not be
+// brought back: it is minimised instead.
+TEST_F(BirthdayDlgTest, WhenTheIconCannotBeAddedTheWindowIsMinimisedNotHidden) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  SetValue("OK2Tray", "1");
+  std::vector<DWORD> requests;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  dlg.NotifyIcon = [&](DWORD message, NOTIFYICONDATAA&) {
+    requests.push_back(message);
+    return false;
+  };
+  Run(dlg, [&](CBirthdayDlg& d) {
+    wintest::Click(GetDlgItem(d, IDOK));
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_FALSE(d.InTray());
+    EXPECT_TRUE(d.IsWindowVisible());
+    EXPECT_TRUE(d.IsIconic());
+    d.ShowWindow(SW_RESTORE);
+    d.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(d.IsWindowVisible());
+    EXPECT_TRUE(d.IsIconic());
+    d.ShowWindow(SW_RESTORE);
+  });
+  EXPECT_EQ(requests, (std::vector<DWORD>{NIM_ADD, NIM_ADD}));
+}
+
 TEST_F(BirthdayDlgTest, ReadOnlyStartDisablesEditingAndShowsTheAboutBoxForHelp) {
   ScopedNow now(2026, 12, 15, 12);
   bdtest::WriteBytes(folder + "\\birthday.chm", "help");
@@ -271,30 +300,52 @@ TEST_F(BirthdayDlgTest, HelpOpensTheHelpFileAndADoubleClickWritesAMail) {
     help.emplace_back(f, command);
     return nullptr;
   });
+  CBirthdayApp app;
   CBirthdayDlg dlg;
+  app.m_pMainWnd = &dlg;
   dlg.Arguments = {CString(file)};
   Run(dlg, [&](CBirthdayDlg& d) {
-    // Without the help file "?" shows the about box.
-    auto about = wintest::AnswerNextDialog("About Nightloom birthday reminder", IDOK, wintest::Watch::kThread);
+    // Without the help file "?" shows the about box, whose path field
+    // selects its whole text when it gets the focus.
+    CString pathText;
+    DWORD start = 1, end = 0;
+    auto about = wintest::AnswerNextDialog(
+        "About Nightloom birthday reminder",
+        [&](HWND wnd) {
+          const HWND path = GetDlgItem(wnd, IDC_PROGRAMPATH);
+          pathText = wintest::WindowText(path).c_str();
+          SendMessageA(path, EM_SETSEL, 0, 0);
+          SendMessageA(wnd, WM_COMMAND, MAKEWPARAM(IDC_PROGRAMPATH, EN_SETFOCUS), reinterpret_cast<LPARAM>(path));
+          SendMessageA(path, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        },
+        IDOK, wintest::Watch::kThread);
     wintest::Click(d.HelpButton);
     EXPECT_TRUE(about.Answered());
     EXPECT_TRUE(help.empty());
+    EXPECT_EQ(pathText.Right(4), ".exe") << "the program's path";
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(pathText.GetLength()));
 
     bdtest::WriteBytes(folder + "\\birthday.chm", "help");
     wintest::Click(d.HelpButton);
     HELPINFO info{};
     info.cbSize = sizeof info;
     d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    // The standard help command goes through the application's map to the
+    // window's own help.
+    d.SendMessage(WM_COMMAND, ID_HELP);
 
     RECT r{LVIR_BOUNDS, 0, 0, 0};
     SendMessageA(d.EventList, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
     wintest::DoubleClickAt(d.EventList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   });
   const CString chm = CString(folder) + "\\birthday.chm";
-  ASSERT_EQ(help.size(), 2u);
+  app.m_pMainWnd = nullptr;
+  ASSERT_EQ(help.size(), 3u);
   EXPECT_EQ(help[0].first, chm);
   EXPECT_EQ(help[0].second, 0u);
   EXPECT_EQ(help[1].first, chm + "::/001 - welcome.htm>Main");
+  EXPECT_EQ(help[2].first, chm + "::/001 - welcome.htm>Main");
   ASSERT_EQ(shell.Requests().size(), 1u);
   EXPECT_EQ(shell.Requests()[0].Verb, "open");
   EXPECT_EQ(shell.Requests()[0].File, "mailto:Anna");
@@ -363,6 +414,21 @@ TEST_F(BirthdayDlgTest, WithoutAFileItAsksForOneCreatesItAndOpensTheEditorForIt)
   EXPECT_EQ(Value("RegAllowed"), "1");
 }
 
+TEST_F(BirthdayDlgTest, TheMailOfADoubleClickedRowIsAddressedToItsNameEncoded) {
+  ScopedNow now(2026, 12, 15, 12);
+  bdtest::WriteBytes(file, BirthdayFile(Person("Anna Maria &amp; Co?cc=x@evil", "", "15.12.1980")));
+  CShellScript shell;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    RECT r{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageA(d.EventList, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+    wintest::DoubleClickAt(d.EventList, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  });
+  ASSERT_EQ(shell.Requests().size(), 1u);
+  EXPECT_EQ(shell.Requests()[0].File, "mailto:Anna%20Maria%20%26%20Co%3Fcc%3Dx%40evil");
+}
+
 // A drop of one file, as the shell sends it.
 HGLOBAL DropOf(const std::string& path) {
   HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + path.size() + 2);
@@ -394,6 +460,39 @@ TEST_F(BirthdayDlgTest, ADroppedBirthdayFileOpensAndAnotherKindIsRefused) {
   EXPECT_EQ(prompts.Requests()[0].Text.Left(28), "Do you always want to have t") << "question 121 on opening";
   EXPECT_EQ(prompts.Requests()[1].Text, "This file isn't a .bdf or .xml file. It can't be opened.");
   EXPECT_EQ(prompts.Requests()[1].Style & kPromptIconMask, PromptIconStop);
+}
+
+// A read-only start stays read-only: the date changing at midnight and a
+// file dropped on it bring back neither the Edit button, nor the editor,
+// nor the question that stores the file in the registry.
+TEST_F(BirthdayDlgTest, AReadOnlyStartStaysReadOnlyAtMidnightAndForADroppedFile) {
+  std::time_t at = CTime(2026, 12, 15, 23, 59, 59).GetTime();
+  const AfxClock previous = AfxSetClock([&] { return at; });
+  const std::string empty = folder + "\\empty.bdf";
+  bdtest::WriteBytes(empty, "");
+  CPromptScript prompts;
+  int edits = 0;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {"/justlook", CString(file)};
+  dlg.RunEditDialog = [&](CBirthdayDlg&) {
+    ++edits;
+    return IDCANCEL;
+  };
+  Run(dlg, [&](CBirthdayDlg& d) {
+    at = CTime(2026, 12, 16, 0, 0, 1).GetTime();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return d.TodayText == "16.12.2026"; }, std::chrono::seconds(5)));
+    EXPECT_FALSE(d.EditButton.IsWindowEnabled());
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(empty)));
+    EXPECT_EQ(d.File.Path, empty.c_str());
+    EXPECT_FALSE(d.EditButton.IsWindowEnabled());
+    EXPECT_TRUE(d.ReadOnly);
+  });
+  AfxSetClock(previous);
+  EXPECT_EQ(edits, 0);
+  EXPECT_TRUE(prompts.Requests().empty()) << prompts.Requests()[0].Text.GetString();
+  bool stored = true;
+  Value("BirthdayFile", &stored);
+  EXPECT_FALSE(stored);
 }
 
 TEST_F(BirthdayDlgTest, StoredSettingsPlaceTheWindowAndAreWrittenBackAtTheEnd) {
@@ -504,6 +603,362 @@ TEST_F(BirthdayDlgTest, SwitchingTheRegistryOffInTheOptionsRemovesWhatWasStored)
     Value(name, &exists);
     EXPECT_FALSE(exists) << name;
   }
+}
+
+// When the program's key is gone, each removal says so in its own words,
+// owned by the main dialog.
+TEST_F(BirthdayDlgTest, RemovalsFromAMissingKeyAreReported) {
+  ScopedNow now(2026, 12, 15, 12);
+  CPromptScript prompts;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  HWND main = nullptr;
+  Run(dlg, [&](CBirthdayDlg& d) {
+    main = d.m_hWnd;
+    RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Nightloom");
+    d.DeleteTopAndMagnet();
+    d.DeleteCloseOnAutoRun();
+    d.DeleteRegAllowed();
+    d.DeleteWindowPos();
+    d.DeleteStandardFile();
+    EXPECT_FALSE(d.DeleteSettingValue("OK2Tray"));
+  });
+  const std::vector<CString> want = {
+      "Can't delete Alwaysontop/Magnetborder from registry!", "Can't delete CloseOnAutoRun registry entry!",
+      "Can't delete registry saving from registry!", "Can't delete windows position from registry!",
+      "Can't delete openig file from registry!", [] {
+        CString text;
+        text.Format(LoadText(149).GetString(), "OK2Tray");
+        return text;
+      }()};
+  ASSERT_EQ(prompts.Requests().size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(prompts.Requests()[i].Text, want[i]);
+    EXPECT_EQ(prompts.Requests()[i].Style & kPromptIconMask, PromptIconStop);
+    EXPECT_EQ(prompts.Requests()[i].Window, static_cast<void*>(main));
+  }
+  EXPECT_NE(want.back().Find("OK2Tray"), -1);
+  EXPECT_NE(LoadText(149).Find("\\"), -1) << "the key's path is written with its backslashes";
+}
+
+// Only "1" allows the registry: any other value reads nothing else.
+TEST_F(BirthdayDlgTest, OnlyTheValueOneAllowsTheRegistry) {
+  ScopedNow now(2026, 12, 15, 12);
+  for (const char* allowed : {"yes", "0", ""}) {
+    SCOPED_TRACE(allowed);
+    SetValue("RegAllowed", allowed);
+    SetValue("OK2Tray", "1");
+    SetValue("JustLook", "1");
+    CBirthdayDlg dlg;
+    dlg.Arguments = {CString(file)};
+    Run(dlg, [&](CBirthdayDlg& d) {
+      EXPECT_FALSE(d.RegAllowed);
+      EXPECT_FALSE(d.OkToTray);
+      EXPECT_FALSE(d.JustLookOption);
+    });
+  }
+}
+
+// Open other file: the chosen file opens, with the question that stores it;
+// a change of the system time refills the list at once; a date the system
+// cannot write shows as the file holds it.
+TEST_F(BirthdayDlgTest, OpenOtherFileTheTimeChangeAndDatesTheSystemCannotWrite) {
+  std::time_t at = CTime(2026, 12, 15, 12, 0, 0).GetTime();
+  const AfxClock previous = AfxSetClock([&] { return at; });
+  const std::string other = folder + "\\other.bdf";
+  bdtest::WriteBytes(other, BirthdayFile(Person("Zoe", "", "31.4.1990") + Person("Old", "", "16.12.1500")));
+  CPromptScript prompts({PromptAnswerNo});
+  prompts.QueueFile(other.c_str());
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    wintest::Click(d.OpenOtherButton);
+    EXPECT_EQ(d.File.Path, other.c_str());
+    ASSERT_EQ(d.EventList.GetItemCount(), 1);
+    EXPECT_EQ(d.EventList.GetItemText(0, 4), "Old");
+    EXPECT_EQ(d.EventList.GetItemText(0, 5), "16.12.1500") << "before 1601 the system writes no date";
+    // 31 April falls on 1 May: 137 days ahead, beyond the look-ahead.
+    at = CTime(2027, 4, 30, 12, 0, 0).GetTime();
+    d.SendMessage(WM_TIMECHANGE);
+    EXPECT_EQ(d.TodayText, "30.04.2027");
+    ASSERT_EQ(d.EventList.GetItemCount(), 1);
+    EXPECT_EQ(d.EventList.GetItemText(0, 4), "Zoe");
+    EXPECT_EQ(d.EventList.GetItemText(0, 1), " 1");
+    EXPECT_EQ(d.EventList.GetItemText(0, 5), "31.04.1990") << "a day the month lacks";
+  });
+  AfxSetClock(previous);
+  ASSERT_FALSE(prompts.FileRequests().empty());
+  EXPECT_EQ(prompts.FileRequests()[0].Title, "Select other birthday file (if you have none, type in new filename)");
+  ASSERT_EQ(prompts.Requests().size(), 1u);
+  EXPECT_EQ(prompts.Requests()[0].Text.Left(28), "Do you always want to have t");
+}
+
+// A shortcut dropped on the window opens the file it points to.
+TEST_F(BirthdayDlgTest, ADroppedShortcutOpensItsTarget) {
+  ScopedNow now(2026, 12, 15, 12);
+  ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+  const std::string target = folder + "\\other.bdf";
+  bdtest::WriteBytes(target, BirthdayFile(Person("Zoe", "", "15.12.2001")));
+  const std::string shortcut = folder + "\\Birthdays.lnk";
+  IShellLinkA* link = nullptr;
+  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                         reinterpret_cast<void**>(&link))));
+  link->SetPath(target.c_str());
+  IPersistFile* persist = nullptr;
+  ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))));
+  const std::wstring wide(shortcut.begin(), shortcut.end());
+  const HRESULT saved = persist->Save(wide.c_str(), TRUE);
+  persist->Release();
+  link->Release();
+  ASSERT_TRUE(SUCCEEDED(saved));
+  CPromptScript prompts({PromptAnswerNo});
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(shortcut)));
+    EXPECT_EQ(CString(d.File.Path).MakeLower(), CString(target.c_str()).MakeLower());
+    ASSERT_EQ(d.EventList.GetItemCount(), 1);
+    EXPECT_EQ(d.EventList.GetItemText(0, 4), "Zoe");
+  });
+  CoUninitialize();
+}
+
+// Only a regular file whose name ends in .bdf or .xml, in that case, opens.
+TEST_F(BirthdayDlgTest, ADroppedFolderOrUpperCaseNameIsRefused) {
+  ScopedNow now(2026, 12, 15, 12);
+  std::filesystem::create_directories(folder + "\\x.bdf");
+  bdtest::WriteBytes(folder + "\\LIST.BDF", BirthdayFile(Person("Zoe", "", "15.12.2001")));
+  CPromptScript prompts;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(folder + "\\x.bdf")));
+    d.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(folder + "\\LIST.BDF")));
+    EXPECT_EQ(d.File.Path, file.c_str());
+  });
+  ASSERT_EQ(prompts.Requests().size(), 2u);
+  for (const auto& r : prompts.Requests()) EXPECT_EQ(r.Text, "This file isn't a .bdf or .xml file. It can't be opened.");
+}
+
+// The main dialog snaps to the work area's edge while it is dragged near it,
+// and not once the magnet is switched off in the system menu.
+TEST_F(BirthdayDlgTest, DraggingTheWindowNearAnEdgeSnapsItThere) {
+  ScopedNow now(2026, 12, 15, 12);
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    d.SetWindowPos(nullptr, work.left + 200, work.top + 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect window;
+    d.GetWindowRect(&window);
+    auto moving = [&](int dx) {
+      RECT r{window.left + dx, window.top, window.right + dx, window.bottom};
+      d.SendMessage(WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+      return r;
+    };
+    ASSERT_TRUE(d.MagnetEnabled);
+    d.MagnetArmed = false;
+    moving(0);  // the first move arms the magnet
+    const RECT snapped = moving(-(window.left - work.left) + 12);
+    EXPECT_EQ(snapped.left, work.left);
+    EXPECT_EQ(snapped.right - snapped.left, window.Width());
+    d.SendMessage(WM_SYSCOMMAND, IDM_MAGNETBORDER);
+    EXPECT_FALSE(d.MagnetEnabled);
+    const RECT loose = moving(-(window.left - work.left) + 12);
+    EXPECT_EQ(loose.left, work.left + 12) << "the magnet switched off";
+  });
+}
+
+// Clicks the options' boxes in `clicks` in turn and ends the dialog with OK.
+void ChangeOptions(CBirthdayDlg& d, const std::vector<int>& clicks) {
+  auto options = wintest::AnswerNextDialog(
+      "Options",
+      [&](HWND wnd) {
+        for (int id : clicks) SendMessageA(GetDlgItem(wnd, id), BM_CLICK, 0, 0);
+      },
+      IDOK, wintest::Watch::kThread);
+  wintest::Click(d.OptionsButton);
+  EXPECT_TRUE(options.Answered());
+}
+
+CString ClassesValue(const char* path) {
+  CRegistryKey key;
+  CString value;
+  if (!key.Open(HKEY_CLASSES_ROOT, path, KEY_READ) || !key.QueryString(value, "")) return "(none)";
+  return value;
+}
+
+// Each option switched on and then off again through the dialog, read back
+// from the registry: what it stores at once, and what switching it off
+// removes.
+TEST_F(BirthdayDlgTest, EachOptionWritesAndRemovesItsValues) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, "birthdayfile");
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, ".bdf");
+  auto runValue = [] {
+    CRegistryKey key;
+    CString value;
+    return key.Open(HKEY_CURRENT_USER, kRunKey, KEY_READ) && key.QueryString(value, kRunValue) ? value
+                                                                                               : CString("(none)");
+  };
+  auto stored = [](const char* name) {
+    bool exists = false;
+    const CString value = Value(name, &exists);
+    return exists ? value : CString("(none)");
+  };
+  CPromptScript prompts;
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    const struct {
+      const char* what;
+      int box;
+      bool underAutorun;
+      std::function<CString()> read;
+      std::function<CString(CBirthdayDlg&)> on;  // what `read` gives when on
+      bool* flag;
+    } cases[] = {
+        {"autorun", IDC_AUTORUN, false, runValue, [](CBirthdayDlg& b) { return b.AutorunValue(); }, &d.AutorunSet},
+        {"close on autorun", IDC_CLOSEONAUTORUN, true, [&] { return stored("CloseonAutoRun"); },
+         [](CBirthdayDlg&) { return CString("1"); }, &d.CloseOnAutoRun},
+        {"run once a day", IDC_RUNONLYONCE, true, [&] { return stored("RunOnlyOnce"); },
+         [](CBirthdayDlg&) { return CString("15.12.2026"); }, &d.RunOnlyOnce},
+        {"just look", IDC_JUSTLOOK, true, [&] { return stored("JustLook"); },
+         [](CBirthdayDlg&) { return CString("1"); }, &d.JustLookOption},
+        {"ok to tray", IDC_OKTOTRAY, false, [&] { return stored("OK2Tray"); },
+         [](CBirthdayDlg&) { return CString("1"); }, &d.OkToTray},
+        {"association", IDC_ASSOCIATION, false, [] { return ClassesValue("birthdayfile\\shell\\open\\command"); },
+         [](CBirthdayDlg& b) { return b.OpenCommandValue(); }, &d.AssociationSet},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      std::vector<int> on, off;
+      if (c.underAutorun) on.push_back(IDC_AUTORUN);
+      on.push_back(c.box);
+      off.push_back(c.box);
+      if (c.underAutorun) off.push_back(IDC_AUTORUN);
+      ChangeOptions(d, on);
+      EXPECT_TRUE(*c.flag);
+      EXPECT_EQ(c.read(), c.on(d));
+      ChangeOptions(d, off);
+      EXPECT_FALSE(*c.flag);
+      EXPECT_EQ(c.read(), "(none)");
+      EXPECT_EQ(runValue(), "(none)") << "autorun is off again";
+    }
+    // The association's other keys come and go with it.
+    ChangeOptions(d, {IDC_ASSOCIATION});
+    EXPECT_EQ(ClassesValue(".bdf"), "birthdayfile");
+    EXPECT_EQ(ClassesValue("birthdayfile"), "birthday file");
+    EXPECT_EQ(ClassesValue("birthdayfile\\DefaultIcon").Right(2), ",0");
+    ChangeOptions(d, {IDC_ASSOCIATION});
+    EXPECT_EQ(ClassesValue(".bdf"), "(none)");
+    EXPECT_EQ(ClassesValue("birthdayfile"), "(none)");
+
+    // Switching these on stores nothing until the program ends; switching
+    // them off removes what was stored.
+    ChangeOptions(d, {IDC_SAVETOPMAGNET, IDC_SAVEPOSITION});
+    EXPECT_TRUE(d.SaveTopAndMagnet);
+    EXPECT_TRUE(d.SavePosition);
+    EXPECT_EQ(stored("Magnetborder"), "(none)");
+    SetValue("Magnetborder", "1");
+    SetValue("AlwaysOnTop", "0");
+    SetValue("WindowPosX", "5");
+    SetValue("WindowPosY", "6");
+    SetValue("BirthdayFile", file.c_str());
+    d.SaveStandardFile = true;
+    ChangeOptions(d, {IDC_SAVETOPMAGNET, IDC_SAVEPOSITION, IDC_SAVESTANDARDFILE});
+    for (const char* name : {"Magnetborder", "AlwaysOnTop", "WindowPosX", "WindowPosY", "BirthdayFile"})
+      EXPECT_EQ(stored(name), "(none)") << name;
+    EXPECT_EQ(stored("RegAllowed"), "1");
+  });
+  EXPECT_TRUE(prompts.Requests().empty()) << prompts.Requests()[0].Text.GetString();
+}
+
+// The boxes under Autorun are usable only while it is ticked: clearing it
+// greys them without their ticks, and ticking it again shows the flags they
+// held.
+TEST_F(BirthdayDlgTest, TheOptionsUnderAutorunFollowItsBox) {
+  ScopedNow now(2026, 12, 15, 12);
+  SetValue("RegAllowed", "1");
+  SetValue("CloseonAutoRun", "1");
+  SetValue("JustLook", "1");
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    d.SetAutorun();
+    d.CheckAutorun();
+    ASSERT_TRUE(d.AutorunSet);
+    auto options = wintest::AnswerNextDialog(
+        "Options",
+        [&](HWND wnd) {
+          auto state = [&](int id) {
+            return std::make_pair(IsWindowEnabled(GetDlgItem(wnd, id)) != 0,
+                                  SendMessageA(GetDlgItem(wnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED);
+          };
+          using S = std::pair<bool, bool>;
+          EXPECT_EQ(state(IDC_CLOSEONAUTORUN), S(true, true));
+          EXPECT_EQ(state(IDC_RUNONLYONCE), S(true, false));
+          EXPECT_EQ(state(IDC_JUSTLOOK), S(true, true));
+          SendMessageA(GetDlgItem(wnd, IDC_AUTORUN), BM_CLICK, 0, 0);
+          for (int id : {IDC_CLOSEONAUTORUN, IDC_RUNONLYONCE, IDC_JUSTLOOK}) EXPECT_EQ(state(id), S(false, false)) << id;
+          SendMessageA(GetDlgItem(wnd, IDC_AUTORUN), BM_CLICK, 0, 0);
+          EXPECT_EQ(state(IDC_CLOSEONAUTORUN), S(true, true));
+          EXPECT_EQ(state(IDC_RUNONLYONCE), S(true, false));
+          EXPECT_EQ(state(IDC_JUSTLOOK), S(true, true));
+        },
+        IDCANCEL, wintest::Watch::kThread);
+    wintest::Click(d.OptionsButton);
+    EXPECT_TRUE(options.Answered());
+    d.RemoveAutorun();
+  });
+}
+
+// Autorun and the association count as set whatever the letter case of the
+// stored text, and the association also in the unquoted form older versions
+// wrote; another program's command does not count.
+TEST_F(BirthdayDlgTest, TheStartWithWindowsAndTheAssociationAreRecognisedInTheirForms) {
+  ScopedNow now(2026, 12, 15, 12);
+  CBirthdayDlg dlg;
+  dlg.Arguments = {CString(file)};
+  Run(dlg, [&](CBirthdayDlg& d) {
+    CString upper = d.AutorunValue();
+    upper.MakeUpper();
+    const CString program = d.OpenCommandValue().Mid(1, d.OpenCommandValue().Find('"', 1) - 1);
+    const struct {
+      CString command;
+      bool set;
+    } commands[] = {
+        {d.OpenCommandValue(), true},
+        {program + " %1", true},
+        {[&] {
+           CString u = d.OpenCommandValue();
+           u.MakeUpper();
+           return u;
+         }(),
+         true},
+        {"\"c:\\other\\viewer.exe\" \"%1\"", false},
+    };
+    for (const auto& c : commands) {
+      CRegistryKey key;
+      ASSERT_TRUE(key.Create(HKEY_CLASSES_ROOT, "birthdayfile\\shell\\open\\command"));
+      key.SetString(c.command, "");
+      d.CheckAssociation();
+      EXPECT_EQ(d.AssociationSet, c.set) << c.command.GetString();
+    }
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, "birthdayfile");
+    {
+      CRegistryKey run;
+      ASSERT_TRUE(run.Create(HKEY_CURRENT_USER, kRunKey));
+      run.SetString(upper, kRunValue);
+    }
+    d.CheckAutorun();
+    EXPECT_TRUE(d.AutorunSet);
+    d.RemoveAutorun();
+    d.CheckAutorun();
+    EXPECT_FALSE(d.AutorunSet);
+  });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // formats, the CSV reader and the CSV import with its options.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BirthdayFile.h"
 #include "BirthdayTesting.h"
 #include "CsvReader.h"
@@ -46,6 +48,45 @@ TEST(BirthdayImportTest, TheExtensionChoosesTheReader) {
                                      "</person></content></birthdayfile>");
   EXPECT_TRUE(own.result);
   EXPECT_EQ(People(own.file), (std::vector<std::vector<CString>>{{"Anna", "Birthday", "01.02.1980", "1980"}}));
+}
+
+// A file that does not open is said so, and its reader goes on with no
+// text; a name whose only point lies in a folder has no extension; more
+// than 500 persons bring one message and the first 500.
+TEST(BirthdayImportTest, MissingFilesNamesWithoutExtensionAndTheLimit) {
+  {
+    CBirthdayFile file;
+    CPromptScript script;
+    const std::string missing = bdtest::TempPath("no_such.jdb");
+    EXPECT_TRUE(file.ImportFile(missing.c_str()));
+    EXPECT_EQ(file.LastIndex, -1);
+    ASSERT_EQ(script.Requests().size(), 1u);
+    EXPECT_EQ(script.Requests()[0].Text, "Can't open file\nFile:\n\n" + CString(missing.c_str()));
+  }
+  {
+    CBirthdayFile file;
+    CPromptScript script;
+    const std::string folder = bdtest::TempPath("in.folder");
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/list";
+    bdtest::WriteBytes(path, "12;24;Anna;1980\n");
+    EXPECT_FALSE(file.ImportFile(path.c_str()));
+    ASSERT_EQ(script.Requests().size(), 1u);
+    EXPECT_EQ(script.Requests()[0].Text, "Don't know which type of file it is!");
+    std::filesystem::remove_all(folder);
+  }
+  std::string many;
+  for (int i = 0; i < 600; ++i) many += "1;2;P" + std::to_string(i) + ";1980\n";
+  const auto full = Import("many.jdb", many);
+  EXPECT_TRUE(full.result);
+  EXPECT_EQ(full.file.LastIndex, kMaxPersons - 1);
+  EXPECT_EQ(full.file.Persons[kMaxPersons - 1].Name, "P499");
+  ASSERT_EQ(full.prompts.size(), 1u);
+  EXPECT_EQ(full.prompts[0].Text, "There are too much persons defined.\nTQ birthday reminder can't open all.");
+  // Lines too short for a date give no person and no harm.
+  const auto shortLines = Import("short.dat", "[***CALENDAR***]\n01\n01.05\n[***CUSTOM***]\n24.12.1\nx\n");
+  EXPECT_TRUE(shortLines.result);
+  for (const auto& p : People(shortLines.file)) EXPECT_FALSE(p[2].IsEmpty()) << p[0].GetString();
 }
 
 TEST(BirthdayImportTest, ReadsTheLineFormatsOfOtherPrograms) {
@@ -138,6 +179,16 @@ TEST(BirthdayImportTest, CsvTakesTheChosenColumnsAndDateOrder) {
   SetCsvOptionsAsker(previous);
 }
 
+TEST(CsvReaderTest, AFieldLimitEndsTheRecordWithoutAMessage) {
+  CCsvReader reader;
+  std::string wide;
+  for (int i = 0; i < 1200; ++i) wide += "x;";
+  reader.Lines = {CString(wide.c_str()), "a;b"};
+  ASSERT_TRUE(reader.Prepare());
+  EXPECT_FALSE(reader.ReadRecord(0));
+  EXPECT_LE(reader.Fields.size(), 1000u);
+}
+
 TEST(CsvReaderTest, TheDateColumnSuggestsItsFormat) {
   const struct {
     std::vector<CString> lines;
@@ -148,8 +199,10 @@ TEST(CsvReaderTest, TheDateColumnSuggestsItsFormat) {
       {{"Name;Date", "A;24.12.1980", "B;01.02.1975"}, {"DD.MM.YYYY"}, 0, false, false},
       {{"A;01.02.1975"}, {"DD.MM.YYYY", "MM.DD.YYYY"}, 0, true, false},
       {{"A;01/02/1975"}, {"DD/MM/YYYY", "MM/DD/YYYY"}, 1, true, false},
-      // Nothing date-like: every order stays possible.
-      {{"A;Anna", "B;Bert"}, {"DDMMYYYY", "MMDDYYYY", "YYYYMMDD", "YYYYDDMM", "DDYYYYMM", "MMYYYYDD"}, 4, true, true},
+      // Nothing date-like: no order to offer, and nothing can be loaded.
+      {{"A;Anna", "B;Bert"}, {}, -1, false, true},
+      {{"A;19801224"}, {}, -1, false, true},
+      {{"A;1975-02-01"}, {"YYYY-MM-DD", "YYYY-DD-MM"}, 0, true, false},
   };
   for (const auto& c : cases) {
     CCsvReader reader;

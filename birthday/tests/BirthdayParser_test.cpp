@@ -213,6 +213,32 @@ TEST(ParseFileTest, ABadDateStopsWithAMessageAndTheEarlierPersonsAreComputed) {
   EXPECT_TRUE(f.ReadIncomplete);
 }
 
+// A person without a date has no place in the list: it stops the read like
+// a bad date, so the file is not written over with it.
+TEST(ParseFileTest, APersonWithoutADateStopsTheReadLikeABadDate) {
+  const std::string dateless[] = {
+      "<person><name>none</name><event>E</event></person>",
+      "<person><name>none</name><date/></person>",
+      "<person><name>none</name><date></date></person>",
+      "<person></person>",
+  };
+  for (const std::string& person : dateless) {
+    SCOPED_TRACE(person);
+    auto p = Parse(Doc(Person("A", "16.6.2000") + person + Person("C", "1.1.2000")));
+    const CBirthdayFile& f = p->file;
+    ASSERT_EQ(f.LastIndex, 1);
+    EXPECT_TRUE(f.ParseFailed);
+    EXPECT_EQ(f.ErrorPosition, "StringToTime");
+    EXPECT_EQ(f.Persons[0].DaysUntil, 1);
+    EXPECT_EQ(f.Persons[1].DaysUntil, kNoOccurrence);
+    ASSERT_EQ(p->prompts.size(), 1u);
+    CString want;
+    want.LoadString(108);
+    EXPECT_EQ(p->prompts[0].Text, want + "\n\nPosition:\tStringToTime");
+    EXPECT_TRUE(f.ReadIncomplete);
+  }
+}
+
 TEST(AppendPersonTest, NothingIsAddedBeyondThe500th) {
   CBirthdayFile file;
   for (int i = 0; i < kMaxPersons; ++i) ASSERT_NE(file.AppendPerson(), nullptr);
@@ -284,6 +310,7 @@ TEST(WriteTextTest, RefusesToWriteOverAFileThatWasNotReadWhole) {
   } cases[] = {
       {"cut at 500", Doc(ManyPersons(501)), 122},
       {"bad date", Doc(Person("A", "1.1.2000") + Person("B", "99.1.2000") + Person("C", "1.1.2000")), 108},
+      {"no date", Doc(Person("A", "1.1.2000") + "<person><name>B</name></person>" + Person("C", "1.1.2000")), 108},
       {"truncated", Doc(ManyPersons(3)).substr(0, 200), 108},
       {"not a birthday file", "<html><body>mine</body></html>", 108},
   };
@@ -306,8 +333,23 @@ TEST(WriteTextTest, RefusesToWriteOverAFileThatWasNotReadWhole) {
     if (c.message == 108) want += path.c_str();
     EXPECT_EQ(script.Requests()[0].Text, want);
     EXPECT_EQ(script.Requests()[0].Style, PromptIconStop);
-    // Another file takes what was read.
+    // Another file takes what was read, and reads back whole: the person a
+    // read stopped at is left out.
     EXPECT_TRUE(file.WriteText(other.c_str()));
+    CBirthdayFile back;
+    back.Path = other.c_str();
+    back.LoadFile();
+    EXPECT_FALSE(back.ReadIncomplete);
+    EXPECT_EQ(script.Requests().size(), 1u);
+    int readable = 0;
+    for (int i = 0; i <= file.LastIndex; ++i) {
+      const CPerson& person = file.Persons[static_cast<size_t>(i)];
+      if (person.DateText.IsEmpty()) continue;
+      ASSERT_LE(readable, back.LastIndex);
+      EXPECT_EQ(back.Persons[static_cast<size_t>(readable)].Name, person.Name);
+      ++readable;
+    }
+    EXPECT_EQ(back.LastIndex + 1, readable);
     // A copy, as the edit dialog holds, refuses too.
     CBirthdayFile copy = file;
     EXPECT_FALSE(copy.WriteText(file.Path));

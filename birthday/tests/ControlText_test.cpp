@@ -97,3 +97,20 @@ TEST(ControlTextTest, TheOpenCommandOfWebPagesTakesTheAddress) {
 }
 
 }  // namespace
+
+TEST(ControlTextTest, AddressPartsAreEncodedByteForByte) {
+  const struct {
+    const char* text;
+    const char* encoded;
+  } cases[] = {
+      {"Anna", "Anna"},
+      {"Anna Maria", "Anna%20Maria"},
+      {"a&b?subject=x", "a%26b%3Fsubject%3Dx"},
+      {"x@y.z,cc@evil", "x%40y.z%2Ccc%40evil"},
+      {"\"quoted\" -n", "%22quoted%22%20-n"},
+      {"B\xE4r%", "B%E4r%25"},
+      {"a-b._~", "a-b._~"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UrlEncode(c.text), c.encoded) << c.text;
+}

@@ -57,6 +57,44 @@ void ClickHeading(CColumnSortList& list, int column) {
   wintest::ClickAt(list.Header, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
+// The sorted heading draws its arrow in the light and dark edge colours,
+// pointing up or down; the other headings draw none.
+TEST(CColumnSortListTest, TheSortedHeadingDrawsItsArrowUpOrDown) {
+  CControlsDlg dlg;
+  RunDialog(dlg, [](CControlsDlg& d) {
+    ASSERT_TRUE(d.List.SetColumns("Days,100;Name,120"));
+    auto pixel = [&](int column, bool ascending, POINT at) {
+      d.List.Header.SortColumn = 0;
+      d.List.Header.SortAscending = ascending;
+      HDC screen = GetDC(nullptr);
+      HDC dc = CreateCompatibleDC(screen);
+      HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 20);
+      ReleaseDC(nullptr, screen);
+      const HGDIOBJ old = SelectObject(dc, bitmap);
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_HEADER;
+      item.itemID = static_cast<UINT>(column);
+      item.hDC = dc;
+      item.rcItem = {0, 0, 100, 20};
+      d.List.Header.DrawItem(&item);
+      const COLORREF colour = GetPixel(dc, at.x, at.y);
+      SelectObject(dc, old);
+      DeleteObject(bitmap);
+      DeleteDC(dc);
+      return colour;
+    };
+    // A quarter of the height is 5: the arrow lies in the last 15 pixels.
+    const COLORREF light = GetSysColor(COLOR_3DHILIGHT), dark = GetSysColor(COLOR_3DSHADOW),
+                   face = GetSysColor(COLOR_BTNFACE);
+    ASSERT_NE(light, face);
+    EXPECT_EQ(pixel(0, true, {90, 5}), light) << "the tip of an upward arrow";
+    EXPECT_EQ(pixel(0, true, {84, 14}), dark) << "its left foot";
+    EXPECT_EQ(pixel(0, false, {90, 5}), dark) << "the top edge of a downward arrow";
+    EXPECT_EQ(pixel(0, false, {94, 5}), light);
+    EXPECT_EQ(pixel(1, true, {90, 5}), face) << "no arrow in another heading";
+  });
+}
+
 TEST(CColumnSortListTest, SortsByTheClickedHeadingAndKeepsItsTexts) {
   CControlsDlg dlg;
   RunDialog(dlg, [](CControlsDlg& d) {
@@ -156,6 +194,40 @@ TEST(CCompletingEditTest, CompletesTypedWordsAndNeverADeletion) {
   });
 }
 
+// The link takes the size of its text, and the pointer entering it turns
+// it to the hover colour, underlined.
+TEST(CLinkStaticTest, FitsItsTextAndShowsThePointerOverIt) {
+  CControlsDlg dlg;
+  RunDialog(dlg, [](CControlsDlg& d) {
+    CLinkStatic& link = d.Link;
+    CRect client;
+    link.GetClientRect(&client);
+    SIZE text{};
+    {
+      HDC dc = GetDC(link);
+      const HGDIOBJ old = SelectObject(dc, link.UnderlinedFont.GetSafeHandle());
+      GetTextExtentPoint32A(dc, "Write to us", 11, &text);
+      SelectObject(dc, old);
+      ReleaseDC(link, dc);
+    }
+    EXPECT_EQ(client.Width(), text.cx) << "the template's 60 units give way to the text";
+    EXPECT_EQ(client.Height(), text.cy);
+
+    auto textColour = [&] {
+      HDC dc = GetDC(link);
+      d.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(link.m_hWnd));
+      const COLORREF colour = GetTextColor(dc);
+      ReleaseDC(link, dc);
+      return colour;
+    };
+    EXPECT_EQ(textColour(), link.LinkColour);
+    link.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_TRUE(link.PointerInside);
+    EXPECT_EQ(reinterpret_cast<HFONT>(link.SendMessage(WM_GETFONT)), link.UnderlinedFont.GetSafeHandle());
+    EXPECT_EQ(textColour(), link.HoverColour);
+  });
+}
+
 TEST(CLinkStaticTest, OpensItsAddressShowsItAsTipAndReportsAFailure) {
   CControlsDlg dlg;
   RunDialog(dlg, [](CControlsDlg& d) {
@@ -190,6 +262,8 @@ TEST(CLinkStaticTest, OpensItsAddressShowsItAsTipAndReportsAFailure) {
       ASSERT_EQ(prompts.Requests().size(), 1u);
       EXPECT_EQ(prompts.Requests()[0].Text, "Unable to open hyperlink:\n\nThe specified file was not found.");
       EXPECT_EQ(prompts.Requests()[0].Style & kPromptIconMask, PromptIconExclamation);
+      EXPECT_EQ(prompts.Requests()[0].Owner, PromptOwner::Window);
+      EXPECT_EQ(prompts.Requests()[0].Window, static_cast<void*>(d.m_hWnd)) << "owned by the link's dialog";
       // Where web pages have an open command, it was tried with the address.
       for (size_t i = 1; i < shell.Requests().size(); ++i)
         EXPECT_NE(shell.Requests()[i].CommandLine.Find(" mailto:someone@nightloom.example"), -1);

@@ -8,7 +8,10 @@ const CMagnetRect kWork{0, 0, 1024, 738};
 
 // A window being dragged: each step proposes the window's rectangle moved by
 // the pointer's step, as the system's move loop does, and the window then
-// stands where the magnet left the proposal.
+// stands where the magnet left the proposal. While nothing snaps, the free
+// position follows the proposal of each step rather than the window's
+// rectangle before it, so that a snapped window lets go on the step that
+// takes it out of reach, not one step later.
 struct Drag {
   CMagnetBorder magnet;
   CMagnetRect window;

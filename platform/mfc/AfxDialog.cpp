@@ -71,6 +71,9 @@ INT_PTR CALLBACK AfxDlgProc(HWND wnd, UINT message, WPARAM, LPARAM lp) {
   if (message != WM_INITDIALOG) return FALSE;
   auto* dialog = reinterpret_cast<CDialog*>(lp);
   if (!dialog || !dialog->SubclassWindow(wnd)) return TRUE;
+  // Placed as Windows places a program's dialogs, before the dialog's own
+  // initialisation, which may put it elsewhere.
+  dialog->CenterWindow();
   const CWnd::CurrentMessage saved = dialog->m_current;
   dialog->m_current = {message, 0, lp};
   const BOOL focusDefault = dialog->OnInitDialog();
@@ -94,8 +97,13 @@ INT_PTR CDialog::DoModal() {
 
   HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
   if (!owner) {
+    // Without a parent the dialog belongs to the window the user works in:
+    // the innermost modal dialog running (the main window when none is), to
+    // which it then gives the activation back.
+    for (auto it = Running().rbegin(); it != Running().rend() && !owner; ++it)
+      if (*it != this && (*it)->m_hWnd && ::IsWindowVisible((*it)->m_hWnd)) owner = (*it)->m_hWnd;
     CWnd* main = AfxGetMainWnd();
-    if (main && main != this) owner = main->m_hWnd;
+    if (!owner && main && main != this) owner = main->m_hWnd;
   }
   if (owner) owner = GetAncestor(owner, GA_ROOT);
   const bool disabledOwner = owner && ::IsWindowEnabled(owner);

@@ -4,8 +4,17 @@
 #include <cerrno>
 #include <cstring>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #ifdef _WIN32
+#include <io.h>
+#include <process.h>
 #include <share.h>
+#else
+#include <unistd.h>
 #endif
 
 #include "AfxHost.h"
@@ -25,7 +34,34 @@ const char* StdioMode(unsigned flags) {
   return "r+b";
 }
 
+// A file made here and now, never one that was there before.
+std::FILE* CreateNewStream(const CString& path, unsigned flags) {
+  const bool both = (flags & CFile::modeReadWrite) != 0;
+  const int access = both ? O_RDWR : O_WRONLY;
+#ifdef _WIN32
+  const int fd = _sopen(path.GetString(), _O_CREAT | _O_EXCL | _O_BINARY | access, _SH_DENYRW, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = _fdopen(fd, both ? "w+b" : "wb");
+  if (!stream) _close(fd);
+#else
+  const int fd = open(path.GetString(), O_CREAT | O_EXCL | access, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = fdopen(fd, both ? "w+b" : "wb");
+  if (!stream) close(fd);
+#endif
+  return stream;
+}
+
+unsigned long ProcessId() {
+#ifdef _WIN32
+  return static_cast<unsigned long>(_getpid());
+#else
+  return static_cast<unsigned long>(getpid());
+#endif
+}
+
 std::FILE* OpenStream(const CString& path, unsigned flags) {
+  if ((flags & CFile::modeCreateNew) && (flags & CFile::modeCreate)) return CreateNewStream(path, flags);
   const char* mode = StdioMode(flags);
 #ifdef _WIN32
   int share = _SH_DENYNO;
@@ -173,13 +209,28 @@ bool CStdioFile::WriteString(const CString& text) {
 }
 
 bool AfxWriteFileReplacing(const CString& path, const CString& text, bool textMode, CFileException* error) {
-  const CString temp = path + ".tmp";
+  // The temporary file lies beside the target, so that the replacement is a
+  // rename on one volume; its name is one no file has yet, so that neither a
+  // user's file nor another instance's write is taken over.
+  static std::atomic<unsigned> serial{0};
+  const unsigned long long clock =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  CString temp;
   {
     CStdioFile file;
-    if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive |
-                             (textMode ? CFile::typeText : CFile::typeBinary),
-                   error))
+    bool opened = false;
+    for (int attempt = 0; attempt < 100 && !opened; ++attempt) {
+      temp.Format("%s.%lx-%x-%llx.tmp", path.GetString(), ProcessId(), serial++, clock & 0xFFFFFF);
+      errno = 0;
+      opened = file.Open(temp, CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite |
+                                   CFile::shareExclusive | (textMode ? CFile::typeText : CFile::typeBinary),
+                         error);
+      if (!opened && errno != EEXIST) break;
+    }
+    if (!opened) {
+      if (error) error->m_strFileName = path;
       return false;
+    }
     const bool written = file.WriteString(text) && file.Flush();
     const int os = errno;
     file.Close();

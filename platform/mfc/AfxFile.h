@@ -56,6 +56,9 @@ class CFile {
     shareDenyRead = 0x0030,
     shareDenyNone = 0x0040,
     modeNoInherit = 0x0080,
+    // With modeCreate: fails when the file exists already, so that a
+    // temporary name never takes over a file someone else made.
+    modeCreateNew = 0x0100,
     modeCreate = 0x1000,
     modeNoTruncate = 0x2000,
     typeText = 0x4000,

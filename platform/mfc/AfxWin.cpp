@@ -1,5 +1,7 @@
 #include "AfxWin.h"
 
+#include <algorithm>
+
 #include <unordered_map>
 
 namespace {
@@ -169,7 +171,13 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wp, LPARAM lp, LRESULT* result) {
     case WM_COMMAND: {
       if (lp && ReflectToChild(reinterpret_cast<HWND>(lp), message, wp, lp, result)) return true;
       const CMsgEntry* e = map->Find(WM_COMMAND, HIWORD(wp), LOWORD(wp));
-      return e && e->Call(*this, wp, lp, *result);
+      if (e && e->Call(*this, wp, lp, *result)) return true;
+      // A menu or key command no window took goes to the application.
+      if (!lp && AfxGetApp() && AfxGetApp()->OnCmdMsg(LOWORD(wp))) {
+        *result = 0;
+        return true;
+      }
+      return false;
     }
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lp);
@@ -272,6 +280,27 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wp, LPARAM lp) con
   return SendDlgItemMessageA(m_hWnd, id, message, wp, lp);
 }
 void CWnd::GetWindowRect(RECT* r) const { ::GetWindowRect(m_hWnd, r); }
+
+void CWnd::CenterWindow() {
+  HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+  if (owner && (!::IsWindowVisible(owner) || ::IsIconic(owner))) owner = nullptr;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  HMONITOR where = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                         : MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY);
+  if (!GetMonitorInfoA(where, &monitor)) SystemParametersInfoA(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+  const RECT work = monitor.rcWork;
+  RECT around = work;
+  if (owner) ::GetWindowRect(owner, &around);
+  RECT r;
+  ::GetWindowRect(m_hWnd, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  int x = around.left + ((around.right - around.left) - width) / 2;
+  int y = around.top + ((around.bottom - around.top) - height) / 2;
+  x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - width));
+  y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - height));
+  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 void CWnd::GetClientRect(RECT* r) const { ::GetClientRect(m_hWnd, r); }
 void CWnd::ScreenToClient(POINT* p) const { ::ScreenToClient(m_hWnd, p); }
 void CWnd::ScreenToClient(RECT* r) const {
@@ -346,6 +375,36 @@ HINSTANCE AfxGetInstanceHandle() {
 HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
 
 HICON CWinApp::LoadIcon(UINT id) const { return LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id)); }
+
+const std::vector<CAppCommand>& CWinApp::GetCommandMap() const {
+  static const std::vector<CAppCommand> none;
+  return none;
+}
+
+bool CWinApp::OnCmdMsg(UINT id) {
+  for (const CAppCommand& command : GetCommandMap()) {
+    if (command.Id != id || !command.Handler) continue;
+    (this->*command.Handler)();
+    return true;
+  }
+  return false;
+}
+
+void CWinApp::OnHelp() {
+  HWND target = ::GetActiveWindow();
+  if (!target) target = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+  if (!target) return;
+  HELPINFO info{};
+  info.cbSize = sizeof info;
+  info.iContextType = HELPINFO_WINDOW;
+  HWND focus = ::GetFocus();
+  if (!focus || (focus != target && !::IsChild(target, focus))) focus = target;
+  info.hItemHandle = focus;
+  info.iCtrlId = focus == target ? 0 : ::GetDlgCtrlID(focus);
+  info.dwContextId = static_cast<DWORD_PTR>(::GetWindowContextHelpId(focus));
+  ::GetCursorPos(&info.MousePos);
+  ::SendMessageA(target, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
 
 int CWinApp::Run() {
   MSG msg;

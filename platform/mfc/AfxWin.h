@@ -124,6 +124,10 @@ class CWnd {
   void ClientToScreen(POINT* p) const;
   bool SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags);
   void MoveWindow(int x, int y, int cx, int cy, bool repaint = true);
+  // Places the window centred on its owner (on the work area of the owner's
+  // monitor when it has none, or when the owner is hidden or minimised),
+  // kept inside that work area.
+  void CenterWindow();
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
   bool KillTimer(UINT_PTR id);
   DWORD GetStyle() const;
@@ -389,6 +393,17 @@ bool AfxPreTranslateMessage(MSG* msg);
 
 // ---- the application -----------------------------------------------------
 
+// The standard help command, sent by a Help menu item or key of a program.
+constexpr UINT ID_HELP = 0xE146;
+
+class CWinApp;
+// The commands an application handles: a command that no window's message
+// map took goes to the application's map.
+struct CAppCommand {
+  UINT Id = 0;
+  void (CWinApp::*Handler)() = nullptr;
+};
+
 class CWinApp {
  public:
   explicit CWinApp(const char* appName = nullptr);
@@ -402,6 +417,15 @@ class CWinApp {
   virtual int Run();
 
   HICON LoadIcon(UINT id) const;
+
+  // The application's command map (none by default) and the routing into it:
+  // true when the command had an entry, which then ran.
+  virtual const std::vector<CAppCommand>& GetCommandMap() const;
+  bool OnCmdMsg(UINT id);
+  // The default help handler: asks the active window of the program (the
+  // main window when none is active) for its help, as F1 does, so that each
+  // window shows its own topic.
+  void OnHelp();
   // The profile lives in the registry: HKCU\Software\<registry key>\<profile
   // name>\<section>, the registry key being the one SetRegistryKey gave, or
   // the profile name alone when none was given.

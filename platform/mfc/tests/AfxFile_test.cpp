@@ -112,6 +112,40 @@ TEST(AfxWriteFileReplacingTest, ReplacesTheTargetAndLeavesNoTemporary) {
   std::filesystem::remove(path);
 }
 
+// The temporary file's name is one no file has: a user's file that looks
+// like one, and the writes of another instance, are left alone.
+TEST(AfxWriteFileReplacingTest, TakesOverNoFileBesideTheTarget) {
+  const std::filesystem::path folder = TempPath("afx_replace_folder");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "book.bdf").string();
+  const std::string mine = path + ".tmp";
+  WriteBytes(mine, "the user's own file");
+  for (const char* text : {"first\n", "second\n"}) ASSERT_TRUE(AfxWriteFileReplacing(path.c_str(), text, false));
+  EXPECT_EQ(ReadBytes(path), "second\n");
+  EXPECT_EQ(ReadBytes(mine), "the user's own file");
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    ++files;
+    (void)entry;
+  }
+  EXPECT_EQ(files, 2) << "no temporary file is left behind";
+  std::filesystem::remove_all(folder);
+}
+
+TEST(CFileTest, CreateNewRefusesAFileThatExists) {
+  const std::string path = TempPath("afx_create_new.txt");
+  std::filesystem::remove(path);
+  CFile file;
+  ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite));
+  file.Close();
+  WriteBytes(path, "kept");
+  CFileException error;
+  EXPECT_FALSE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite, &error));
+  EXPECT_EQ(ReadBytes(path), "kept");
+  std::filesystem::remove(path);
+}
+
 TEST(AfxWriteFileReplacingTest, FailsIntoAMissingFolder) {
   const std::string path = TempPath("afx_no_such_dir/target.txt");
   CFileException error;

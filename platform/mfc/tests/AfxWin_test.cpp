@@ -104,6 +104,11 @@ class CTestDlg : public CDialog {
   int Presses = 0, Changes = 0, ParentUpdates = 0, SelChanges = 0, DoubleClicks = 0, Shows = 0;
   std::vector<WPARAM> KeysSeen;
   std::vector<UINT> SysCommands;
+  std::vector<HELPINFO> HelpRequests;
+  BOOL OnHelpInfo(HELPINFO* info) {
+    HelpRequests.push_back(*info);
+    return TRUE;
+  }
   CTestEdit Edit;
   CTestStatic Link;
   CTestList List;
@@ -119,6 +124,7 @@ class CTestDlg : public CDialog {
         afxmsg::Notify(NM_DBLCLK, IDC_LIST, &CTestDlg::OnDoubleClick),
         afxmsg::SysCommand(&CTestDlg::OnSysCommand),
         afxmsg::Message(WM_SHOWWINDOW, &CTestDlg::OnShow),
+        afxmsg::HelpInfo(&CTestDlg::OnHelpInfo),
     });
     return map;
   }
@@ -419,6 +425,92 @@ TEST(CWinAppTest, RunsItsInitialisationAndEndsWithTheExitValue) {
   EXPECT_EQ(AfxWinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL), 3);
   EXPECT_NE(app.MainHandleInside, nullptr) << "boxes owned by the main window get its handle";
   EXPECT_EQ(AfxGetMainWndHandle(), nullptr);
+}
+
+// Answers the next showing of `dlg` with `button`, after `fill`.
+wintest::DialogAnswer AnswerDialog(CDialog& dlg, std::function<void(HWND)> fill, int button = IDOK) {
+  wintest::DialogAnswerSpec spec;
+  spec.match = [&dlg](HWND wnd) { return CWnd::FromHandlePermanent(wnd) == &dlg; };
+  spec.fill = std::move(fill);
+  spec.button = button;
+  return wintest::AnswerNextDialog(spec, wintest::Watch::kThread);
+}
+
+POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// A dialog shows centred on its owner, the first on the work area; one
+// opened without a parent belongs to the innermost modal dialog, not to the
+// main window below it, and gives that one the activation back.
+TEST(CDialogTest, DialogsAreCentredOnTheirOwnerAndAParentlessOneBelongsToTheInnermostModal) {
+  CWinApp app("Layer owner app");
+  CTestDlg outer, inner(&outer), parentless;
+  app.m_pMainWnd = &outer;
+  RECT work{}, outerRect{}, innerRect{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  HWND parentlessOwner = nullptr, activeAfter = nullptr, outerWnd = nullptr, innerWnd = nullptr;
+  auto outerAnswer = AnswerDialog(outer, [&](HWND wnd) {
+    outerWnd = wnd;
+    GetWindowRect(wnd, &outerRect);
+    auto innerAnswer = AnswerDialog(inner, [&](HWND wnd2) {
+      innerWnd = wnd2;
+      GetWindowRect(wnd2, &innerRect);
+      auto last = AnswerDialog(parentless, [&](HWND w) { parentlessOwner = GetWindow(w, GW_OWNER); });
+      parentless.DoModal();
+      activeAfter = GetActiveWindow();
+    });
+    inner.DoModal();
+  });
+  outer.DoModal();
+  app.m_pMainWnd = nullptr;
+  ASSERT_TRUE(outerAnswer.Answered());
+  const POINT workCentre = CentreOf(work), outerCentre = CentreOf(outerRect), innerCentre = CentreOf(innerRect);
+  EXPECT_LE(std::abs(outerCentre.x - workCentre.x), 1);
+  EXPECT_LE(std::abs(outerCentre.y - workCentre.y), 1);
+  EXPECT_LE(std::abs(innerCentre.x - outerCentre.x), 1);
+  EXPECT_LE(std::abs(innerCentre.y - outerCentre.y), 1);
+  ASSERT_NE(innerWnd, nullptr);
+  EXPECT_EQ(parentlessOwner, innerWnd);
+  EXPECT_NE(parentlessOwner, outerWnd);
+  // The activation goes back only when the dialog had it: another test on
+  // the shared desktop may hold it.
+  if (activeAfter) EXPECT_EQ(activeAfter, innerWnd);
+}
+
+class CHelpApp : public CWinApp {
+ public:
+  CHelpApp() : CWinApp("Layer help app") {}
+  const std::vector<CAppCommand>& GetCommandMap() const override {
+    static const std::vector<CAppCommand> map = {{ID_HELP, &CWinApp::OnHelp}};
+    return map;
+  }
+};
+
+// The help command of a menu or key that no window takes reaches the
+// application, whose default handler asks the active window for its help;
+// a command the application does not list, and a control's click, stay
+// unhandled.
+TEST(CWinAppTest, TheHelpCommandGoesThroughTheApplicationToTheActiveWindowsHelp) {
+  for (bool listed : {true, false}) {
+    SCOPED_TRACE(listed ? "listed" : "no command map");
+    std::unique_ptr<CWinApp> app = listed ? std::unique_ptr<CWinApp>(new CHelpApp) : std::make_unique<CWinApp>();
+    CTestDlg dlg;
+    app->m_pMainWnd = &dlg;
+    LRESULT unknown = 1;
+    dlg.OnInit = [&](CTestDlg& d) {
+      d.SendMessage(WM_COMMAND, ID_HELP, 0);
+      unknown = d.SendMessage(WM_COMMAND, 0xE999, 0);
+      d.SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED), reinterpret_cast<LPARAM>(d.Check.m_hWnd));
+      d.EndDialog(IDOK);
+    };
+    dlg.DoModal();
+    ASSERT_EQ(dlg.HelpRequests.size(), listed ? 1u : 0u);
+    if (listed) {
+      EXPECT_EQ(dlg.HelpRequests[0].cbSize, sizeof(HELPINFO));
+      EXPECT_EQ(dlg.HelpRequests[0].iContextType, HELPINFO_WINDOW);
+    }
+    EXPECT_EQ(unknown, 0);
+    app->m_pMainWnd = nullptr;
+  }
 }
 
 TEST(CWinAppTest, ProfileBinaryValuesLiveUnderTheProgramsKey) {
