@@ -144,8 +144,9 @@ void TGIFAnimator::SetAsyncDrawing(bool value) {
   Lock();
   if (value != FAsyncDrawing) {
     FAsyncDrawing = value;
-    // The animator composes and draws its bitmaps with their canvases
-    // locked, which is what makes drawing from the timer's thread safe.
+    // Frames drawn from the timer's thread meet the window thread's drawing
+    // of the same bitmaps: from now on every bitmap draws under its lock.
+    if (value) TBitmap::SetLockedDrawing(true);
     FTimer->SetSyncEvent(!value);
   }
   Unlock();

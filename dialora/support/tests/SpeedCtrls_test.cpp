@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SpeedCtrls.h"
+#include "VCLUtils.h"
 #include "classlib/FormResource.h"
 #include "classlib/Forms.h"
 #include "wintest.h"
@@ -214,6 +215,27 @@ TEST_F(SpeedButtonTest, FramesFollowTheLookAndThePress) {
   const TColor a = Pixel(form->GroupA, 5, 5), next = Pixel(form->GroupA, 6, 5);
   EXPECT_NE(a, next);
   EXPECT_TRUE(a == RGBOf(clBtnFace) || a == RGBOf(clBtnHighlight));
+}
+
+TEST_F(SpeedButtonTest, FlatButtonRaisesUnderTheMouseOfTheActiveWindow) {
+  auto one = MakeGlyph({clRed});
+  form->Flat->SetGlyph(one.get());
+  int entered = 0, left = 0;
+  form->Flat->OnMouseEnter = [&](TObject*) { ++entered; };
+  form->Flat->OnMouseLeave = [&](TObject*) { ++left; };
+  SetForegroundWindow(form->Handle());
+  // The shared desktop's focus belongs to whichever test took it last.
+  if (!wintest::PumpUntil([] { return dialora::IsActiveWindowOfThisThread(); }, std::chrono::seconds(2)))
+    GTEST_SKIP() << "another window stays active";
+  const POINT p = Centre(form->Flat);
+  SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  EXPECT_TRUE(form->Flat->MouseInside());
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(Pixel(form->Flat, 0, 0), RGBOf(clBtnHighlight)) << "raised under the mouse";
+  EXPECT_EQ(Pixel(form->Flat, 8, 8), RGBOf(clRed)) << "in its own colours";
+  SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(290, 110));
+  EXPECT_FALSE(form->Flat->MouseInside());
+  EXPECT_EQ(left, 1);
 }
 
 TEST_F(SpeedButtonTest, TransparentButtonShowsTheFormUnderIt) {
