@@ -31,7 +31,14 @@ class TRecordingMenu : public TPopupMenu {
   void Popup(int x, int y) override {
     Shown.push_back({x, y});
     ShownFor = PopupComponent;
+    if (ClosingClick) {
+      // The press that closes a real menu stays queued for the form.
+      auto* b = dynamic_cast<TControl*>(PopupComponent);
+      PostMessageA(b->Parent()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(b->GetLeft() + 3, b->GetTop() + 3));
+    }
   }
+  bool ClosingClick = false;
 };
 
 class TSpeedForm : public TForm {
@@ -362,6 +369,14 @@ TEST_F(SpeedButtonTest, PressDropsTheMenuDownBelowAndDoesNotClick) {
     for (int y = 0; y < img->GetHeight(); ++y)
       if (img->Canvas()->Pixels(x, y) == RGBOf(clBtnText)) ++ink;
   EXPECT_EQ(ink, 7 + 5 + 3 + 1);
+  // The click that closed the menu on the button does not open it again.
+  form->DropMenu->ClosingClick = true;
+  Press(form->Menu);
+  ASSERT_EQ(form->DropMenu->Shown.size(), 3u);
+  form->DropMenu->ClosingClick = false;
+  wintest::PumpPending();
+  EXPECT_EQ(form->DropMenu->Shown.size(), 3u);
+  Release(form->Menu);
   // A freed menu is no longer referred to.
   delete form->DropMenu;
   form->DropMenu = nullptr;
