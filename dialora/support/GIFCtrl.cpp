@@ -10,8 +10,16 @@ namespace dialora {
 
 using namespace classlib;
 
+CLASSLIB_DESCRIBE(TGIFAnimatorImage, c) {}
+
+void TGIFAnimatorImage::LoadFromResourceName(const std::string& name) {
+  TResourceStream stream(name);
+  LoadFromStream(&stream);
+  FResourceName = name;
+}
+
 TGIFAnimator::TGIFAnimator(TComponent* AOwner)
-    : TImageControl(AOwner), FImage(std::make_unique<TGIFImage>()), FTimer(std::make_unique<TThreadTimer>(nullptr)) {
+    : TImageControl(AOwner), FImage(std::make_unique<TGIFAnimatorImage>()), FTimer(std::make_unique<TThreadTimer>(nullptr)) {
   FGraphic = FImage.get();
   FImage->OnChange = [this](TObject*) { ImageChanged(); };
   FTimer->SetEnabled(false);
@@ -157,6 +165,12 @@ HPALETTE TGIFAnimator::GetPalette() { return FImage && !FImage->Empty() ? FImage
 void TGIFAnimator::AdjustImageSize() {
   if (ComponentState.Contains(csLoading) || !FAutoSize || FImage->Empty()) return;
   SetBounds(FLeft, FTop, FImage->ScreenWidth(), FImage->ScreenHeight());
+}
+
+void TGIFAnimator::Loaded() {
+  TImageControl::Loaded();
+  // An image read with the form sizes the control once loading is over.
+  AdjustImageSize();
 }
 
 void TGIFAnimator::Resize() {
