@@ -173,6 +173,18 @@ TEST_F(CheckListBoxTest, AnItemPaintsItsBoxImageAndText) {
   EXPECT_EQ(b.Canvas()->Pixels(5, 10), window);
 }
 
+TEST_F(CheckListBoxTest, ASortedListChecksTheItemItAdded) {
+  list->Items()->Clear();
+  list->SetSorted(true);
+  list->AddItem("Mike", false, -1);
+  const int alpha = list->AddItem("Alpha", true, 3);
+  EXPECT_EQ(alpha, 0);
+  EXPECT_EQ(list->Items()->Get(0), "Alpha");
+  EXPECT_TRUE(list->GetChecked(0));
+  EXPECT_EQ(list->GetImageIndex(0), 3);
+  EXPECT_FALSE(list->GetChecked(1));
+}
+
 TEST_F(CheckListBoxTest, EveryItemKeepsOneObjectUntilItGoes) {
   EXPECT_EQ(list->ObjectCount(), 3);
   list->ItemObject(1)->Reference = &form;
