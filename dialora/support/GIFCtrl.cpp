@@ -31,6 +31,12 @@ TGIFAnimator::~TGIFAnimator() {
   ComponentState.Include(csDestroying);
   OnChange = OnFrameChanged = OnStart = OnStop = nullptr;
   StopAnimation(false);
+  // A tick under way in the timer's thread finishes first; what it hands to
+  // this thread meanwhile is run here, or it would wait for ever.
+  while (FTicking.load() > 0) {
+    CheckSynchronize();
+    Sleep(1);
+  }
   // The timer goes first, so that no tick finds the image gone.
   FTimer.reset();
   Lock();
@@ -317,6 +323,11 @@ void TGIFAnimator::OnMainThread(const std::function<void()>& call) {
 }
 
 void TGIFAnimator::TimerTick() {
+  ++FTicking;
+  struct Done {
+    std::atomic<int>& ticking;
+    ~Done() { --ticking; }
+  } done{FTicking};
   if (FDestroying || ControlState.Contains(csPaintCopy) || !FVisible || FImage->Count() < 2 || !FParent ||
       !FParent->HandleAllocated())
     return;

@@ -89,6 +89,7 @@ class TGIFAnimator : public TImageControl {
   std::atomic<bool> FAnimating{false};
   std::atomic<bool> FPainting{false};
   std::atomic<bool> FDestroying{false};
+  std::atomic<int> FTicking{0};
   bool FAsyncDrawing = false, FAutoSize = true, FCenter = false, FStretch = false, FTransparent = true;
 };
 

@@ -240,6 +240,22 @@ TEST_F(GIFAnimatorTest, AFormResourceTakesItsImageFromTheProgramsResources) {
   EXPECT_EQ(named->ResourceName(), "ANIMGIF") << "written back as the same reference";
 }
 
+TEST_F(GIFAnimatorTest, AnAnimationDrawnFromItsThreadCanBeFreedWhilePlaying) {
+  auto gif = MakeGif({{clRed, {0, 0, 8, 8}, 50, 1}, {clLime, {0, 0, 8, 8}, 50, 1}});
+  for (int round = 0; round < 5; ++round) {
+    auto* a = new TGIFAnimator(form);
+    a->SetParent(form);
+    a->SetBounds(100, 60, 8, 8);
+    a->SetImage(gif.get());
+    a->SetAsyncDrawing(true);
+    a->OnFrameChanged = [](TObject*) {};
+    a->SetAnimate(true);
+    wintest::PumpUntil([] { return false; }, std::chrono::milliseconds(60 + 20 * round));
+    // Freed while a tick may be drawing it from the timer's thread.
+    delete a;
+  }
+}
+
 TEST_F(GIFAnimatorTest, TransparentFramesLetTheFormShowThrough) {
   // A frame whose colour is its transparent colour shows what lies under it.
   auto gif = MakeGif({{clRed, {0, 0, 8, 8}, 100, 1}, {clLime, {0, 0, 8, 8}, 100, 1}});
