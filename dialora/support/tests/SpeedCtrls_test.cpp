@@ -299,6 +299,15 @@ TEST_F(SpeedButtonTest, GroupedButtonsStayDownAndRaiseEachOther) {
   // Without a group a button cannot stay down.
   form->Plain->SetDown(true);
   EXPECT_FALSE(form->Plain->GetDown());
+  // A double click counts only on a button that is down.
+  int doubles = 0;
+  for (TGlyphSpeedButton* b : {form->Plain, form->GroupA}) b->OnDblClick = [&](TObject*) { ++doubles; };
+  form->GroupA->SetDown(true);
+  form->GroupA->SetAllowAllUp(false);
+  wintest::DoubleClickAt(form->Handle(), Centre(form->Plain));
+  EXPECT_EQ(doubles, 0);
+  wintest::DoubleClickAt(form->Handle(), Centre(form->GroupA));
+  EXPECT_EQ(doubles, 1);
 }
 
 TEST_F(SpeedButtonTest, PressAndReleaseInsideClicksOnceAndOutsideNot) {
