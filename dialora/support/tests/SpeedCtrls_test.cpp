@@ -204,6 +204,23 @@ TEST_F(SpeedButtonTest, EachStateShowsItsSliceOrAMadeForm) {
   EXPECT_TRUE(disabled == RGBOf(clBtnShadow) || disabled == RGBOf(clBtnHighlight) || disabled == RGBOf(clBtnFace));
 }
 
+TEST_F(SpeedButtonTest, PicturesFromAnImageListHaveTheirDisabledAndGreyForms) {
+  TImageList images(nullptr);
+  TBitmap red(16, 16);
+  red.Canvas()->Brush()->SetColor(clRed);
+  red.Canvas()->FillRect({0, 0, 16, 16});
+  images.AddMasked(&red, clNone);
+  form->Plain->SetImageSource(&images, 0);
+  EXPECT_EQ(Pixel(form->Plain, 8, 8), RGBOf(clRed));
+  form->Plain->SetEnabled(false);
+  EXPECT_NE(Pixel(form->Plain, 8, 8), RGBOf(clRed));
+  form->Flat->SetImageSource(&images, 0);
+  const int grey = (255 * 77) >> 8;
+  EXPECT_EQ(Pixel(form->Flat, 8, 8), static_cast<TColor>(RGB(grey, grey, grey)));
+  form->Plain->SetImageSource(nullptr, -1);
+  form->Flat->SetImageSource(nullptr, -1);
+}
+
 TEST_F(SpeedButtonTest, FramesFollowTheLookAndThePress) {
   TGlyphSpeedButton* b = form->Plain;
   const int w = b->GetWidth() - 1, h = b->GetHeight() - 1;
