@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "EditReminder.h"
+#include "RebootUnit.h"
+#include "ReminderTrigger.h"
 #include "ReminderShell.h"
 #include "ReminderVersionWin.h"
 #include "classlib/Dialogs.h"
@@ -26,12 +28,7 @@ const char* const kHotKeyKeys[3] = {"ViewHotKey", "AddHotKey", "ShowHotKey"};
 TReminderMainForm::TReminderMainForm(TComponent* AOwner) : TForm(AOwner) {
   RegisterReminderMainClasses();
   const TReminderEffects* effects = ReminderStart().Effects;
-  if (!effects) {
-    FOwnEffects = std::make_unique<TWindowsEffects>();
-    static TReminderEffects windowsEffects;
-    windowsEffects = FOwnEffects->Effects();
-    effects = &windowsEffects;
-  }
+  if (!effects || !effects->Sound || !effects->Starter || !effects->Exit) throw Exception(SNoBackends);
   FData = std::make_unique<TReminderMainData>(*this, *effects);
 }
 
@@ -88,7 +85,15 @@ void TReminderMainForm::FormCreate(TObject*) {
   Application->OnMinimize = [this](TObject* sender) { HideOnMinimize(sender); };
   PageControl->SetActivePageIndex(0);
 
-  if (!FData->StartUpPasses()) {
+  bool haveData = true;
+  try {
+    haveData = FData->StartUpPasses();
+  } catch (const Exception& e) {
+    // The icon is the program's only face: without it a program that could
+    // not read its files would run on unseen.
+    ShowErrorMessage("The reminder files could not be read: " + e.Message);
+  }
+  if (!haveData) {
     TIniFile options(FData->OptionsFileName);
     if (!options.ReadBool("Option", "MinimizeOnStart", false)) ShowMainWindow();
   }
@@ -99,7 +104,9 @@ void TReminderMainForm::FormCreate(TObject*) {
 
 void TReminderMainForm::FormDestroy(TObject*) {
   // Ended at the second-instance question, the files were never touched.
-  if (!FEnded && FData->ReminderWaiting) FData->ReturnQueueToData();
+  // Whatever the waiting flag says: a reminder whose answer failed half-way
+  // is still in the queue file.
+  if (!FEnded) FData->ReturnQueueToData();
   UnregisterHotKeys();
   if (FHoldsSemaphore && FSemaphore) CloseHandle(FSemaphore);
   FSemaphore = nullptr;
@@ -430,17 +437,6 @@ bool TReminderMainForm::AutoPopUp() {
   return options.ReadBool("Option", "AutoPopUp", false);
 }
 
-void TReminderMainForm::ActionShowReminderExecute() {
-  // The fired-reminder window is not here yet: the main window shows, with
-  // the reminder waiting in the tray menu.
-  if (ModalGuard()) return;
-  ShowMainWindow();
-}
-
-void TReminderMainForm::ShowShutdownCountdown(int) {
-  // The countdown window is not here yet; nothing exits Windows without it.
-}
-
 // ---- commands ----------------------------------------------------------------
 
 void TReminderMainForm::ShowMainMenuClick(TObject*) {
@@ -462,21 +458,26 @@ void TReminderMainForm::ActionAddNewReminderExecute(TObject*) {
   if (ModalGuard()) return;
   if (!WaitingCheck("add")) {
     TEditorMode mode{true, false, false, TIniFile(FData->OptionsFileName).ReadBool("Option", "UseInterval", false)};
-    FData->PauseAlarmTimer();
-    {
-      std::unique_ptr<TEditReminderForm> editor(NewForm<TEditReminderForm>(Application));
-      editor->Data = FData.get();
-      editor->Mode = &mode;
-      ActiveModal = amEditor;
-      ActiveModalWindow = editor->Handle();
-      editor->ShowModal();
-      ActiveModal = amNone;
-      ActiveModalWindow = nullptr;
-    }
-    FData->ResumeAlarmTimer();
-    if (mode.Refresh) FData->RefreshReminders();
+    OpenEditor(mode, 0);
   }
   UpdateTrayIcon();
+}
+
+void TReminderMainForm::OpenEditor(TEditorMode& mode, std::int64_t index) {
+  FData->PauseAlarmTimer();
+  {
+    std::unique_ptr<TEditReminderForm> editor(NewForm<TEditReminderForm>(Application));
+    editor->Data = FData.get();
+    editor->Mode = &mode;
+    editor->EditIndex = index;
+    ActiveModal = amEditor;
+    ActiveModalWindow = editor->Handle();
+    editor->ShowModal();
+    ActiveModal = amNone;
+    ActiveModalWindow = nullptr;
+  }
+  FData->ResumeAlarmTimer();
+  if (mode.Refresh) FData->RefreshReminders();
 }
 
 void TReminderMainForm::HelpMenuClick(TObject*) { Application->HelpCommand(HELP_FINDER, 0); }
@@ -539,6 +540,7 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
   c.Field("ButtonHelp", &TReminderMainForm::ButtonHelp);
   c.Field("TimerAlarm", &TReminderMainForm::TimerAlarm);
   c.Field("AnimateIconTimer", &TReminderMainForm::AnimateIconTimer);
+  c.Field("TimerReboot", &TReminderMainForm::TimerReboot);
   c.Field("ImageList1", &TReminderMainForm::ImageList1);
   c.Field("ImageList2", &TReminderMainForm::ImageList2);
   c.Field("ReminderPopupMenu", &TReminderMainForm::ReminderPopupMenu);
@@ -555,6 +557,7 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
   c.Method("FormCloseQuery", &TReminderMainForm::FormCloseQuery);
   c.Method("TimerAlarmTimer", &TReminderMainForm::TimerAlarmTimer);
   c.Method("AnimateIconTimerTimer", &TReminderMainForm::AnimateIconTimerTimer);
+  c.Method("TimerRebootTimer", &TReminderMainForm::TimerRebootTimer);
   c.Method("ReminderListViewCustomDrawItem", &TReminderMainForm::ReminderListViewCustomDrawItem);
   c.Method("ReminderPopupMenuPopup", &TReminderMainForm::ReminderPopupMenuPopup);
   c.Method("ComboBoxViewChange", &TReminderMainForm::ComboBoxViewChange);
@@ -574,6 +577,8 @@ void RegisterReminderMainClasses() {
   static const bool registered = [] {
     RegisterPmClasses();
     RegisterEditReminderClasses();
+    RegisterReminderTriggerClasses();
+    RegisterRebootClasses();
     RegisterClass(TReminderMainForm::StaticClass());
     return true;
   }();

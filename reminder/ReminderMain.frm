@@ -114,6 +114,12 @@ TReminderMainForm ReminderMainForm {
     Interval = 500
     OnTimer = AnimateIconTimerTimer
   }
+  // The countdown's second.
+  TTimer TimerReboot {
+    Enabled = False
+    Interval = 1000
+    OnTimer = TimerRebootTimer
+  }
   // The pictures of the menu's actions and of the blinking tray icon.
   TPmCustomImageList ImageList1 {
     Bitmap = resource "MENUIMAGES"

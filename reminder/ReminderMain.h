@@ -8,7 +8,6 @@
 #include <string>
 
 #include "PmItem.h"
-#include "ReminderEffectsWin.h"
 #include "ReminderMainData.h"
 #include "classlib/ComCtrls.h"
 #include "classlib/ExtCtrls.h"
@@ -27,9 +26,23 @@ inline constexpr const char* SAlreadyRunning =
 constexpr UINT kTrayCallback = WM_USER;
 constexpr UINT kTrayIconId = 100;
 
+inline constexpr const char* SCloseReminderWindow = "Please close the reminder window first.";
+inline constexpr const char* SPasswordNotCorrect = "Password is not correct";
+inline constexpr const char* SEmptyListQuestion =
+    "Reminder list is empty, do you want to continue using Orvi Reminder?\r\rYou can hide this dialog in the "
+    "future by checking the\rDo not ask when reminder list is empty checkbox in Options page";
+inline constexpr const char* SNoBackends =
+    "Orvi Reminder was started without its sound, program and exit backends and cannot run.";
+
+class TReminderTriggerForm;
+class TRebootForm;
+struct TEditorMode;
+
 // Where the main window takes its start from: the program's path and first
-// parameter (the base name of its files), and the effects of firing. Tests
-// put their own in before the form is made.
+// parameter (the base name of its files), and the effects of firing. The
+// program's body puts in the real effects, tests their own; without them the
+// main window refuses to start, so nothing can reach the real ones by
+// forgetting to set them.
 struct TReminderStart {
   std::string ProgramPath;
   std::string FirstParameter;
@@ -59,6 +72,7 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   classlib::TButton* ButtonHelp = nullptr;
   classlib::TTimer* TimerAlarm = nullptr;
   classlib::TTimer* AnimateIconTimer = nullptr;
+  classlib::TTimer* TimerReboot = nullptr;
   TPmCustomImageList* ImageList1 = nullptr;
   TPmCustomImageList* ImageList2 = nullptr;
   TPmPopupMenu* ReminderPopupMenu = nullptr;
@@ -99,6 +113,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void ButtonOKClick(classlib::TObject* Sender);
   void ButtonHelpClick(classlib::TObject* Sender);
 
+  void TimerRebootTimer(classlib::TObject* Sender);
+
   void AddTrayIcon();
   void RemoveTrayIcon();
   void UpdateDefaultMenuItem();
@@ -127,6 +143,10 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   bool OptionDefaultAdd() const { return FDefaultAdd; }
   // The picture the blinking icon shows now (-2 while it does not blink).
   int TrayPicture() const { return FTrayPicture; }
+  // The fired-reminder window and the countdown while they are open.
+  TReminderTriggerForm* TriggerForm() const { return FTriggerForm; }
+  TRebootForm* RebootForm() const { return FRebootForm; }
+  int RebootSeconds() const { return FRebootSeconds; }
 
   // TReminderHost
   void SetAlarmTimerEnabled(bool enabled) override;
@@ -138,7 +158,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void ShowReminderWaiting() override;
   bool AutoPopUp() override;
   void ActionShowReminderExecute() override;
-  void ShowShutdownCountdown(int kind) override;
+  void ShowNoReminderWaiting() override;
+  void ShowShutdownCountdown(int kind, bool unconditional) override;
   void TerminateProgram() override;
 
   void WndProc(classlib::TMessage& message) override;
@@ -151,9 +172,20 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   // Shows a picture of ImageList1 (none for -1) in the tray icon.
   void ShowTrayPicture(int index);
   int HotKeyItem(int which) const;
+  // Opens the editor (the alarm timer paused meanwhile) and refreshes the
+  // list after a save.
+  void OpenEditor(TEditorMode& mode, std::int64_t index);
+  // The reminder handed to the editor from its window or the countdown: the
+  // list is refilled and the editor opens on its row.
+  void EditHandedOverReminder(std::int64_t index);
+  // The global password, asked before a protected reminder is shown; true
+  // when it was given.
+  bool PasswordAccepted();
+  // After the last reminder was answered: asks whether to go on with an
+  // empty list; false when the program ends.
+  bool ContinueWithEmptyList();
   classlib::TComboBox* HotKeyBox(int which) const;
 
-  std::unique_ptr<TWindowsEffects> FOwnEffects;
   std::unique_ptr<TReminderMainData> FData;
   NOTIFYICONDATAA FTray{};
   bool FFilled = false;
@@ -167,6 +199,9 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   HICON FAnimationIcon = nullptr;
   int FAnimationPhase = 0;
   int FTrayPicture = -2;
+  TReminderTriggerForm* FTriggerForm = nullptr;
+  TRebootForm* FRebootForm = nullptr;
+  int FRebootSeconds = 0;
 };
 
 // Restores and brings a window to the front, also from a program that is

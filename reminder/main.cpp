@@ -1,5 +1,6 @@
 // reminder.exe: the reminder's program body.
 #include "HintShadow.h"
+#include "ReminderEffectsWin.h"
 #include "ReminderMain.h"
 #include "XPTheme.h"
 
@@ -10,6 +11,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   classlib::Application->SetTitle(reminder::kReminderTitle);
   classlib::Application->HelpFile = "Reminder.hlp";
   reminder::InstallShadowedHints();
+  // The one place that gives the program the real sound player, shell and
+  // exit of Windows.
+  reminder::TWindowsEffects effects;
+  const reminder::TReminderEffects real = effects.Effects();
+  reminder::ReminderStart().Effects = &real;
   reminder::TReminderMainForm* main = nullptr;
   classlib::Application->CreateForm(main);
   ShowWindow(classlib::Application->Handle(), SW_HIDE);
