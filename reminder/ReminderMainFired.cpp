@@ -126,6 +126,8 @@ void TReminderMainForm::ActionShowReminderExecute() {
       window->ShowModal();
     }
 
+    // Windows' end closed the window: the queue goes back at the end.
+    if (Application->Terminated()) return;
     if (data.DismissEdit) {
       // Dismissed with Edit, the reminder went to the end of the data file.
       EditHandedOverReminder(data.RecordCount(data.DataFileName) - 1);
@@ -133,6 +135,9 @@ void TReminderMainForm::ActionShowReminderExecute() {
     }
     data.RefreshReminders();
     if (!ContinueWithEmptyList()) return;
+  } else {
+    // Nothing left to show: the icon must not blink for ever.
+    ShowNoReminderWaiting();
   }
   if (!data.ReminderWaiting) UpdateTrayIcon();
 }
@@ -176,7 +181,7 @@ void TReminderMainForm::ShowShutdownCountdown(int kind, bool unconditional) {
     FRebootForm = nullptr;
   }
   form.reset();
-  if (result == mrAbort) return;
+  if (result == mrAbort || Application->Terminated()) return;
   if (result == mrRebootEdit) {
     FData->DismissEdit = true;
     EditHandedOverReminder(FData->HandFiredReminderToEditor());

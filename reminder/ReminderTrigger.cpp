@@ -78,7 +78,13 @@ void TReminderTriggerForm::ButtonDismissClick(TObject*) {
   TimerClose->SetEnabled(false);
   Data->DismissDelete = CBDelete->GetChecked();
   Data->DismissEdit = CBEdit->GetChecked();
-  Data->RearmDismissedReminder();
+  try {
+    Data->RearmDismissedReminder();
+  } catch (...) {
+    // Still in the queue: the editor must not open on another reminder.
+    Data->DismissEdit = false;
+    throw;
+  }
   Close();
 }
 
