@@ -19,7 +19,7 @@ TEditReminderForm::TEditReminderForm(TComponent* AOwner) : TForm(AOwner) { Regis
 
 // ---- histories -------------------------------------------------------------
 
-void TEditReminderForm::ShowHistory(TComboBox* box, const std::vector<std::string>& history) {
+void ShowHistoryInBox(TComboBox* box, const std::vector<std::string>& history) {
   // The box's text is the user's: refilling the list must not change it.
   const std::string text = box->GetText();
   TStrings* items = box->Items();
@@ -28,6 +28,10 @@ void TEditReminderForm::ShowHistory(TComboBox* box, const std::vector<std::strin
   for (const std::string& entry : history) items->Add(entry);
   items->EndUpdate();
   box->SetText(text);
+}
+
+void TEditReminderForm::ShowHistory(TComboBox* box, const std::vector<std::string>& history) {
+  ShowHistoryInBox(box, history);
 }
 
 void TEditReminderForm::LoadHistories() {

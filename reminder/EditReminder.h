@@ -108,6 +108,9 @@ class TEditReminderForm : public classlib::TForm {
   bool FUpdating = false;
 };
 
+// Fills a history box's list, its text kept.
+void ShowHistoryInBox(classlib::TComboBox* box, const std::vector<std::string>& history);
+
 void RegisterEditReminderClasses();
 
 }  // namespace reminder
