@@ -1,5 +1,10 @@
 #include "EditReminder.h"
 
+#include <memory>
+
+#include "ProgramWindow.h"
+#include "ReminderProgram.h"
+
 #include "DSAMsg.h"
 #include "ReminderMain.h"
 #include "ReminderProgram.h"
@@ -238,6 +243,10 @@ void TEditReminderForm::EditSoundSelect(TObject*) {
 void TEditReminderForm::ProgramDropTargetDropFiles(TObject*, TStrings* files, int, int) {
   if (files->Count() == 0) return;
   const std::string text = '"' + files->Get(0) + '"';
+  if (text.size() > 255) {
+    Data->ShowErrorMessage(SPathTooLong);
+    return;
+  }
   PushProgram(text);
   EditProgram->SetText(text);
   UncheckExitBoxes();
@@ -246,7 +255,15 @@ void TEditReminderForm::ProgramDropTargetDropFiles(TObject*, TStrings* files, in
 void TEditReminderForm::ButtonBrowseProgramClick(TObject*) {
   const bool enabled = EditProgram->GetEnabled();
   EditProgram->SetEnabled(true);
-  if (OpenProgramPicker) OpenProgramPicker();
+  {
+    std::unique_ptr<TProgramForm> picker(NewForm<TProgramForm>(Application));
+    const TCommandParts parts = SplitCommandLine(EditProgram->GetText());
+    picker->OptionsFileName = Data->OptionsFileName;
+    picker->OpenDialog = OpenDialog;
+    picker->EditFileName->SetText(parts.Program);
+    picker->EditParam->SetText(parts.Parameters);
+    if (picker->ShowModal() == mrOk && !picker->Command.empty()) EditProgram->SetText(picker->Command);
+  }
   EditProgram->SetEnabled(enabled);
   const std::string text = EditProgram->GetText();
   if (!text.empty()) {
@@ -263,6 +280,10 @@ void TEditReminderForm::ButtonBrowseSoundClick(TObject*) {
   OpenDialog->InitialDir = ExtractFilePath(ReminderStart().ProgramPath);
   OpenDialog->FileName = EditSound->GetText();
   if (!OpenDialog->Execute()) return;
+  if (OpenDialog->FileName.size() > 255) {
+    Data->ShowErrorMessage(SPathTooLong);
+    return;
+  }
   PushSound(OpenDialog->FileName);
   EditSound->SetText(OpenDialog->FileName);
   RadioSoundFile->SetChecked(true);
@@ -398,6 +419,7 @@ void RegisterEditReminderClasses() {
   static const bool registered = [] {
     RegisterDragDropClasses();
     RegisterOpenDialogExClasses();
+    RegisterProgramWindowClasses();
     RegisterClass(TEditReminderForm::StaticClass());
     return true;
   }();

@@ -80,6 +80,7 @@ TEditReminderForm EditReminderForm {
         TComboBox EditProgram {
           Left = 0 Top = 0 Width = 178
           Style = csDropDown
+          MaxLength = 255
           DropDownCount = 10
           OnSelect = EditProgramSelect
         }
@@ -123,6 +124,7 @@ TEditReminderForm EditReminderForm {
       TComboBox EditSound {
         Left = 28 Top = 60 Width = 250
         Style = csDropDown
+        MaxLength = 255
         DropDownCount = 10
         OnSelect = EditSoundSelect
       }

@@ -75,8 +75,6 @@ class TEditReminderForm : public classlib::TForm {
   bool ValidateProgram();
   void LoadHistories();
   void SaveHistories();
-  // The program picker for the program box; set by tests.
-  std::function<void()> OpenProgramPicker;
 
   void RemindTextChange(classlib::TObject* Sender);
   void DateTriggerChange(classlib::TObject* Sender);
