@@ -140,6 +140,8 @@ void TEditReminderForm::FormShow(TObject*) {
     ComboBoxTimeInt->SetVisible(false);
     ButtonCancel->SetFocus();
   }
+  LoadTextFont("ReminderText");
+  LoadTextColor("ReminderBackground");
   FUpdating = false;
   ForceForegroundWindow(Handle());
 }
@@ -214,6 +216,64 @@ void TEditReminderForm::RemindTextChange(TObject*) {
 void TEditReminderForm::DateTriggerChange(TObject*) {
   ComboBoxTimeInt->SetVisible(false);
   TimeTrigger->SetVisible(true);
+}
+
+void TEditReminderForm::TimePopupMenuPopup(TObject*) {
+  TimePopupItem->SetCaption(ComboBoxTimeInt->GetVisible() ? "Show in absolute time" : "Show in relative time");
+}
+
+void TEditReminderForm::TextCutItemClick(TObject*) { RemindText->CutToClipboard(); }
+void TEditReminderForm::TextCopyItemClick(TObject*) { RemindText->CopyToClipboard(); }
+void TEditReminderForm::TextPasteItemClick(TObject*) { RemindText->PasteFromClipboard(); }
+void TEditReminderForm::TextDeleteItemClick(TObject*) { RemindText->ClearSelection(); }
+void TEditReminderForm::TextSelectAllItemClick(TObject*) { RemindText->SelectAll(); }
+
+void TEditReminderForm::LoadTextFont(const std::string& section) {
+  TIniFile options(Data->OptionsFileName);
+  TFont* font = RemindText->Font();
+  font->SetName(options.ReadString(section, "TypeFace", "Tahoma"));
+  font->SetSize(options.ReadInteger(section, "TypeSize", 8));
+  TFontStyles style;
+  if (options.ReadBool(section, "TypeBold", false)) style.Include(fsBold);
+  if (options.ReadBool(section, "TypeItalic", false)) style.Include(fsItalic);
+  if (options.ReadBool(section, "TypeUnderline", false)) style.Include(fsUnderline);
+  if (options.ReadBool(section, "TypeStrikeout", false)) style.Include(fsStrikeOut);
+  font->SetStyle(style);
+  font->SetColor(static_cast<TColor>(options.ReadInteger(section, "TypeColor", clWindowText)));
+}
+
+void TEditReminderForm::SaveTextFont(const std::string& section) {
+  TIniFile options(Data->OptionsFileName);
+  TFont* font = RemindText->Font();
+  options.WriteString(section, "TypeFace", font->GetName());
+  options.WriteInteger(section, "TypeSize", font->GetSize());
+  options.WriteBool(section, "TypeBold", font->GetStyle().Contains(fsBold));
+  options.WriteBool(section, "TypeItalic", font->GetStyle().Contains(fsItalic));
+  options.WriteBool(section, "TypeUnderline", font->GetStyle().Contains(fsUnderline));
+  options.WriteBool(section, "TypeStrikeout", font->GetStyle().Contains(fsStrikeOut));
+  options.WriteInteger(section, "TypeColor", font->GetColor());
+}
+
+void TEditReminderForm::LoadTextColor(const std::string& section) {
+  RemindText->SetColor(static_cast<TColor>(TIniFile(Data->OptionsFileName).ReadInteger(section, "BackColor", clWindow)));
+}
+
+void TEditReminderForm::SaveTextColor(const std::string& section) {
+  TIniFile(Data->OptionsFileName).WriteInteger(section, "BackColor", RemindText->GetColor());
+}
+
+void TEditReminderForm::TextFontItemClick(TObject*) {
+  FontDialog->Font()->Assign(RemindText->Font());
+  if (!FontDialog->Execute()) return;
+  RemindText->Font()->Assign(FontDialog->Font());
+  SaveTextFont("ReminderText");
+}
+
+void TEditReminderForm::TextColorItemClick(TObject*) {
+  ColorDialog->Color = RemindText->GetColor();
+  if (!ColorDialog->Execute()) return;
+  RemindText->SetColor(ColorDialog->Color);
+  SaveTextColor("ReminderBackground");
 }
 
 void TEditReminderForm::TimePopupItemClick(TObject*) {
@@ -413,6 +473,18 @@ CLASSLIB_DESCRIBE(TEditReminderForm, c) {
   c.Method("ButtonBrowseProgramClick", &TEditReminderForm::ButtonBrowseProgramClick);
   c.Method("ButtonBrowseSoundClick", &TEditReminderForm::ButtonBrowseSoundClick);
   c.Method("ButtonTestClick", &TEditReminderForm::ButtonTestClick);
+  c.Method("TextCutItemClick", &TEditReminderForm::TextCutItemClick);
+  c.Method("TextCopyItemClick", &TEditReminderForm::TextCopyItemClick);
+  c.Method("TextPasteItemClick", &TEditReminderForm::TextPasteItemClick);
+  c.Method("TextDeleteItemClick", &TEditReminderForm::TextDeleteItemClick);
+  c.Method("TextSelectAllItemClick", &TEditReminderForm::TextSelectAllItemClick);
+  c.Method("TextFontItemClick", &TEditReminderForm::TextFontItemClick);
+  c.Method("TextColorItemClick", &TEditReminderForm::TextColorItemClick);
+  c.Method("TimePopupMenuPopup", &TEditReminderForm::TimePopupMenuPopup);
+  c.Method("TimePopupItemClick", &TEditReminderForm::TimePopupItemClick);
+  c.Field("FontDialog", &TEditReminderForm::FontDialog);
+  c.Field("ColorDialog", &TEditReminderForm::ColorDialog);
+  c.Field("TimePopupItem", &TEditReminderForm::TimePopupItem);
 }
 
 void RegisterEditReminderClasses() {
@@ -420,6 +492,7 @@ void RegisterEditReminderClasses() {
     RegisterDragDropClasses();
     RegisterOpenDialogExClasses();
     RegisterProgramWindowClasses();
+    RegisterPmClasses();
     RegisterClass(TEditReminderForm::StaticClass());
     return true;
   }();

@@ -21,6 +21,7 @@ TEditReminderForm EditReminderForm {
           MaxLength = 255
           WantReturns = False
           ScrollBars = ssVertical
+          PopupMenu = TextPopupMenu
           OnChange = RemindTextChange
         }
       }
@@ -41,12 +42,14 @@ TEditReminderForm EditReminderForm {
         TDateTimePicker TimeTrigger {
           Left = 60 Top = 52 Width = 110 Height = 21
           Kind = dtkTime
+          PopupMenu = TimePopupMenu
         }
         TComboBox ComboBoxTimeInt {
           Left = 60 Top = 52 Width = 241
           Style = csDropDownList
           DropDownCount = 16
           Visible = False
+          PopupMenu = TimePopupMenu
         }
       }
     }
@@ -85,9 +88,9 @@ TEditReminderForm EditReminderForm {
           OnSelect = EditProgramSelect
         }
       }
-      TButton ButtonBrowseProgram {
+      TBitBtn ButtonBrowseProgram {
         Left = 286 Top = 78 Width = 23 Height = 22
-        Caption = "..."
+        Glyph = resource "OPEN"
         OnClick = ButtonBrowseProgramClick
       }
       TCheckBox CheckBoxShutDown {
@@ -128,9 +131,9 @@ TEditReminderForm EditReminderForm {
         DropDownCount = 10
         OnSelect = EditSoundSelect
       }
-      TButton ButtonBrowseSound {
+      TBitBtn ButtonBrowseSound {
         Left = 282 Top = 60 Width = 23 Height = 22
-        Caption = "..."
+        Glyph = resource "OPEN"
         OnClick = ButtonBrowseSoundClick
       }
       TButton ButtonTest {
@@ -157,5 +160,27 @@ TEditReminderForm EditReminderForm {
     OnClick = ButtonHelpClick
   }
   TOpenDialogEx OpenDialog {
+  }
+  // The text's menu: editing, and the font and colour of reminder texts.
+  TPmPopupMenu TextPopupMenu {
+    TPmItem TextCutItem { Caption = "Cut" ShortCut = 16472 OnClick = TextCutItemClick }
+    TPmItem TextCopyItem { Caption = "Copy" ShortCut = 16451 OnClick = TextCopyItemClick }
+    TPmItem TextPasteItem { Caption = "Paste" ShortCut = 16470 OnClick = TextPasteItemClick }
+    TPmSeparatorItem TextN1 {
+    }
+    TPmItem TextDeleteItem { Caption = "Delete" ShortCut = 46 OnClick = TextDeleteItemClick }
+    TPmItem TextSelectAllItem { Caption = "Select All" OnClick = TextSelectAllItemClick }
+    TPmSeparatorItem TextN2 {
+    }
+    TPmItem TextFontItem { Caption = "Reminder Text &Font" OnClick = TextFontItemClick }
+    TPmItem TextColorItem { Caption = "Reminder &Background Color" OnClick = TextColorItemClick }
+  }
+  TPmPopupMenu TimePopupMenu {
+    OnPopup = TimePopupMenuPopup
+    TPmItem TimePopupItem { Caption = "Show in relative time" OnClick = TimePopupItemClick }
+  }
+  TFontDialog FontDialog {
+  }
+  TColorDialog ColorDialog {
   }
 }

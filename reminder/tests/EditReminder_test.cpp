@@ -248,6 +248,37 @@ TEST_F(Editor, ThePickerQuotesTheFileKeepsItsHistoriesAndRefusesWhatARecordCanno
   EXPECT_EQ(Form->EditSound->GetMaxLength(), 255);
 }
 
+TEST_F(Editor, TheTextTakesItsFontAndColourFromTheOptionsAndTheColourDialogKeepsIt) {
+  TIniFile(Data.OptionsFileName).WriteString("ReminderText", "TypeFace", "Courier New");
+  TIniFile(Data.OptionsFileName).WriteInteger("ReminderText", "TypeSize", 12);
+  TIniFile(Data.OptionsFileName).WriteBool("ReminderText", "TypeBold", true);
+  TIniFile(Data.OptionsFileName).WriteInteger("ReminderBackground", "BackColor", clYellow);
+  Open();
+  EXPECT_EQ(Form->RemindText->Font()->GetName(), "Courier New");
+  EXPECT_EQ(Form->RemindText->Font()->GetSize(), 12);
+  EXPECT_TRUE(Form->RemindText->Font()->GetStyle().Contains(fsBold));
+  EXPECT_EQ(Form->RemindText->GetColor(), clYellow);
+  {
+    TPromptScript script;
+    script.AnswerColor(clAqua);
+    Form->TextColorItemClick(nullptr);
+  }
+  EXPECT_EQ(Form->RemindText->GetColor(), clAqua);
+  EXPECT_EQ(TIniFile(Data.OptionsFileName).ReadInteger("ReminderBackground", "BackColor", 0), clAqua);
+  // The editing items work on the text's selection.
+  Type("Dentist");
+  Form->TextSelectAllItemClick(nullptr);
+  Form->TextDeleteItemClick(nullptr);
+  EXPECT_EQ(Form->RemindText->GetText(), "");
+  // The time menu names the other way of giving the time.
+  Form->TimePopupMenuPopup(nullptr);
+  EXPECT_EQ(Form->TimePopupItem->GetCaption(), "Show in relative time");
+  Form->TimePopupItemClick(nullptr);
+  Form->TimePopupMenuPopup(nullptr);
+  EXPECT_EQ(Form->TimePopupItem->GetCaption(), "Show in absolute time");
+  EXPECT_TRUE(Form->ComboBoxTimeInt->GetVisible());
+}
+
 TEST_F(Editor, HistoriesGoToTheOptionsFileAndComeBack) {
   TIniFile(Data.OptionsFileName).WriteString("PlaySoundMRUList", "1", "\"c:\\old.wav\"");
   Open();
