@@ -154,6 +154,7 @@ class TReminderMainData {
   // The record's sound as a firing plays it (the editor's Test plays it too).
   void PlayReminderSound(const TReminderRecord& rec);
   TSoundPlayer& SoundPlayer() { return *Effects.Sound; }
+  TProgramStarter& ProgramStarter() { return *Effects.Starter; }
 
  protected:
   // Tests replace this to make reads or writes fail.

@@ -51,13 +51,6 @@ void TReminderMainForm::ShowNoReminderWaiting() {
   UpdateDefaultMenuItem();
 }
 
-bool TReminderMainForm::PasswordAccepted() {
-  // The password dialog and the stored password are not part of this
-  // program yet: a protected reminder stays in the queue rather than being
-  // shown to whoever sits at the computer.
-  return false;
-}
-
 bool TReminderMainForm::ContinueWithEmptyList() {
   TIniFile options(FData->OptionsFileName);
   if (ReminderListView->Items()->Count() > 0 || options.ReadBool("Option", "AutoStart", false) ||
@@ -65,10 +58,7 @@ bool TReminderMainForm::ContinueWithEmptyList() {
     return true;
   MessageBeep(MB_OK);
   if (MessageDlg(SEmptyListQuestion, mtConfirmation, mbYesNo) != mrNo) return true;
-  SaveColumnWidths();
-  RemoveTrayIcon();
-  UnregisterHotKeys();
-  TerminateProgram();
+  EndFromEmptyList();
   return false;
 }
 
@@ -93,8 +83,9 @@ void TReminderMainForm::ActionShowReminderExecute() {
     TReminderRecord first, second;
     data.PauseAlarmTimer();
     data.ReadRecordAt(data.QueueFileName, 0, first);
-    if (first.NeedPassword && !PasswordAccepted()) {
-      ShowErrorMessage(SPasswordNotCorrect);
+    // A protected reminder is shown only to who gives the password (the
+    // check says so when it is wrong); otherwise it waits in the queue.
+    if (first.NeedPassword && !PasswordCheck()) {
       data.ReminderWaiting = true;
       data.QueueCount = count;
       data.ResumeAlarmTimer();

@@ -8,6 +8,7 @@
 
 #include "EditReminder.h"
 #include "ModalStep.h"
+#include "PasswordWindow.h"
 #include "RebootUnit.h"
 #include "ReminderFakes.h"
 #include "ReminderMain.h"
@@ -288,6 +289,12 @@ TEST_F(FiredReminder, AProtectedReminderStaysQueuedWithoutItsPassword) {
   const std::string before = ReadBytes(QueueFile());
   TPromptScript script;
   script.Answer(mrOk);
+  WhenReady([] { return ShowingForm<TPasswordForm>() != nullptr; },
+            [] {
+              TPasswordForm* dialog = ShowingForm<TPasswordForm>();
+              wintest::TypeText(dialog->EditPass->Handle(), "not it");
+              wintest::Click(dialog->ButtonOK->Handle());
+            });
   Form->ActionShowReminderExecute();
   ASSERT_EQ(script.Requests.size(), 1u);
   EXPECT_EQ(script.Requests[0].Text, SPasswordNotCorrect);
