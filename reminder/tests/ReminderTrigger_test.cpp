@@ -25,6 +25,21 @@ using namespace reminder::testing;
 constexpr double kMinute = 1.0 / 1440;
 #define EXPECT_SAME_TIME(actual, expected) EXPECT_NEAR(double{actual}, double{expected}, 1e-7)
 
+TEditReminderForm* ShowingEditor() {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (auto* e = dynamic_cast<TEditReminderForm*>(Screen->Forms(i)); e && e->Showing()) return e;
+  return nullptr;
+}
+
+// Once the editor shows, notes its text and cancels it.
+void CancelTheEditor(std::string& text) {
+  WhenReady([] { return ShowingEditor() != nullptr; },
+            [&text] {
+              text = ShowingEditor()->RemindText->GetText();
+              wintest::Click(ShowingEditor()->ButtonCancel->Handle());
+            });
+}
+
 class FiredReminder : public ::testing::Test {
  protected:
   FiredReminder() {
@@ -83,11 +98,12 @@ TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
   TReminderRecord overdue = MakeRecord("Water the plants", Clock.Time - 3, Clock.Time - kMinute, 11);
   overdue.Overdue = true;
   TReminderRecord once = MakeRecord("Dentist", Clock.Time - 0.5, Clock.Time - kMinute, 0);
+  TIniFile(Options()).WriteBool("Option", "AlwaysOnTop", true);
   StartWith({overdue, once});
   struct Seen {
     std::string caption, time, text, kind, dismiss;
     TColor panel = clNone;
-    bool deleteVisible = false, dismissDefault = false, picture = false;
+    bool deleteVisible = false, dismissDefault = false, picture = false, onTop = false, closing = false;
     TActiveModal modal = amNone;
     int items = 0;
     std::string firstDelay, lastDelay;
@@ -104,6 +120,8 @@ TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
       seen.dismissDefault = w->ButtonDismiss->GetDefault();
       seen.picture = !w->Image1->Picture()->Icon()->Empty();
       seen.modal = Form->ActiveModal;
+      seen.onTop = w->GetFormStyle() == fsStayOnTop;
+      seen.closing = w->TimerClose->GetEnabled();
       seen.items = w->ComboBoxRemindAgain->Items()->Count();
       seen.firstDelay = w->ComboBoxRemindAgain->GetText();
       seen.lastDelay = w->ComboBoxRemindAgain->Items()->Get(seen.items - 1);
@@ -121,6 +139,8 @@ TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
   EXPECT_TRUE(first.dismissDefault);
   EXPECT_TRUE(first.picture);
   EXPECT_EQ(first.modal, amFired);
+  EXPECT_TRUE(first.onTop);
+  EXPECT_FALSE(first.closing);
   EXPECT_EQ(first.items, 24);
   EXPECT_EQ(first.firstDelay, "5 Minutes");
   EXPECT_EQ(first.lastDelay, "1 week");
@@ -168,6 +188,8 @@ TEST_F(FiredReminder, EachAnswerLeavesTheReminderWhereItBelongs) {
     SCOPED_TRACE(c.What);
     delete Form;
     Form = nullptr;
+    TIniFile(Options()).WriteBool("Option", "NeedDismiss", c.Way == AutoClose);
+    TIniFile(Options()).WriteInteger("Option", "DismissTime", 4);
     StartWith({MakeRecord("answer me", setting, setting, c.Kind)});
     Answer([&](TReminderTriggerForm* w) {
       switch (c.Way) {
@@ -181,7 +203,12 @@ TEST_F(FiredReminder, EachAnswerLeavesTheReminderWhereItBelongs) {
           wintest::Click(w->ButtonRemAgain->Handle());
           break;
         case CloseBox: PostMessageA(w->Handle(), WM_CLOSE, 0, 0); break;
-        case AutoClose: w->TimerClose->OnTimer(w->TimerClose); break;
+        case AutoClose:
+          // Five minutes, as the options say.
+          EXPECT_TRUE(w->TimerClose->GetEnabled());
+          EXPECT_EQ(w->TimerClose->GetInterval(), 5u * 60 * 1000);
+          w->TimerClose->OnTimer(w->TimerClose);
+          break;
       }
     });
     EXPECT_FALSE(Exists(QueueFile()));
@@ -238,19 +265,7 @@ TEST_F(FiredReminder, EditHandsTheDismissedReminderToTheEditor) {
   std::string editorText;
   Answer([&](TReminderTriggerForm* w) {
     wintest::Click(w->CBEdit->Handle());
-    WhenReady(
-        [] {
-          for (int i = 0; i < Screen->FormCount(); ++i)
-            if (dynamic_cast<TEditReminderForm*>(Screen->Forms(i)) && Screen->Forms(i)->Showing()) return true;
-          return false;
-        },
-        [&] {
-          for (int i = 0; i < Screen->FormCount(); ++i)
-            if (auto* e = dynamic_cast<TEditReminderForm*>(Screen->Forms(i)); e && e->Showing()) {
-              editorText = e->RemindText->GetText();
-              wintest::Click(e->ButtonCancel->Handle());
-            }
-        });
+    CancelTheEditor(editorText);
     wintest::Click(w->ButtonDismiss->Handle());
   });
   EXPECT_EQ(editorText.substr(0, 7), "to edit");
@@ -424,6 +439,21 @@ TEST_F(Countdown, SwitchedOffItExitsAtOnceAndAnOverdueForcedOneWaitsOnIt) {
   }, true);
   EXPECT_EQ(caption, "Log Off - Orvi Reminder");
   EXPECT_TRUE(Exit.Calls.empty());
+}
+
+TEST_F(Countdown, EditHandsTheFiredReminderToTheEditorInsteadOfExiting) {
+  std::string editorText;
+  Fire("REBOOT", 9, [&](TRebootForm* r) {
+    CancelTheEditor(editorText);
+    wintest::Click(r->ButtonEdit->Handle());
+  });
+  EXPECT_EQ(editorText.substr(0, 6), "REBOOT");
+  EXPECT_TRUE(Exit.Calls.empty());
+  EXPECT_EQ(Terminations, 0);
+  // Out of the queue into the data file, as it fired.
+  EXPECT_FALSE(Exists(QueueFile()));
+  EXPECT_SAME_TIME(Find("REBOOT").SettingTime, Setting);
+  EXPECT_FALSE(Form->Data()->ReminderWaiting);
 }
 
 TEST_F(Countdown, ARefusedExitIsShownAndTheProgramGoesOn) {
