@@ -167,6 +167,24 @@ TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
   EXPECT_EQ(Form->ReminderListView->Items()->Count(), 2);
 }
 
+TEST_F(FiredReminder, ShowingOneOfThreeCountsTwoAndBlinksTheirPicture) {
+  const TDateTime t = Clock.Time - kMinute;
+  StartWith({MakeRecord("one", t, t), MakeRecord("two", t, t), MakeRecord("three", t, t)});
+  int count = -1;
+  bool blinksEleven = false, blinksSeven = false;
+  Answer([&](TReminderTriggerForm* w) {
+    count = Form->Data()->QueueCount;
+    blinksEleven = wintest::PumpUntil([this] { return Form->TrayPicture() == 11; }, std::chrono::seconds(3));
+    blinksSeven = wintest::PumpUntil([this] { return Form->TrayPicture() == 7; }, std::chrono::seconds(3));
+    wintest::Click(w->ButtonDismiss->Handle());
+  });
+  EXPECT_EQ(count, 2);
+  EXPECT_TRUE(blinksEleven);
+  EXPECT_TRUE(blinksSeven);
+  EXPECT_EQ(Form->TrayTipText(), "Orvi Reminder - 2 reminders in queue");
+  EXPECT_EQ(ReadRecords(QueueFile()).size(), 2u);
+}
+
 TEST_F(FiredReminder, EachAnswerLeavesTheReminderWhereItBelongs) {
   const TDateTime setting = Clock.Time - kMinute;
   enum TWay { Dismiss, DeleteThenOK, TwoHoursLater, CloseBox, AutoClose };
