@@ -361,6 +361,7 @@ class Countdown : public FiredReminder {
     TReminderRecord rec = MakeRecord(keyword, Setting, Setting, kind);
     rec.RunProgram = true;
     rec.Program.Set(keyword);
+    rec.NeedPassword = Protected;
     WriteRecords(DataFile(), {rec, Later});
     Form = NewForm<TReminderMainForm>(Application);
     if (answer)
@@ -373,6 +374,7 @@ class Countdown : public FiredReminder {
     wintest::PumpUntil([this] { return Form->RebootForm() == nullptr; }, std::chrono::seconds(5));
   }
   TDateTime Setting = 0;
+  bool Protected = false;
 };
 
 TEST_F(Countdown, EachKindSaysWhatWillHappenAndDoNowDoesIt) {
@@ -472,6 +474,18 @@ TEST_F(Countdown, EditHandsTheFiredReminderToTheEditorInsteadOfExiting) {
   EXPECT_FALSE(Exists(QueueFile()));
   EXPECT_SAME_TIME(Find("REBOOT").SettingTime, Setting);
   EXPECT_FALSE(Form->Data()->ReminderWaiting);
+}
+
+TEST_F(Countdown, EditOfAProtectedReminderWantsItsPassword) {
+  Protected = true;
+  TPromptScript script;
+  script.Answer(mrOk);
+  Fire("LOGOFF", 0, [](TRebootForm* r) { wintest::Click(r->ButtonEdit->Handle()); });
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, SPasswordNotCorrect);
+  EXPECT_EQ(ShowingEditor(), nullptr);
+  EXPECT_TRUE(Exit.Calls.empty());
+  EXPECT_TRUE(Exists(QueueFile()));
 }
 
 TEST_F(Countdown, ARefusedExitIsShownAndTheProgramGoesOn) {
