@@ -38,16 +38,11 @@ auto WithRegistrySwitch(bool useRegistry, F work) {
   return work();
 }
 
-// The storage is used as given: cleaned, a path holding a hyphen, a bracket
-// or a tilde (an 8.3 name, "Program Files (x86)") would name another file,
-// and the user's choice would be lost. A storage without any letter or digit
-// is still refused as blank.
 void CleanBoth(std::string& storage, std::string& name, const char* blankError) {
   if (storage.empty()) storage = DSADefaultStorage();
-  const bool blankStorage = CleanDSAName(storage, true).empty();
-  storage = Trim(storage);
+  storage = CleanDSAName(storage, true);
   name = CleanDSAName(name, false);
-  if (blankStorage || name.empty()) throw EDSAError(blankError);
+  if (storage.empty() || name.empty()) throw EDSAError(blankError);
 }
 
 std::string CheckBoxCaptionWidthText() { return StripHotkey(SDSACheckBoxCaption); }
@@ -86,10 +81,13 @@ void FitCheckBox(TForm* form, TCheckBox* box, int left, int margin) {
 std::string CleanDSAName(const std::string& name, bool storage) {
   const auto& alnum = AlphaNumerics();
   std::string out = name;
+  // A storage is a file or key path: any character of it may be part of a
+  // folder's name ("Program Files (x86)", "PROGRA~1"), so only the ends are
+  // trimmed.
   for (char& c : out) {
+    if (storage) break;
     const auto u = static_cast<unsigned char>(c);
     if (alnum[u]) continue;
-    if (storage && (c == '.' || c == ':' || c == '\\')) continue;
     c = ' ';
   }
   const size_t first = out.find_first_not_of(' ');

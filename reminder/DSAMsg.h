@@ -22,8 +22,8 @@ class EDSAError : public classlib::Exception {
   using Exception::Exception;
 };
 
-// Letters and digits stay; ".", ":" and "\" stay in storages only; every other
-// character becomes a blank; blanks at both ends go.
+// In a question's name letters and digits stay and every other character
+// becomes a blank; a storage path stays as it is. Blanks at both ends go.
 std::string CleanDSAName(const std::string& name, bool storage);
 
 // "Software\<application title>\DSADialogs".
@@ -33,9 +33,8 @@ std::string DSADefaultStorage();
 bool DSAUseRegistry();
 void SetDSAUseRegistry(bool useRegistry);
 
-// An empty storage means the default one; the storage is used as given, the
-// name cleaned. Raise EDSAError when the storage or the name is blank after
-// cleaning.
+// An empty storage means the default one. Raise EDSAError when the storage or
+// the name is blank after cleaning.
 bool GetDSAShowable(const std::string& storage, const std::string& name);
 void SetDSAShowable(const std::string& storage, const std::string& name, bool showable);
 // The question named after a class, in the default storage.

@@ -458,26 +458,21 @@ void TReminderMainForm::ActionAddNewReminderExecute(TObject*) {
   if (ModalGuard()) return;
   if (!WaitingCheck("add")) {
     TEditorMode mode{true, false, false, TIniFile(FData->OptionsFileName).ReadBool("Option", "UseInterval", false)};
-    OpenEditor(mode, 0);
+    FData->PauseAlarmTimer();
+    {
+      std::unique_ptr<TEditReminderForm> editor(NewForm<TEditReminderForm>(Application));
+      editor->Data = FData.get();
+      editor->Mode = &mode;
+      ActiveModal = amEditor;
+      ActiveModalWindow = editor->Handle();
+      editor->ShowModal();
+      ActiveModal = amNone;
+      ActiveModalWindow = nullptr;
+    }
+    FData->ResumeAlarmTimer();
+    if (mode.Refresh) FData->RefreshReminders();
   }
   UpdateTrayIcon();
-}
-
-void TReminderMainForm::OpenEditor(TEditorMode& mode, std::int64_t index) {
-  FData->PauseAlarmTimer();
-  {
-    std::unique_ptr<TEditReminderForm> editor(NewForm<TEditReminderForm>(Application));
-    editor->Data = FData.get();
-    editor->Mode = &mode;
-    editor->EditIndex = index;
-    ActiveModal = amEditor;
-    ActiveModalWindow = editor->Handle();
-    editor->ShowModal();
-    ActiveModal = amNone;
-    ActiveModalWindow = nullptr;
-  }
-  FData->ResumeAlarmTimer();
-  if (mode.Refresh) FData->RefreshReminders();
 }
 
 void TReminderMainForm::HelpMenuClick(TObject*) { Application->HelpCommand(HELP_FINDER, 0); }

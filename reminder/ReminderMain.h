@@ -27,7 +27,6 @@ constexpr UINT kTrayCallback = WM_USER;
 constexpr UINT kTrayIconId = 100;
 
 inline constexpr const char* SCloseReminderWindow = "Please close the reminder window first.";
-inline constexpr const char* SPasswordNotCorrect = "Password is not correct";
 inline constexpr const char* SEmptyListQuestion =
     "Reminder list is empty, do you want to continue using Orvi Reminder?\r\rYou can hide this dialog in the "
     "future by checking the\rDo not ask when reminder list is empty checkbox in Options page";
@@ -178,9 +177,9 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   // The reminder handed to the editor from its window or the countdown: the
   // list is refilled and the editor opens on its row.
   void EditHandedOverReminder(std::int64_t index);
-  // The global password, asked before a protected reminder is shown; true
-  // when it was given.
-  bool PasswordAccepted();
+  // Asks for the global password; false (after saying so) when it is not
+  // the one stored.
+  bool PasswordCheck();
   // After the last reminder was answered: asks whether to go on with an
   // empty list; false when the program ends.
   bool ContinueWithEmptyList();

@@ -51,11 +51,26 @@ void TReminderMainForm::ShowNoReminderWaiting() {
   UpdateDefaultMenuItem();
 }
 
-bool TReminderMainForm::PasswordAccepted() {
+bool TReminderMainForm::PasswordCheck() {
   // The password dialog and the stored password are not part of this
   // program yet: a protected reminder stays in the queue rather than being
   // shown to whoever sits at the computer.
+  ShowErrorMessage("Password is not correct");
   return false;
+}
+
+void TReminderMainForm::OpenEditor(TEditorMode& mode, std::int64_t index) {
+  FData->PauseAlarmTimer();
+  {
+    std::unique_ptr<TEditReminderForm> editor(NewForm<TEditReminderForm>(Application));
+    editor->Data = FData.get();
+    editor->Mode = &mode;
+    editor->EditIndex = index;
+    TModalMark mark(*this, amEditor, editor->Handle());
+    editor->ShowModal();
+  }
+  FData->ResumeAlarmTimer();
+  if (mode.Refresh) FData->RefreshReminders();
 }
 
 bool TReminderMainForm::ContinueWithEmptyList() {
@@ -93,8 +108,7 @@ void TReminderMainForm::ActionShowReminderExecute() {
     TReminderRecord first, second;
     data.PauseAlarmTimer();
     data.ReadRecordAt(data.QueueFileName, 0, first);
-    if (first.NeedPassword && !PasswordAccepted()) {
-      ShowErrorMessage(SPasswordNotCorrect);
+    if (first.NeedPassword && !PasswordCheck()) {
       data.ReminderWaiting = true;
       data.QueueCount = count;
       data.ResumeAlarmTimer();
@@ -185,10 +199,7 @@ void TReminderMainForm::ShowShutdownCountdown(int kind, bool unconditional) {
   if (result == mrRebootEdit) {
     // The countdown shows no text, so no password was asked yet; without it
     // the reminder stays where it is, as after Abort.
-    if (FData->CurrentRecord.NeedPassword && !PasswordAccepted()) {
-      ShowErrorMessage(SPasswordNotCorrect);
-      return;
-    }
+    if (FData->CurrentRecord.NeedPassword && !PasswordCheck()) return;
     FData->DismissEdit = true;
     EditHandedOverReminder(FData->HandFiredReminderToEditor());
     return;

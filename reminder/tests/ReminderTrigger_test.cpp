@@ -323,7 +323,7 @@ TEST_F(FiredReminder, AProtectedReminderStaysQueuedWithoutItsPassword) {
   script.Answer(mrOk);
   Form->ActionShowReminderExecute();
   ASSERT_EQ(script.Requests.size(), 1u);
-  EXPECT_EQ(script.Requests[0].Text, SPasswordNotCorrect);
+  EXPECT_EQ(script.Requests[0].Text, "Password is not correct");
   EXPECT_EQ(Form->TriggerForm(), nullptr);
   EXPECT_EQ(ReadBytes(QueueFile()), before);
   EXPECT_TRUE(Form->Data()->ReminderWaiting);
@@ -482,7 +482,7 @@ TEST_F(Countdown, EditOfAProtectedReminderWantsItsPassword) {
   script.Answer(mrOk);
   Fire("LOGOFF", 0, [](TRebootForm* r) { wintest::Click(r->ButtonEdit->Handle()); });
   ASSERT_EQ(script.Requests.size(), 1u);
-  EXPECT_EQ(script.Requests[0].Text, SPasswordNotCorrect);
+  EXPECT_EQ(script.Requests[0].Text, "Password is not correct");
   EXPECT_EQ(ShowingEditor(), nullptr);
   EXPECT_TRUE(Exit.Calls.empty());
   EXPECT_TRUE(Exists(QueueFile()));
