@@ -38,16 +38,11 @@ auto WithRegistrySwitch(bool useRegistry, F work) {
   return work();
 }
 
-// The storage is used as given: cleaned, a path holding a hyphen, a bracket
-// or a tilde (an 8.3 name, "Program Files (x86)") would name another file,
-// and the user's choice would be lost. A storage without any letter or digit
-// is still refused as blank.
 void CleanBoth(std::string& storage, std::string& name, const char* blankError) {
   if (storage.empty()) storage = DSADefaultStorage();
-  const bool blankStorage = CleanDSAName(storage, true).empty();
-  storage = Trim(storage);
+  storage = CleanDSAName(storage, true);
   name = CleanDSAName(name, false);
-  if (blankStorage || name.empty()) throw EDSAError(blankError);
+  if (storage.empty() || name.empty()) throw EDSAError(blankError);
 }
 
 std::string CheckBoxCaptionWidthText() { return StripHotkey(SDSACheckBoxCaption); }

@@ -33,9 +33,8 @@ std::string DSADefaultStorage();
 bool DSAUseRegistry();
 void SetDSAUseRegistry(bool useRegistry);
 
-// An empty storage means the default one; the storage is used as given, the
-// name cleaned. Raise EDSAError when the storage or the name is blank after
-// cleaning.
+// An empty storage means the default one. Raise EDSAError when the storage or
+// the name is blank after cleaning.
 bool GetDSAShowable(const std::string& storage, const std::string& name);
 void SetDSAShowable(const std::string& storage, const std::string& name, bool showable);
 // The question named after a class, in the default storage.

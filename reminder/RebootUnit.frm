@@ -9,25 +9,25 @@ TRebootForm RebootForm {
   OnCreate = DSAFormCreate
   OnShow = DSAFormShow
   TImage ImageIcon {
-    Left = 12 Top = 12 Width = 32 Height = 32
+    Left = 10 Top = 12 Width = 32 Height = 32
   }
   TLabel LabelSch {
-    Left = 56 Top = 12
+    Left = 50 Top = 12
     Caption = "The computer has been scheduled to shut down."
   }
   TLabel LabelTimer {
-    Left = 56 Top = 34
+    Left = 50 Top = 34
     Caption = "The process will be performed within 60 seconds."
   }
   TProgressBar ProgressBar1 {
-    Left = 56 Top = 56 Width = 260 Height = 16
+    Left = 50 Top = 56 Width = 266 Height = 16
     Min = 0
     Max = 60
     Smooth = True
     BarColor = clRed
   }
   TLabel LabelWarn {
-    Left = 56 Top = 84
+    Left = 50 Top = 84
     Caption = "Closing this window will shut down the computer."
   }
   TButton ButtonAbort {

@@ -174,6 +174,9 @@ void TReminderMainForm::ShowShutdownCountdown(int kind, bool unconditional) {
   form.reset();
   if (result == mrAbort || Application->Terminated()) return;
   if (result == mrRebootEdit) {
+    // The countdown shows no text, so no password was asked yet; without it
+    // the reminder stays where it is, as after Abort.
+    if (FData->CurrentRecord.NeedPassword && !PasswordCheck()) return;
     FData->DismissEdit = true;
     EditHandedOverReminder(FData->HandFiredReminderToEditor());
     return;

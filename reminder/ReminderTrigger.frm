@@ -35,12 +35,12 @@ TReminderTriggerForm ReminderTriggerForm {
       OnClick = ButtonDismissClick
     }
     TButton ButtonRemAgain {
-      Left = 92 Top = 6 Width = 95 Height = 25
+      Left = 90 Top = 6 Width = 102 Height = 25
       Caption = "Remind again in"
       OnClick = ButtonRemAgainClick
     }
     TComboBox ComboBoxRemindAgain {
-      Left = 192 Top = 8 Width = 89
+      Left = 196 Top = 8 Width = 85
       Style = csDropDownList
       DropDownCount = 24
       OnChange = ComboBoxRemindAgainChange

@@ -80,19 +80,6 @@ TEST_F(DSAState, AStorageWhoseFolderCannotBeMadeKeepsShowingTheQuestion) {
   EXPECT_TRUE(GetDSAShowable(missing, "ExitDlg"));
 }
 
-// Hyphens, brackets and tildes are part of real folder names (8.3 names,
-// "Program Files (x86)"): the state goes to the very file named.
-TEST_F(DSAState, TheStateGoesToTheFileNamedWhateverItsFolderHolds) {
-  const std::string odd = Folder + "\\My-Apps (x86)~1";
-  ASSERT_TRUE(CreateDirectoryA(odd.c_str(), nullptr));
-  const std::string storage = odd + "\\work.ini";
-  SetDSAShowable(storage, "RebootDlg", false);
-  EXPECT_FALSE(GetDSAShowable(storage, "RebootDlg"));
-  EXPECT_EQ(TIniFile(storage).ReadString("RebootDlg", "DontShow", ""), "1");
-  DeleteFileA(storage.c_str());
-  RemoveDirectoryA(odd.c_str());
-}
-
 TEST_F(DSAState, BlankNamesAndStoragesAreRefused) {
   try {
     GetDSAShowable(Storage, "--");

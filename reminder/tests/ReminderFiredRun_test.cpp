@@ -158,6 +158,24 @@ TEST_F(ReminderDriven, AShutDownReminderCountsDownAndDoNowAsksWindowsAbortNothin
   EXPECT_EQ(ReadRecords(Folder.File("work.dat")).size(), 1u);
 }
 
+// Left over from a day the computer was off, a forced shut-down must not
+// power off a computer the moment it starts: it waits on the countdown.
+TEST_F(ReminderDriven, AnOverdueForcedShutDownAtStartWaitsOnTheCountdown) {
+  TReminderRecord rec = MakeRecord("Power off", classlib::Now() - 1, classlib::Now() - 1, 0);
+  rec.RunProgram = true;
+  rec.Program.Set("FORCESHUTDOWN");
+  WriteRecords(Folder.File("work.dat"), {rec, Later});
+  ASSERT_TRUE(Program.Start(SUITE_EXE_REMINDER_RECORDING, {Folder.File("work")}));
+  // The start staggers overdue reminders from a minute on.
+  const HWND countdown = Program.WaitForWindow("TRebootForm", "Shut Down - Orvi Reminder", std::chrono::seconds(90));
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(Effects().find("exit"), std::string::npos);
+  wintest::Click(ChildWithText(countdown, "&Abort"));
+  ASSERT_TRUE(wintest::PumpUntil([&] { return !IsWindow(countdown); }, std::chrono::seconds(10)));
+  EXPECT_TRUE(Program.Running());
+  EXPECT_EQ(Effects().find("exit"), std::string::npos);
+}
+
 TEST_F(ReminderDriven, AForcedLogOffActsAtOnceAndARefusalIsShown) {
   TReminderRecord rec = MakeRecord("Leave", 0, 0, 0);
   rec.RunProgram = true;

@@ -26,6 +26,21 @@ using namespace reminder::testing;
 constexpr double kMinute = 1.0 / 1440;
 #define EXPECT_SAME_TIME(actual, expected) EXPECT_NEAR(double{actual}, double{expected}, 1e-7)
 
+TEditReminderForm* ShowingEditor() {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (auto* e = dynamic_cast<TEditReminderForm*>(Screen->Forms(i)); e && e->Showing()) return e;
+  return nullptr;
+}
+
+// Once the editor shows, notes its text and cancels it.
+void CancelTheEditor(std::string& text) {
+  WhenReady([] { return ShowingEditor() != nullptr; },
+            [&text] {
+              text = ShowingEditor()->RemindText->GetText();
+              wintest::Click(ShowingEditor()->ButtonCancel->Handle());
+            });
+}
+
 class FiredReminder : public ::testing::Test {
  protected:
   FiredReminder() {
@@ -84,11 +99,12 @@ TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
   TReminderRecord overdue = MakeRecord("Water the plants", Clock.Time - 3, Clock.Time - kMinute, 11);
   overdue.Overdue = true;
   TReminderRecord once = MakeRecord("Dentist", Clock.Time - 0.5, Clock.Time - kMinute, 0);
+  TIniFile(Options()).WriteBool("Option", "AlwaysOnTop", true);
   StartWith({overdue, once});
   struct Seen {
     std::string caption, time, text, kind, dismiss;
     TColor panel = clNone;
-    bool deleteVisible = false, dismissDefault = false, picture = false;
+    bool deleteVisible = false, dismissDefault = false, picture = false, onTop = false, closing = false;
     TActiveModal modal = amNone;
     int items = 0;
     std::string firstDelay, lastDelay;
@@ -105,6 +121,8 @@ TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
       seen.dismissDefault = w->ButtonDismiss->GetDefault();
       seen.picture = !w->Image1->Picture()->Icon()->Empty();
       seen.modal = Form->ActiveModal;
+      seen.onTop = w->GetFormStyle() == fsStayOnTop;
+      seen.closing = w->TimerClose->GetEnabled();
       seen.items = w->ComboBoxRemindAgain->Items()->Count();
       seen.firstDelay = w->ComboBoxRemindAgain->GetText();
       seen.lastDelay = w->ComboBoxRemindAgain->Items()->Get(seen.items - 1);
@@ -122,6 +140,8 @@ TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
   EXPECT_TRUE(first.dismissDefault);
   EXPECT_TRUE(first.picture);
   EXPECT_EQ(first.modal, amFired);
+  EXPECT_TRUE(first.onTop);
+  EXPECT_FALSE(first.closing);
   EXPECT_EQ(first.items, 24);
   EXPECT_EQ(first.firstDelay, "5 Minutes");
   EXPECT_EQ(first.lastDelay, "1 week");
@@ -148,6 +168,24 @@ TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
   EXPECT_EQ(Form->ReminderListView->Items()->Count(), 2);
 }
 
+TEST_F(FiredReminder, ShowingOneOfThreeCountsTwoAndBlinksTheirPicture) {
+  const TDateTime t = Clock.Time - kMinute;
+  StartWith({MakeRecord("one", t, t), MakeRecord("two", t, t), MakeRecord("three", t, t)});
+  int count = -1;
+  bool blinksEleven = false, blinksSeven = false;
+  Answer([&](TReminderTriggerForm* w) {
+    count = Form->Data()->QueueCount;
+    blinksEleven = wintest::PumpUntil([this] { return Form->TrayPicture() == 11; }, std::chrono::seconds(3));
+    blinksSeven = wintest::PumpUntil([this] { return Form->TrayPicture() == 7; }, std::chrono::seconds(3));
+    wintest::Click(w->ButtonDismiss->Handle());
+  });
+  EXPECT_EQ(count, 2);
+  EXPECT_TRUE(blinksEleven);
+  EXPECT_TRUE(blinksSeven);
+  EXPECT_EQ(Form->TrayTipText(), "Orvi Reminder - 2 reminders in queue");
+  EXPECT_EQ(ReadRecords(QueueFile()).size(), 2u);
+}
+
 TEST_F(FiredReminder, EachAnswerLeavesTheReminderWhereItBelongs) {
   const TDateTime setting = Clock.Time - kMinute;
   enum TWay { Dismiss, DeleteThenOK, TwoHoursLater, CloseBox, AutoClose };
@@ -169,6 +207,8 @@ TEST_F(FiredReminder, EachAnswerLeavesTheReminderWhereItBelongs) {
     SCOPED_TRACE(c.What);
     delete Form;
     Form = nullptr;
+    TIniFile(Options()).WriteBool("Option", "NeedDismiss", c.Way == AutoClose);
+    TIniFile(Options()).WriteInteger("Option", "DismissTime", 4);
     StartWith({MakeRecord("answer me", setting, setting, c.Kind)});
     Answer([&](TReminderTriggerForm* w) {
       switch (c.Way) {
@@ -182,7 +222,12 @@ TEST_F(FiredReminder, EachAnswerLeavesTheReminderWhereItBelongs) {
           wintest::Click(w->ButtonRemAgain->Handle());
           break;
         case CloseBox: PostMessageA(w->Handle(), WM_CLOSE, 0, 0); break;
-        case AutoClose: w->TimerClose->OnTimer(w->TimerClose); break;
+        case AutoClose:
+          // Five minutes, as the options say.
+          EXPECT_TRUE(w->TimerClose->GetEnabled());
+          EXPECT_EQ(w->TimerClose->GetInterval(), 5u * 60 * 1000);
+          w->TimerClose->OnTimer(w->TimerClose);
+          break;
       }
     });
     EXPECT_FALSE(Exists(QueueFile()));
@@ -239,19 +284,7 @@ TEST_F(FiredReminder, EditHandsTheDismissedReminderToTheEditor) {
   std::string editorText;
   Answer([&](TReminderTriggerForm* w) {
     wintest::Click(w->CBEdit->Handle());
-    WhenReady(
-        [] {
-          for (int i = 0; i < Screen->FormCount(); ++i)
-            if (dynamic_cast<TEditReminderForm*>(Screen->Forms(i)) && Screen->Forms(i)->Showing()) return true;
-          return false;
-        },
-        [&] {
-          for (int i = 0; i < Screen->FormCount(); ++i)
-            if (auto* e = dynamic_cast<TEditReminderForm*>(Screen->Forms(i)); e && e->Showing()) {
-              editorText = e->RemindText->GetText();
-              wintest::Click(e->ButtonCancel->Handle());
-            }
-        });
+    CancelTheEditor(editorText);
     wintest::Click(w->ButtonDismiss->Handle());
   });
   EXPECT_EQ(editorText.substr(0, 7), "to edit");
@@ -297,7 +330,7 @@ TEST_F(FiredReminder, AProtectedReminderStaysQueuedWithoutItsPassword) {
             });
   Form->ActionShowReminderExecute();
   ASSERT_EQ(script.Requests.size(), 1u);
-  EXPECT_EQ(script.Requests[0].Text, SPasswordNotCorrect);
+  EXPECT_EQ(script.Requests[0].Text, "Password is not correct");
   EXPECT_EQ(Form->TriggerForm(), nullptr);
   EXPECT_EQ(ReadBytes(QueueFile()), before);
   EXPECT_TRUE(Form->Data()->ReminderWaiting);
@@ -335,6 +368,7 @@ class Countdown : public FiredReminder {
     TReminderRecord rec = MakeRecord(keyword, Setting, Setting, kind);
     rec.RunProgram = true;
     rec.Program.Set(keyword);
+    rec.NeedPassword = Protected;
     WriteRecords(DataFile(), {rec, Later});
     Form = NewForm<TReminderMainForm>(Application);
     if (answer)
@@ -347,6 +381,7 @@ class Countdown : public FiredReminder {
     wintest::PumpUntil([this] { return Form->RebootForm() == nullptr; }, std::chrono::seconds(5));
   }
   TDateTime Setting = 0;
+  bool Protected = false;
 };
 
 TEST_F(Countdown, EachKindSaysWhatWillHappenAndDoNowDoesIt) {
@@ -431,6 +466,33 @@ TEST_F(Countdown, SwitchedOffItExitsAtOnceAndAnOverdueForcedOneWaitsOnIt) {
   }, true);
   EXPECT_EQ(caption, "Log Off - Orvi Reminder");
   EXPECT_TRUE(Exit.Calls.empty());
+}
+
+TEST_F(Countdown, EditHandsTheFiredReminderToTheEditorInsteadOfExiting) {
+  std::string editorText;
+  Fire("REBOOT", 9, [&](TRebootForm* r) {
+    CancelTheEditor(editorText);
+    wintest::Click(r->ButtonEdit->Handle());
+  });
+  EXPECT_EQ(editorText.substr(0, 6), "REBOOT");
+  EXPECT_TRUE(Exit.Calls.empty());
+  EXPECT_EQ(Terminations, 0);
+  // Out of the queue into the data file, as it fired.
+  EXPECT_FALSE(Exists(QueueFile()));
+  EXPECT_SAME_TIME(Find("REBOOT").SettingTime, Setting);
+  EXPECT_FALSE(Form->Data()->ReminderWaiting);
+}
+
+TEST_F(Countdown, EditOfAProtectedReminderWantsItsPassword) {
+  Protected = true;
+  TPromptScript script;
+  script.Answer(mrOk);
+  Fire("LOGOFF", 0, [](TRebootForm* r) { wintest::Click(r->ButtonEdit->Handle()); });
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Password is not correct");
+  EXPECT_EQ(ShowingEditor(), nullptr);
+  EXPECT_TRUE(Exit.Calls.empty());
+  EXPECT_TRUE(Exists(QueueFile()));
 }
 
 TEST_F(Countdown, ARefusedExitIsShownAndTheProgramGoesOn) {
