@@ -625,6 +625,15 @@ TEST_F(MainCommands, TheAboutBoxNamesTheProgramAndTheSystem) {
   EXPECT_EQ(Starter.Started.size(), 1u);
   EXPECT_EQ(Form->AboutReminderMenu->GetCaption(), "About Orvi Reminder");
   EXPECT_EQ(Form->ActiveModal, amNone);
+  // A file without version information says which file.
+  WriteRecords(Folder.File("plain.txt"), {});
+  try {
+    GetFileVersion(Folder.File("plain.txt"));
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "Can't get file version information for " + Folder.File("plain.txt"));
+  }
+  EXPECT_EQ(GetVersionText().rfind("Version ", 0), 0u);
 }
 
 }  // namespace

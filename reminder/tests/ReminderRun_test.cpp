@@ -81,6 +81,54 @@ HWND ChildOf(HWND parent, const std::string& cls, const std::string& text = {}) 
   return nullptr;
 }
 
+// Selects a row of the program's list and clicks one of the list page's
+// buttons once it is enabled.
+void ClickForRow(HWND wnd, int row, const char* button) {
+  const HWND list = ChildOf(wnd, "SysListView32");
+  ASSERT_NE(list, nullptr);
+  wintest::RemoteBuffer item(list, sizeof(LVITEMA));
+  LVITEMA state{};
+  state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  ASSERT_TRUE(item.Write(0, &state, sizeof state));
+  wintest::SendWithTimeout(list, LVM_SETITEMSTATE, row, item.Param());
+  const HWND b = ChildOf(wnd, "Button", button);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(wintest::PumpUntil([&] { return IsWindowEnabled(b) != FALSE; }));
+  PostMessageA(b, BM_CLICK, 0, 0);
+}
+
+TEST(ReminderRun, CopyAppendsTheSelectedReminderAndEditRewritesIt) {
+  TTempFolder folder;
+  const TDateTime later = classlib::Now() + 1;
+  WriteRecords(folder.File("work.dat"), {MakeRecord("Dentist", later, later)});
+  wintest::ProgramUnderTest program;
+  ASSERT_TRUE(program.Start(SUITE_EXE_REMINDER, {folder.File("work")}));
+  const HWND wnd = MainWindowOf(program.Pid());
+  ASSERT_NE(wnd, nullptr);
+  PostMessageA(wnd, WM_USER, 100, WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(wintest::PumpUntil([&] { return IsWindowVisible(wnd) != FALSE; }));
+
+  ClickForRow(wnd, 0, "Copy");
+  HWND editor = ProgramWindow(program.Pid(), "Reminder Data");
+  ASSERT_NE(editor, nullptr);
+  PostMessageA(ChildOf(editor, "Button", "&OK"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(wintest::PumpUntil([&] { return ReadRecords(folder.File("work.dat")).size() == 2; }));
+  ASSERT_TRUE(wintest::PumpUntil([&] { return !IsWindow(editor); }));
+
+  ClickForRow(wnd, 1, "Edit");
+  editor = ProgramWindow(program.Pid(), "Reminder Data");
+  ASSERT_NE(editor, nullptr);
+  SendMessageA(ChildOf(editor, "Edit"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Doctor"));
+  PostMessageA(ChildOf(editor, "Button", "&OK"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(wintest::PumpUntil([&] {
+    const auto records = ReadRecords(folder.File("work.dat"));
+    return records.size() == 2 && records[1].Text.Get() == "Doctor";
+  }));
+  EXPECT_EQ(ReadRecords(folder.File("work.dat"))[0].Text.Get(), "Dentist");
+  EXPECT_EQ(wintest::SendWithTimeout(wnd, WM_QUERYENDSESSION, 0, 0), 1);
+  ASSERT_TRUE(program.WaitForExit());
+}
+
 TEST(ReminderRun, DeletingAProtectedReminderAsksForThePasswordThatTheFileKeepsOnlyAsAHash) {
   TTempFolder folder;
   const TDateTime later = classlib::Now() + 1;
@@ -97,17 +145,7 @@ TEST(ReminderRun, DeletingAProtectedReminderAsksForThePasswordThatTheFileKeepsOn
   // The tray icon's double click shows the window.
   PostMessageA(wnd, WM_USER, 100, WM_LBUTTONDBLCLK);
   ASSERT_TRUE(wintest::PumpUntil([&] { return IsWindowVisible(wnd) != FALSE; }));
-  const HWND list = ChildOf(wnd, "SysListView32");
-  ASSERT_NE(list, nullptr);
-  wintest::RemoteBuffer item(list, sizeof(LVITEMA));
-  LVITEMA state{};
-  state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
-  ASSERT_TRUE(item.Write(0, &state, sizeof state));
-  wintest::SendWithTimeout(list, LVM_SETITEMSTATE, 0, item.Param());
-  const HWND del = ChildOf(wnd, "Button", "Delete");
-  ASSERT_NE(del, nullptr);
-  ASSERT_TRUE(wintest::PumpUntil([&] { return IsWindowEnabled(del) != FALSE; }));
-  PostMessageA(del, BM_CLICK, 0, 0);
+  ClickForRow(wnd, 0, "Delete");
 
   const HWND question = ProgramWindow(program.Pid(), "Confirm");
   ASSERT_NE(question, nullptr);
