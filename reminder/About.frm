@@ -2,14 +2,14 @@
 TAboutBox AboutBox {
   BorderStyle = bsDialog
   Caption = "About Orvi Reminder"
-  ClientWidth = 330
+  ClientWidth = 400
   ClientHeight = 290
   Position = poScreenCenter
   Font { Name = "Tahoma" Height = -11 }
   OnCreate = FormCreate
   OnShow = FormShow
   TPanel Banner {
-    Left = 0 Top = 0 Width = 330 Height = 8
+    Left = 0 Top = 0 Width = 400 Height = 8
     BevelOuter = bvNone
     Color = clNavy
   }
@@ -28,7 +28,7 @@ TAboutBox AboutBox {
     Font { Name = "Tahoma" Height = -11 Color = clBlue Style = [fsUnderline] }
     OnClick = LabelURLClick
   }
-  TBevel Bevel1 { Left = 12 Top = 120 Width = 306 Height = 2 Shape = bsTopLine }
+  TBevel Bevel1 { Left = 12 Top = 120 Width = 376 Height = 2 Shape = bsTopLine }
   TLabel LabelSystem {
     Left = 16 Top = 130
     Caption = "System Information:"
@@ -41,7 +41,7 @@ TAboutBox AboutBox {
   TLabel CommCtrlVer { Left = 24 Top = 212 Caption = "" }
   TLabel LblCompileDate { Left = 24 Top = 228 Caption = "" }
   TButton ButtonOK {
-    Left = 243 Top = 256 Width = 75 Height = 25
+    Left = 313 Top = 256 Width = 75 Height = 25
     Caption = "OK"
     Default = True
     Cancel = True

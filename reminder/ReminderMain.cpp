@@ -53,7 +53,7 @@ void TReminderMainForm::FormCreate(TObject*) {
   ActiveModal = amNone;
   SetCaption(kReminderTitle);
   FData->InitDataFileNames(ReminderStart().ProgramPath, ReminderStart().FirstParameter);
-  if (CheckStoredVersion()) {
+  if (CheckStoredVersion(ReminderStart().VersionKey)) {
     MessageBeep(MB_OK);
     MessageDlg(NewReminderTypesNotice, mtInformation, {mbOK});
   }

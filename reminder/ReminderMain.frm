@@ -78,13 +78,13 @@ TReminderMainForm ReminderMainForm {
           OnClick = OptionBoxClick
         }
         TCheckBox CheckBoxNeedDismiss {
-          Left = 30 Top = 92 Width = 150 Height = 17
+          Left = 30 Top = 92 Width = 156 Height = 17
           Caption = "Auto close window after"
           Enabled = False
           OnClick = OptionBoxClick
         }
         TComboBox ComboDismissWithin {
-          Left = 184 Top = 89 Width = 100
+          Left = 190 Top = 89 Width = 100
           Style = csDropDownList
           Enabled = False
           Items = ("1 minute" "2 minutes" "3 minutes" "4 minutes" "5 minutes" "10 minutes" "20 minutes" "30 minutes")

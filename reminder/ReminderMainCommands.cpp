@@ -98,6 +98,10 @@ void TReminderMainForm::OpenEditor(TEditorMode& mode, std::int64_t index) {
     ActiveModalWindow = nullptr;
   }
   FData->ResumeAlarmTimer();
+  // The editor's past-time question may have been switched off meanwhile.
+  FUpdatingOptions = true;
+  CheckBoxOverTime->SetChecked(!GetDSAShowable(FData->OptionsFileName, "OverTime"));
+  FUpdatingOptions = false;
   if (mode.Refresh) FData->RefreshReminders();
 }
 
@@ -228,7 +232,9 @@ void TReminderMainForm::ActionExitExecute(TObject*) {
     UnregisterHotKeys();
     TerminateProgram();
   } else {
+    FUpdatingOptions = true;
     CheckBoxExitDlg->SetChecked(TIniFile(FData->OptionsFileName).ReadBool("ExitDlg", "DontShow", false));
+    FUpdatingOptions = false;
   }
 }
 

@@ -160,7 +160,10 @@ std::string TReminderMainForm::AutoStartValueData() const {
 
 void TReminderMainForm::SetAutoStart(bool on) {
   TRegistry registry;
-  if (!registry.OpenKey(ReminderStart().RunKey, true)) return;
+  if (!registry.OpenKey(ReminderStart().RunKey, true)) {
+    ShowErrorMessage(SCannotSaveRegistry);
+    return;
+  }
   if (on)
     registry.WriteString(AutoStartValueName(), AutoStartValueData());
   else if (registry.ValueExists(AutoStartValueName()))

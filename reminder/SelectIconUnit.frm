@@ -40,7 +40,7 @@ TSelectIconForm SelectIconForm {
   }
   TLabel LabelSelected { Left = 8 Top = 222 Caption = "Icon Selected:" }
   TEdit IconSelEB {
-    Left = 84 Top = 218 Width = 70 Height = 21
+    Left = 96 Top = 218 Width = 58 Height = 21
     ReadOnly = True
   }
   TButton OKBtn {

@@ -168,6 +168,54 @@ TEST_F(MainCommands, EditCopyAndDeleteFollowTheSelectionAndChangeTheDataFile) {
   EXPECT_FALSE(Form->ButtonDelete->GetEnabled());
 }
 
+TEST_F(MainCommands, TheListMenuHelpAndTheWindowCommandsFollowTheirRules) {
+  CreateWith({Record("Dentist")});
+  Form->RemListPopUpPopup(nullptr);
+  EXPECT_FALSE(Form->RemListEditItem->GetEnabled());
+  EXPECT_FALSE(Form->RemListDeleteItem->GetEnabled());
+  EXPECT_EQ(Form->RemListCopyItem->GetCaption(), "Copy");
+  Select(0);
+  Form->RemListPopUpPopup(nullptr);
+  EXPECT_TRUE(Form->RemListEditItem->GetEnabled());
+  EXPECT_TRUE(Form->RemListDeleteItem->GetEnabled());
+  EXPECT_EQ(Form->ReminderListView->GetPopupMenu(), Form->RemListPopUp);
+
+  // Help opens the help file at the reminder's topic.
+  std::string help;
+  Application->HelpHandler = [&](UINT command, ULONG_PTR data, const std::string& file) {
+    if (command == HELP_COMMAND) help = file + "|" + reinterpret_cast<const char*>(data);
+    return true;
+  };
+  wintest::Click(Form->ButtonHelp->Handle());
+  Application->HelpHandler = nullptr;
+  EXPECT_NE(help.find("reminder.hlp|"), std::string::npos);
+  EXPECT_NE(help.find("ReminderHelpFile"), std::string::npos);
+
+  // While a reminder waits, each command asks with its own verb instead.
+  Form->Hide();
+  Form->Data()->ReminderWaiting = true;
+  const struct {
+    void (TReminderMainForm::*command)(TObject*);
+    const char* verb;
+  } commands[] = {{&TReminderMainForm::ActionShowMainWindowExecute, "edit"},
+                  {&TReminderMainForm::ActionEditExecute, "edit"},
+                  {&TReminderMainForm::ActionDuplicateExecute, "edit"},
+                  {&TReminderMainForm::ActionDeleteExecute, "delete"}};
+  for (const auto& c : commands) {
+    TPromptScript script;
+    script.Answer(mrNo);
+    (Form->*c.command)(nullptr);
+    ASSERT_EQ(script.Requests.size(), 1u) << c.verb;
+    EXPECT_NE(script.Requests[0].Text.find(std::string("Before you can ") + c.verb + " a reminder entry"),
+              std::string::npos);
+  }
+  EXPECT_FALSE(Form->Showing());
+  EXPECT_EQ(Texts(), TextList{"Dentist"});
+  Form->Data()->ReminderWaiting = false;
+  Form->ActionShowMainWindowExecute(nullptr);
+  EXPECT_TRUE(Form->Showing());
+}
+
 TEST_F(MainCommands, AnEditOfARowGoneFromTheFileIsRefusedInsteadOfLeavingAHole) {
   CreateWith({Record("Dentist"), Record("Call home")});
   Select(1);
@@ -570,6 +618,15 @@ TEST_F(MainCommands, TheAboutBoxNamesTheProgramAndTheSystem) {
   EXPECT_EQ(Starter.Started.size(), 1u);
   EXPECT_EQ(Form->AboutReminderMenu->GetCaption(), "About Orvi Reminder");
   EXPECT_EQ(Form->ActiveModal, amNone);
+  // A file without version information says which file.
+  WriteRecords(Folder.File("plain.txt"), {});
+  try {
+    GetFileVersion(Folder.File("plain.txt"));
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "Can't get file version information for " + Folder.File("plain.txt"));
+  }
+  EXPECT_EQ(GetVersionText().rfind("Version ", 0), 0u);
 }
 
 }  // namespace
