@@ -95,6 +95,16 @@ class FiredReminder : public ::testing::Test {
   int Terminations = 0;
 };
 
+// Gives the password dialog a wrong password once it shows.
+void AnswerPasswordWrongly() {
+  WhenReady([] { return ShowingForm<TPasswordForm>() != nullptr; },
+            [] {
+              TPasswordForm* dialog = ShowingForm<TPasswordForm>();
+              wintest::TypeText(dialog->EditPass->Handle(), "not it");
+              wintest::Click(dialog->ButtonOK->Handle());
+            });
+}
+
 TEST_F(FiredReminder, TheWindowShowsTheReminderItsKindAndWhenItWasSet) {
   TReminderRecord overdue = MakeRecord("Water the plants", Clock.Time - 3, Clock.Time - kMinute, 11);
   overdue.Overdue = true;
@@ -322,12 +332,7 @@ TEST_F(FiredReminder, AProtectedReminderStaysQueuedWithoutItsPassword) {
   const std::string before = ReadBytes(QueueFile());
   TPromptScript script;
   script.Answer(mrOk);
-  WhenReady([] { return ShowingForm<TPasswordForm>() != nullptr; },
-            [] {
-              TPasswordForm* dialog = ShowingForm<TPasswordForm>();
-              wintest::TypeText(dialog->EditPass->Handle(), "not it");
-              wintest::Click(dialog->ButtonOK->Handle());
-            });
+  AnswerPasswordWrongly();
   Form->ActionShowReminderExecute();
   ASSERT_EQ(script.Requests.size(), 1u);
   EXPECT_EQ(script.Requests[0].Text, "Password is not correct");
@@ -487,7 +492,10 @@ TEST_F(Countdown, EditOfAProtectedReminderWantsItsPassword) {
   Protected = true;
   TPromptScript script;
   script.Answer(mrOk);
-  Fire("LOGOFF", 0, [](TRebootForm* r) { wintest::Click(r->ButtonEdit->Handle()); });
+  Fire("LOGOFF", 0, [](TRebootForm* r) {
+    AnswerPasswordWrongly();
+    wintest::Click(r->ButtonEdit->Handle());
+  });
   ASSERT_EQ(script.Requests.size(), 1u);
   EXPECT_EQ(script.Requests[0].Text, "Password is not correct");
   EXPECT_EQ(ShowingEditor(), nullptr);
