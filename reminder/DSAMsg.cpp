@@ -81,10 +81,13 @@ void FitCheckBox(TForm* form, TCheckBox* box, int left, int margin) {
 std::string CleanDSAName(const std::string& name, bool storage) {
   const auto& alnum = AlphaNumerics();
   std::string out = name;
+  // A storage is a file or key path: any character of it may be part of a
+  // folder's name ("Program Files (x86)", "PROGRA~1"), so only the ends are
+  // trimmed.
   for (char& c : out) {
+    if (storage) break;
     const auto u = static_cast<unsigned char>(c);
     if (alnum[u]) continue;
-    if (storage && (c == '.' || c == ':' || c == '\\')) continue;
     c = ' ';
   }
   const size_t first = out.find_first_not_of(' ');

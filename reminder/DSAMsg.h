@@ -22,8 +22,8 @@ class EDSAError : public classlib::Exception {
   using Exception::Exception;
 };
 
-// Letters and digits stay; ".", ":" and "\" stay in storages only; every other
-// character becomes a blank; blanks at both ends go.
+// In a question's name letters and digits stay and every other character
+// becomes a blank; a storage path stays as it is. Blanks at both ends go.
 std::string CleanDSAName(const std::string& name, bool storage);
 
 // "Software\<application title>\DSADialogs".

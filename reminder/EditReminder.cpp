@@ -1,5 +1,10 @@
 #include "EditReminder.h"
 
+#include <memory>
+
+#include "ProgramWindow.h"
+#include "ReminderProgram.h"
+
 #include "DSAMsg.h"
 #include "ReminderMain.h"
 #include "ReminderProgram.h"
@@ -19,7 +24,7 @@ TEditReminderForm::TEditReminderForm(TComponent* AOwner) : TForm(AOwner) { Regis
 
 // ---- histories -------------------------------------------------------------
 
-void TEditReminderForm::ShowHistory(TComboBox* box, const std::vector<std::string>& history) {
+void ShowHistoryInBox(TComboBox* box, const std::vector<std::string>& history) {
   // The box's text is the user's: refilling the list must not change it.
   const std::string text = box->GetText();
   TStrings* items = box->Items();
@@ -28,6 +33,10 @@ void TEditReminderForm::ShowHistory(TComboBox* box, const std::vector<std::strin
   for (const std::string& entry : history) items->Add(entry);
   items->EndUpdate();
   box->SetText(text);
+}
+
+void TEditReminderForm::ShowHistory(TComboBox* box, const std::vector<std::string>& history) {
+  ShowHistoryInBox(box, history);
 }
 
 void TEditReminderForm::LoadHistories() {
@@ -131,6 +140,8 @@ void TEditReminderForm::FormShow(TObject*) {
     ComboBoxTimeInt->SetVisible(false);
     ButtonCancel->SetFocus();
   }
+  LoadTextFont("ReminderText");
+  LoadTextColor("ReminderBackground");
   FUpdating = false;
   ForceForegroundWindow(Handle());
 }
@@ -207,6 +218,64 @@ void TEditReminderForm::DateTriggerChange(TObject*) {
   TimeTrigger->SetVisible(true);
 }
 
+void TEditReminderForm::TimePopupMenuPopup(TObject*) {
+  TimePopupItem->SetCaption(ComboBoxTimeInt->GetVisible() ? "Show in absolute time" : "Show in relative time");
+}
+
+void TEditReminderForm::TextCutItemClick(TObject*) { RemindText->CutToClipboard(); }
+void TEditReminderForm::TextCopyItemClick(TObject*) { RemindText->CopyToClipboard(); }
+void TEditReminderForm::TextPasteItemClick(TObject*) { RemindText->PasteFromClipboard(); }
+void TEditReminderForm::TextDeleteItemClick(TObject*) { RemindText->ClearSelection(); }
+void TEditReminderForm::TextSelectAllItemClick(TObject*) { RemindText->SelectAll(); }
+
+void TEditReminderForm::LoadTextFont(const std::string& section) {
+  TIniFile options(Data->OptionsFileName);
+  TFont* font = RemindText->Font();
+  font->SetName(options.ReadString(section, "TypeFace", "Tahoma"));
+  font->SetSize(options.ReadInteger(section, "TypeSize", 8));
+  TFontStyles style;
+  if (options.ReadBool(section, "TypeBold", false)) style.Include(fsBold);
+  if (options.ReadBool(section, "TypeItalic", false)) style.Include(fsItalic);
+  if (options.ReadBool(section, "TypeUnderline", false)) style.Include(fsUnderline);
+  if (options.ReadBool(section, "TypeStrikeout", false)) style.Include(fsStrikeOut);
+  font->SetStyle(style);
+  font->SetColor(static_cast<TColor>(options.ReadInteger(section, "TypeColor", clWindowText)));
+}
+
+void TEditReminderForm::SaveTextFont(const std::string& section) {
+  TIniFile options(Data->OptionsFileName);
+  TFont* font = RemindText->Font();
+  options.WriteString(section, "TypeFace", font->GetName());
+  options.WriteInteger(section, "TypeSize", font->GetSize());
+  options.WriteBool(section, "TypeBold", font->GetStyle().Contains(fsBold));
+  options.WriteBool(section, "TypeItalic", font->GetStyle().Contains(fsItalic));
+  options.WriteBool(section, "TypeUnderline", font->GetStyle().Contains(fsUnderline));
+  options.WriteBool(section, "TypeStrikeout", font->GetStyle().Contains(fsStrikeOut));
+  options.WriteInteger(section, "TypeColor", font->GetColor());
+}
+
+void TEditReminderForm::LoadTextColor(const std::string& section) {
+  RemindText->SetColor(static_cast<TColor>(TIniFile(Data->OptionsFileName).ReadInteger(section, "BackColor", clWindow)));
+}
+
+void TEditReminderForm::SaveTextColor(const std::string& section) {
+  TIniFile(Data->OptionsFileName).WriteInteger(section, "BackColor", RemindText->GetColor());
+}
+
+void TEditReminderForm::TextFontItemClick(TObject*) {
+  FontDialog->Font()->Assign(RemindText->Font());
+  if (!FontDialog->Execute()) return;
+  RemindText->Font()->Assign(FontDialog->Font());
+  SaveTextFont("ReminderText");
+}
+
+void TEditReminderForm::TextColorItemClick(TObject*) {
+  ColorDialog->Color = RemindText->GetColor();
+  if (!ColorDialog->Execute()) return;
+  RemindText->SetColor(ColorDialog->Color);
+  SaveTextColor("ReminderBackground");
+}
+
 void TEditReminderForm::TimePopupItemClick(TObject*) {
   const bool relative = ComboBoxTimeInt->GetVisible();
   ComboBoxTimeInt->SetVisible(!relative);
@@ -234,6 +303,10 @@ void TEditReminderForm::EditSoundSelect(TObject*) {
 void TEditReminderForm::ProgramDropTargetDropFiles(TObject*, TStrings* files, int, int) {
   if (files->Count() == 0) return;
   const std::string text = '"' + files->Get(0) + '"';
+  if (text.size() > 255) {
+    Data->ShowErrorMessage(SPathTooLong);
+    return;
+  }
   PushProgram(text);
   EditProgram->SetText(text);
   UncheckExitBoxes();
@@ -242,7 +315,15 @@ void TEditReminderForm::ProgramDropTargetDropFiles(TObject*, TStrings* files, in
 void TEditReminderForm::ButtonBrowseProgramClick(TObject*) {
   const bool enabled = EditProgram->GetEnabled();
   EditProgram->SetEnabled(true);
-  if (OpenProgramPicker) OpenProgramPicker();
+  {
+    std::unique_ptr<TProgramForm> picker(NewForm<TProgramForm>(Application));
+    const TCommandParts parts = SplitCommandLine(EditProgram->GetText());
+    picker->OptionsFileName = Data->OptionsFileName;
+    picker->OpenDialog = OpenDialog;
+    picker->EditFileName->SetText(parts.Program);
+    picker->EditParam->SetText(parts.Parameters);
+    if (picker->ShowModal() == mrOk && !picker->Command.empty()) EditProgram->SetText(picker->Command);
+  }
   EditProgram->SetEnabled(enabled);
   const std::string text = EditProgram->GetText();
   if (!text.empty()) {
@@ -259,6 +340,10 @@ void TEditReminderForm::ButtonBrowseSoundClick(TObject*) {
   OpenDialog->InitialDir = ExtractFilePath(ReminderStart().ProgramPath);
   OpenDialog->FileName = EditSound->GetText();
   if (!OpenDialog->Execute()) return;
+  if (OpenDialog->FileName.size() > 255) {
+    Data->ShowErrorMessage(SPathTooLong);
+    return;
+  }
   PushSound(OpenDialog->FileName);
   EditSound->SetText(OpenDialog->FileName);
   RadioSoundFile->SetChecked(true);
@@ -388,12 +473,26 @@ CLASSLIB_DESCRIBE(TEditReminderForm, c) {
   c.Method("ButtonBrowseProgramClick", &TEditReminderForm::ButtonBrowseProgramClick);
   c.Method("ButtonBrowseSoundClick", &TEditReminderForm::ButtonBrowseSoundClick);
   c.Method("ButtonTestClick", &TEditReminderForm::ButtonTestClick);
+  c.Method("TextCutItemClick", &TEditReminderForm::TextCutItemClick);
+  c.Method("TextCopyItemClick", &TEditReminderForm::TextCopyItemClick);
+  c.Method("TextPasteItemClick", &TEditReminderForm::TextPasteItemClick);
+  c.Method("TextDeleteItemClick", &TEditReminderForm::TextDeleteItemClick);
+  c.Method("TextSelectAllItemClick", &TEditReminderForm::TextSelectAllItemClick);
+  c.Method("TextFontItemClick", &TEditReminderForm::TextFontItemClick);
+  c.Method("TextColorItemClick", &TEditReminderForm::TextColorItemClick);
+  c.Method("TimePopupMenuPopup", &TEditReminderForm::TimePopupMenuPopup);
+  c.Method("TimePopupItemClick", &TEditReminderForm::TimePopupItemClick);
+  c.Field("FontDialog", &TEditReminderForm::FontDialog);
+  c.Field("ColorDialog", &TEditReminderForm::ColorDialog);
+  c.Field("TimePopupItem", &TEditReminderForm::TimePopupItem);
 }
 
 void RegisterEditReminderClasses() {
   static const bool registered = [] {
     RegisterDragDropClasses();
     RegisterOpenDialogExClasses();
+    RegisterProgramWindowClasses();
+    RegisterPmClasses();
     RegisterClass(TEditReminderForm::StaticClass());
     return true;
   }();

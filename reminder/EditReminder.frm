@@ -21,6 +21,7 @@ TEditReminderForm EditReminderForm {
           MaxLength = 255
           WantReturns = False
           ScrollBars = ssVertical
+          PopupMenu = TextPopupMenu
           OnChange = RemindTextChange
         }
       }
@@ -41,12 +42,14 @@ TEditReminderForm EditReminderForm {
         TDateTimePicker TimeTrigger {
           Left = 60 Top = 52 Width = 110 Height = 21
           Kind = dtkTime
+          PopupMenu = TimePopupMenu
         }
         TComboBox ComboBoxTimeInt {
           Left = 60 Top = 52 Width = 241
           Style = csDropDownList
           DropDownCount = 16
           Visible = False
+          PopupMenu = TimePopupMenu
         }
       }
     }
@@ -80,13 +83,14 @@ TEditReminderForm EditReminderForm {
         TComboBox EditProgram {
           Left = 0 Top = 0 Width = 178
           Style = csDropDown
+          MaxLength = 255
           DropDownCount = 10
           OnSelect = EditProgramSelect
         }
       }
-      TButton ButtonBrowseProgram {
+      TBitBtn ButtonBrowseProgram {
         Left = 286 Top = 78 Width = 23 Height = 22
-        Caption = "..."
+        Glyph = resource "OPEN"
         OnClick = ButtonBrowseProgramClick
       }
       TCheckBox CheckBoxShutDown {
@@ -123,12 +127,13 @@ TEditReminderForm EditReminderForm {
       TComboBox EditSound {
         Left = 28 Top = 60 Width = 250
         Style = csDropDown
+        MaxLength = 255
         DropDownCount = 10
         OnSelect = EditSoundSelect
       }
-      TButton ButtonBrowseSound {
+      TBitBtn ButtonBrowseSound {
         Left = 282 Top = 60 Width = 23 Height = 22
-        Caption = "..."
+        Glyph = resource "OPEN"
         OnClick = ButtonBrowseSoundClick
       }
       TButton ButtonTest {
@@ -155,5 +160,27 @@ TEditReminderForm EditReminderForm {
     OnClick = ButtonHelpClick
   }
   TOpenDialogEx OpenDialog {
+  }
+  // The text's menu: editing, and the font and colour of reminder texts.
+  TPmPopupMenu TextPopupMenu {
+    TPmItem TextCutItem { Caption = "Cut" ShortCut = 16472 OnClick = TextCutItemClick }
+    TPmItem TextCopyItem { Caption = "Copy" ShortCut = 16451 OnClick = TextCopyItemClick }
+    TPmItem TextPasteItem { Caption = "Paste" ShortCut = 16470 OnClick = TextPasteItemClick }
+    TPmSeparatorItem TextN1 {
+    }
+    TPmItem TextDeleteItem { Caption = "Delete" ShortCut = 46 OnClick = TextDeleteItemClick }
+    TPmItem TextSelectAllItem { Caption = "Select All" OnClick = TextSelectAllItemClick }
+    TPmSeparatorItem TextN2 {
+    }
+    TPmItem TextFontItem { Caption = "Reminder Text &Font" OnClick = TextFontItemClick }
+    TPmItem TextColorItem { Caption = "Reminder &Background Color" OnClick = TextColorItemClick }
+  }
+  TPmPopupMenu TimePopupMenu {
+    OnPopup = TimePopupMenuPopup
+    TPmItem TimePopupItem { Caption = "Show in relative time" OnClick = TimePopupItemClick }
+  }
+  TFontDialog FontDialog {
+  }
+  TColorDialog ColorDialog {
   }
 }

@@ -10,8 +10,10 @@
 #include "DragDrop.h"
 #include "EditReminderData.h"
 #include "OpenDialogEx.h"
+#include "PmItem.h"
 #include "ReminderMainData.h"
 #include "classlib/ComCtrls.h"
+#include "classlib/Dialogs.h"
 #include "classlib/Forms.h"
 #include "classlib/StdCtrls.h"
 
@@ -60,6 +62,9 @@ class TEditReminderForm : public classlib::TForm {
   classlib::TButton* ButtonOK = nullptr;
   classlib::TButton* ButtonCancel = nullptr;
   TOpenDialogEx* OpenDialog = nullptr;
+  classlib::TFontDialog* FontDialog = nullptr;
+  classlib::TColorDialog* ColorDialog = nullptr;
+  TPmItem* TimePopupItem = nullptr;
 
   // Set by the main form before showing.
   TReminderMainData* Data = nullptr;
@@ -75,8 +80,20 @@ class TEditReminderForm : public classlib::TForm {
   bool ValidateProgram();
   void LoadHistories();
   void SaveHistories();
-  // The program picker for the program box; set by tests.
-  std::function<void()> OpenProgramPicker;
+  // The reminder text's font and background in the options file; the fired
+  // window shows its text with them too.
+  void LoadTextFont(const std::string& section);
+  void SaveTextFont(const std::string& section);
+  void LoadTextColor(const std::string& section);
+  void SaveTextColor(const std::string& section);
+  void TextCutItemClick(classlib::TObject* Sender);
+  void TextCopyItemClick(classlib::TObject* Sender);
+  void TextPasteItemClick(classlib::TObject* Sender);
+  void TextDeleteItemClick(classlib::TObject* Sender);
+  void TextSelectAllItemClick(classlib::TObject* Sender);
+  void TextFontItemClick(classlib::TObject* Sender);
+  void TextColorItemClick(classlib::TObject* Sender);
+  void TimePopupMenuPopup(classlib::TObject* Sender);
 
   void RemindTextChange(classlib::TObject* Sender);
   void DateTriggerChange(classlib::TObject* Sender);
@@ -107,6 +124,9 @@ class TEditReminderForm : public classlib::TForm {
   std::vector<std::string> FProgramHistory, FSoundHistory;
   bool FUpdating = false;
 };
+
+// Fills a history box's list, its text kept.
+void ShowHistoryInBox(classlib::TComboBox* box, const std::vector<std::string>& history);
 
 void RegisterEditReminderClasses();
 

@@ -75,6 +75,11 @@ TReminderRecord BuildReminderRecord(const TEditorChoices& c);
 // already holds one, a blank, the parameters; nothing without a file.
 std::optional<std::string> PickedCommand(const std::string& file, const std::string& parameters);
 
+// The record keeps texts of up to 255 characters: a longer path is refused
+// rather than cut into the name of another file.
+inline constexpr const char* SPathTooLong =
+    "The file name is longer than the 255 characters a reminder can keep.\rPlease choose a file with a shorter path.";
+
 inline constexpr std::size_t kHistoryLimit = 10;
 // Puts text on top of a history (most recent first), letter case ignored
 // when it is found; a full history drops its oldest entry for a new text.

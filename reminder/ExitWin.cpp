@@ -1,5 +1,7 @@
 #include "ExitWin.h"
 
+#include "ReminderEffects.h"
+
 namespace reminder {
 
 namespace {
@@ -18,6 +20,16 @@ std::uint32_t ExitWinFlags(TExitWinType type, bool unconditional, TWindowsFamily
   }
   if (unconditional) flags |= kForce;
   return flags;
+}
+
+bool TExitWin::Execute() {
+  if (!Backend) {
+    FLastError = "Error: no exit of Windows";
+    return false;
+  }
+  const bool done = Backend->Execute(ExitWinType, Unconditional);
+  FLastError = done ? std::string() : Backend->LastError();
+  return done;
 }
 
 }  // namespace reminder

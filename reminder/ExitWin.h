@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace reminder {
 
@@ -15,5 +16,23 @@ enum class TWindowsFamily { Win9x, WinNT, Win32s, Other };
 // down plus power off outside the NT family, where power off alone is not
 // understood.
 std::uint32_t ExitWinFlags(TExitWinType type, bool unconditional, TWindowsFamily family);
+
+class TWindowsExit;
+
+// The main form's exit of Windows: what to ask for and why the last request
+// failed. The request goes to the backend that the program was started with.
+class TExitWin {
+ public:
+  explicit TExitWin(TWindowsExit* backend) : Backend(backend) {}
+  TExitWinType ExitWinType = TExitWinType::ewLogoff;
+  // Force: applications are not asked.
+  bool Unconditional = false;
+  const std::string& LastError() const { return FLastError; }
+  bool Execute();
+
+ private:
+  TWindowsExit* Backend;
+  std::string FLastError;
+};
 
 }  // namespace reminder

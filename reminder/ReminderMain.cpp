@@ -4,8 +4,13 @@
 
 #include <cstring>
 
+#include "About.h"
 #include "EditReminder.h"
+#include "RebootUnit.h"
+#include "ReminderTrigger.h"
+#include "PasswordWindow.h"
 #include "ReminderShell.h"
+#include "SelectIconUnit.h"
 #include "ReminderVersionWin.h"
 #include "classlib/Dialogs.h"
 #include "classlib/IniFiles.h"
@@ -21,17 +26,15 @@ TReminderStart& ReminderStart() {
 
 namespace {
 const char* const kHotKeyKeys[3] = {"ViewHotKey", "AddHotKey", "ShowHotKey"};
+// Posted at the end of a first run's start-up: the editor opens once the
+// window and its icon are there.
+constexpr UINT kFirstRunAdd = WM_USER + 2;
 }  // namespace
 
 TReminderMainForm::TReminderMainForm(TComponent* AOwner) : TForm(AOwner) {
   RegisterReminderMainClasses();
   const TReminderEffects* effects = ReminderStart().Effects;
-  if (!effects) {
-    FOwnEffects = std::make_unique<TWindowsEffects>();
-    static TReminderEffects windowsEffects;
-    windowsEffects = FOwnEffects->Effects();
-    effects = &windowsEffects;
-  }
+  if (!effects || !effects->Sound || !effects->Starter || !effects->Exit) throw Exception(SNoBackends);
   FData = std::make_unique<TReminderMainData>(*this, *effects);
 }
 
@@ -50,21 +53,14 @@ void TReminderMainForm::FormCreate(TObject*) {
   ActiveModal = amNone;
   SetCaption(kReminderTitle);
   FData->InitDataFileNames(ReminderStart().ProgramPath, ReminderStart().FirstParameter);
-  if (CheckStoredVersion()) {
+  if (CheckStoredVersion(ReminderStart().VersionKey)) {
     MessageBeep(MB_OK);
     MessageDlg(NewReminderTypesNotice, mtInformation, {mbOK});
   }
 
   FillHotKeyCombos();
-  {
-    TIniFile options(FData->OptionsFileName);
-    for (int which = 0; which < 3; ++which) {
-      const int item = options.ReadInteger("Option", kHotKeyKeys[which], 0);
-      HotKeyBox(which)->SetItemIndex(item >= 0 && item < kHotKeyChoices ? item : 0);
-    }
-    FDefaultAdd = options.ReadBool("Option", "DefaultAdd", false);
-  }
-  UpdateDefaultMenuItem();
+  LoadDefaultSoundList();
+  LoadOptions();
   RegisterHotKeys();
   LoadColumnWidths();
 
@@ -85,21 +81,34 @@ void TReminderMainForm::FormCreate(TObject*) {
 
   FTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
   Application->HelpFile = ChangeFileExt(ReminderStart().ProgramPath, ".hlp");
+  SaveVersionToRegistry(ReminderStart().VersionKey);
   Application->OnMinimize = [this](TObject* sender) { HideOnMinimize(sender); };
   PageControl->SetActivePageIndex(0);
 
-  if (!FData->StartUpPasses()) {
-    TIniFile options(FData->OptionsFileName);
-    if (!options.ReadBool("Option", "MinimizeOnStart", false)) ShowMainWindow();
+  bool haveData = true;
+  try {
+    haveData = FData->StartUpPasses();
+  } catch (const Exception& e) {
+    // The icon is the program's only face: without it a program that could
+    // not read its files would run on unseen.
+    ShowErrorMessage("The reminder files could not be read: " + e.Message);
+  }
+  if (!haveData && !CheckBoxMinimizeOnStart->GetChecked()) {
+    ShowMainWindow();
+    PostMessageA(Handle(), kFirstRunAdd, 0, 0);
   }
   AddTrayIcon();
+  LoadBrowseGlyph();
+  ActionDoWhenWin95Execute();
   FData->ReminderWaiting = false;
   FData->QueueCount = 0;
 }
 
 void TReminderMainForm::FormDestroy(TObject*) {
   // Ended at the second-instance question, the files were never touched.
-  if (!FEnded && FData->ReminderWaiting) FData->ReturnQueueToData();
+  // Whatever the waiting flag says: a reminder whose answer failed half-way
+  // is still in the queue file.
+  if (!FEnded) FData->ReturnQueueToData();
   UnregisterHotKeys();
   if (FHoldsSemaphore && FSemaphore) CloseHandle(FSemaphore);
   FSemaphore = nullptr;
@@ -159,7 +168,7 @@ void TReminderMainForm::SetTrayIcon(DWORD action) {
   FTray.uID = kTrayIconId;
   FTray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   FTray.uCallbackMessage = kTrayCallback;
-  FTray.hIcon = FFilled ? FFilledIcon : FEmptyIcon;
+  FTray.hIcon = TrayPictureOf(FFilled);
   lstrcpynA(FTray.szTip, TrayTip(Application->GetTitle(), FData->TodayCount).c_str(), 64);
   Shell_NotifyIconA(action, &FTray);
 }
@@ -243,6 +252,9 @@ void TReminderMainForm::ShowMenuIconMenuClick(TObject*) {
 }
 
 void TReminderMainForm::ReminderPopupMenuPopup(TObject*) {
+  const bool autoStart = IsAutoStartSet();
+  StartWithWindowsMenu->SetChecked(autoStart);
+  TIniFile(FData->OptionsFileName).WriteBool("Option", "AutoStart", autoStart);
   StartWithWindowsMenu->SetCaption("Start With Windows");
   AboutReminderMenu->SetCaption("About Orvi Reminder");
 }
@@ -252,6 +264,8 @@ void TReminderMainForm::WMTrayNotify(TMessage& m) {
     if (ModalGuard()) return;
     if (FData->ReminderWaiting)
       ActionShowReminderExecute();
+    else if (FDefaultAdd)
+      ActionAddNewReminderExecute(this);
     else if (Showing())
       Application->Minimize();
     else
@@ -295,13 +309,17 @@ void TReminderMainForm::RegisterHotKeys() {
     THotKeyCombo combo;
     if (HotKeyOfChoice(item, combo)) {
       ATOM atom = GlobalFindAtomA(name.c_str());
-      if (!atom) atom = GlobalAddAtomA(name.c_str());
+      if (!atom) {
+        atom = GlobalAddAtomA(name.c_str());
+        FAddedAtom[which] = atom != 0;
+      }
       FHotKeyIds[which] = atom;
       // A combination that another program holds stays unregistered.
       RegisterHotKey(Handle(), atom, combo.Modifiers, combo.Key);
     } else if (FHotKeyIds[which] && GlobalFindAtomA(name.c_str()) == FHotKeyIds[which]) {
       UnregisterHotKey(Handle(), FHotKeyIds[which]);
-      GlobalDeleteAtom(FHotKeyIds[which]);
+      if (FAddedAtom[which]) GlobalDeleteAtom(FHotKeyIds[which]);
+      FAddedAtom[which] = false;
       FHotKeyIds[which] = 0;
     }
   }
@@ -319,8 +337,9 @@ void TReminderMainForm::UnregisterHotKeys() {
     const std::string name = HotKeyAtomName(which + 1, FData->OptionsFileName);
     if (GlobalFindAtomA(name.c_str()) == id) {
       if (HandleAllocated()) UnregisterHotKey(FHandle, id);
-      GlobalDeleteAtom(id);
+      if (FAddedAtom[which]) GlobalDeleteAtom(id);
     }
+    FAddedAtom[which] = false;
     id = 0;
   }
 }
@@ -341,7 +360,7 @@ void TReminderMainForm::WMHotKey(TMessage& m) {
   const auto id = static_cast<ATOM>(m.WParam);
   if (id == 0) return;
   if (id == FHotKeyIds[0]) {
-    ShowMainMenuClick(this);
+    ActionShowMainWindowExecute(this);
   } else if (id == FHotKeyIds[2]) {
     if (FData->ReminderWaiting) ActionShowReminderExecute();
   } else if (id == FHotKeyIds[1]) {
@@ -353,6 +372,7 @@ void TReminderMainForm::WMHotKey(TMessage& m) {
 
 void TReminderMainForm::WMQueryEndSession(TMessage& m) {
   RemoveTrayIcon();
+  SaveDefaultSoundList();
   UnregisterHotKeys();
   PostMessageA(Handle(), WM_CLOSE, 0, 0);
   m.Result = 1;
@@ -369,6 +389,9 @@ void TReminderMainForm::WndProc(TMessage& m) {
     return;
   } else if (m.Msg == WM_QUERYENDSESSION) {
     WMQueryEndSession(m);
+    return;
+  } else if (m.Msg == kFirstRunAdd) {
+    ActionAddNewReminderExecute(this);
     return;
   }
   TForm::WndProc(m);
@@ -430,23 +453,7 @@ bool TReminderMainForm::AutoPopUp() {
   return options.ReadBool("Option", "AutoPopUp", false);
 }
 
-void TReminderMainForm::ActionShowReminderExecute() {
-  // The fired-reminder window is not here yet: the main window shows, with
-  // the reminder waiting in the tray menu.
-  if (ModalGuard()) return;
-  ShowMainWindow();
-}
-
-void TReminderMainForm::ShowShutdownCountdown(int) {
-  // The countdown window is not here yet; nothing exits Windows without it.
-}
-
 // ---- commands ----------------------------------------------------------------
-
-void TReminderMainForm::ShowMainMenuClick(TObject*) {
-  if (ModalGuard()) return;
-  ShowMainWindow();
-}
 
 bool TReminderMainForm::WaitingCheck(const std::string& verb) {
   if (!FData->ReminderWaiting) return false;
@@ -458,43 +465,10 @@ bool TReminderMainForm::WaitingCheck(const std::string& verb) {
   return true;
 }
 
-void TReminderMainForm::ActionAddNewReminderExecute(TObject*) {
-  if (ModalGuard()) return;
-  if (!WaitingCheck("add")) {
-    TEditorMode mode{true, false, false, TIniFile(FData->OptionsFileName).ReadBool("Option", "UseInterval", false)};
-    FData->PauseAlarmTimer();
-    {
-      std::unique_ptr<TEditReminderForm> editor(NewForm<TEditReminderForm>(Application));
-      editor->Data = FData.get();
-      editor->Mode = &mode;
-      ActiveModal = amEditor;
-      ActiveModalWindow = editor->Handle();
-      editor->ShowModal();
-      ActiveModal = amNone;
-      ActiveModalWindow = nullptr;
-    }
-    FData->ResumeAlarmTimer();
-    if (mode.Refresh) FData->RefreshReminders();
-  }
-  UpdateTrayIcon();
-}
-
-void TReminderMainForm::HelpMenuClick(TObject*) { Application->HelpCommand(HELP_FINDER, 0); }
-
-void TReminderMainForm::ExitMenuClick(TObject*) {
-  if (ModalGuard()) return;
-  SaveColumnWidths();
-  RemoveTrayIcon();
-  TerminateProgram();
-}
-
 void TReminderMainForm::ShowRemMenuClick(TObject*) {
   if (FData->ReminderWaiting) ActionShowReminderExecute();
 }
 
-void TReminderMainForm::ButtonOKClick(TObject*) { Application->Minimize(); }
-
-void TReminderMainForm::ButtonHelpClick(TObject*) { Application->HelpCommand(HELP_FINDER, 0); }
 
 // ---- the front window --------------------------------------------------------
 
@@ -539,6 +513,7 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
   c.Field("ButtonHelp", &TReminderMainForm::ButtonHelp);
   c.Field("TimerAlarm", &TReminderMainForm::TimerAlarm);
   c.Field("AnimateIconTimer", &TReminderMainForm::AnimateIconTimer);
+  c.Field("TimerReboot", &TReminderMainForm::TimerReboot);
   c.Field("ImageList1", &TReminderMainForm::ImageList1);
   c.Field("ImageList2", &TReminderMainForm::ImageList2);
   c.Field("ReminderPopupMenu", &TReminderMainForm::ReminderPopupMenu);
@@ -555,25 +530,88 @@ CLASSLIB_DESCRIBE(TReminderMainForm, c) {
   c.Method("FormCloseQuery", &TReminderMainForm::FormCloseQuery);
   c.Method("TimerAlarmTimer", &TReminderMainForm::TimerAlarmTimer);
   c.Method("AnimateIconTimerTimer", &TReminderMainForm::AnimateIconTimerTimer);
+  c.Method("TimerRebootTimer", &TReminderMainForm::TimerRebootTimer);
   c.Method("ReminderListViewCustomDrawItem", &TReminderMainForm::ReminderListViewCustomDrawItem);
   c.Method("ReminderPopupMenuPopup", &TReminderMainForm::ReminderPopupMenuPopup);
   c.Method("ComboBoxViewChange", &TReminderMainForm::ComboBoxViewChange);
   c.Method("ComboBoxAddChange", &TReminderMainForm::ComboBoxAddChange);
   c.Method("ComboBoxShowChange", &TReminderMainForm::ComboBoxShowChange);
-  c.Method("ShowMainMenuClick", &TReminderMainForm::ShowMainMenuClick);
   c.Method("ActionAddNewReminderExecute", &TReminderMainForm::ActionAddNewReminderExecute);
-  c.Method("HelpMenuClick", &TReminderMainForm::HelpMenuClick);
   c.Method("ShowMenuIconMenuClick", &TReminderMainForm::ShowMenuIconMenuClick);
-  c.Method("ExitMenuClick", &TReminderMainForm::ExitMenuClick);
   c.Method("ShowRemMenuClick", &TReminderMainForm::ShowRemMenuClick);
-  c.Method("ButtonOKClick", &TReminderMainForm::ButtonOKClick);
-  c.Method("ButtonHelpClick", &TReminderMainForm::ButtonHelpClick);
+  c.Field("ActionList1", &TReminderMainForm::ActionList1);
+  c.Field("ActionAddNewReminder", &TReminderMainForm::ActionAddNewReminder);
+  c.Field("ActionEdit", &TReminderMainForm::ActionEdit);
+  c.Field("ActionDuplicate", &TReminderMainForm::ActionDuplicate);
+  c.Field("ActionDelete", &TReminderMainForm::ActionDelete);
+  c.Field("ButtonAdd", &TReminderMainForm::ButtonAdd);
+  c.Field("ButtonCopy", &TReminderMainForm::ButtonCopy);
+  c.Field("ButtonEdit", &TReminderMainForm::ButtonEdit);
+  c.Field("ButtonDelete", &TReminderMainForm::ButtonDelete);
+  c.Field("RemListPopUp", &TReminderMainForm::RemListPopUp);
+  c.Field("RemListEditItem", &TReminderMainForm::RemListEditItem);
+  c.Field("RemListDeleteItem", &TReminderMainForm::RemListDeleteItem);
+  c.Field("RemListCopyItem", &TReminderMainForm::RemListCopyItem);
+  c.Field("CheckBoxUseInterval", &TReminderMainForm::CheckBoxUseInterval);
+  c.Field("CheckBoxMinimizeOnStart", &TReminderMainForm::CheckBoxMinimizeOnStart);
+  c.Field("CheckBoxAutoPopUp", &TReminderMainForm::CheckBoxAutoPopUp);
+  c.Field("CheckBoxNeedDismiss", &TReminderMainForm::CheckBoxNeedDismiss);
+  c.Field("ComboDismissWithin", &TReminderMainForm::ComboDismissWithin);
+  c.Field("CheckBoxAlwaysOnTop", &TReminderMainForm::CheckBoxAlwaysOnTop);
+  c.Field("CheckBoxNoConfirm", &TReminderMainForm::CheckBoxNoConfirm);
+  c.Field("CheckBoxExitDlg", &TReminderMainForm::CheckBoxExitDlg);
+  c.Field("CheckBoxOverTime", &TReminderMainForm::CheckBoxOverTime);
+  c.Field("CheckBoxRebootDlg", &TReminderMainForm::CheckBoxRebootDlg);
+  c.Field("CheckBoxDefaultAdd", &TReminderMainForm::CheckBoxDefaultAdd);
+  c.Field("ImageIconEmpty", &TReminderMainForm::ImageIconEmpty);
+  c.Field("ImageIcon", &TReminderMainForm::ImageIcon);
+  c.Field("PopupMenuEmptyIcon", &TReminderMainForm::PopupMenuEmptyIcon);
+  c.Field("PopupMenuFilledIcon", &TReminderMainForm::PopupMenuFilledIcon);
+  c.Field("MenuUseDefaultEmptyIcon", &TReminderMainForm::MenuUseDefaultEmptyIcon);
+  c.Field("MenuUseDefaultFilledIcon", &TReminderMainForm::MenuUseDefaultFilledIcon);
+  c.Field("CheckBoxUseExtSound", &TReminderMainForm::CheckBoxUseExtSound);
+  c.Field("EditSound", &TReminderMainForm::EditSound);
+  c.Field("ButtonFindSound", &TReminderMainForm::ButtonFindSound);
+  c.Field("ButtonTestSound", &TReminderMainForm::ButtonTestSound);
+  c.Field("EditPass", &TReminderMainForm::EditPass);
+  c.Field("EditPassConf", &TReminderMainForm::EditPassConf);
+  c.Field("CheckBoxAlwaysUsePass", &TReminderMainForm::CheckBoxAlwaysUsePass);
+  c.Field("TabSheetPassword", &TReminderMainForm::TabSheetPassword);
+  c.Field("OpenDialog", &TReminderMainForm::OpenDialog);
+  c.Method("ActionEditExecute", &TReminderMainForm::ActionEditExecute);
+  c.Method("ActionDuplicateExecute", &TReminderMainForm::ActionDuplicateExecute);
+  c.Method("ActionDeleteExecute", &TReminderMainForm::ActionDeleteExecute);
+  c.Method("ActionShowMainWindowExecute", &TReminderMainForm::ActionShowMainWindowExecute);
+  c.Method("ActionAboutReminderExecute", &TReminderMainForm::ActionAboutReminderExecute);
+  c.Method("ActionHelpExecute", &TReminderMainForm::ActionHelpExecute);
+  c.Method("ActionExitExecute", &TReminderMainForm::ActionExitExecute);
+  c.Method("ActionOKExecute", &TReminderMainForm::ActionOKExecute);
+  c.Method("ActionListViewExecute", &TReminderMainForm::ActionListViewExecute);
+  c.Method("ReminderListViewSelectItem", &TReminderMainForm::ReminderListViewSelectItem);
+  c.Method("RemListPopUpPopup", &TReminderMainForm::RemListPopUpPopup);
+  c.Method("EditPassChange", &TReminderMainForm::EditPassChange);
+  c.Method("OptionBoxClick", &TReminderMainForm::OptionBoxClick);
+  c.Method("ComboDismissWithinChange", &TReminderMainForm::ComboDismissWithinChange);
+  c.Method("EditSoundSelect", &TReminderMainForm::EditSoundSelect);
+  c.Method("FileDropEditSoundDropFiles", &TReminderMainForm::FileDropEditSoundDropFiles);
+  c.Method("ActionFindSoundFileExecute", &TReminderMainForm::ActionFindSoundFileExecute);
+  c.Method("ActionTestSoundExecute", &TReminderMainForm::ActionTestSoundExecute);
+  c.Method("StartWithWindowsMenuClick", &TReminderMainForm::StartWithWindowsMenuClick);
+  c.Method("MenuUseDefaultEmptyIconClick", &TReminderMainForm::MenuUseDefaultEmptyIconClick);
+  c.Method("MenuUseDefaultFilledIconClick", &TReminderMainForm::MenuUseDefaultFilledIconClick);
+  c.Method("MenuChangeEmptyIconClick", &TReminderMainForm::MenuChangeEmptyIconClick);
+  c.Method("MenuChangeFilledIconClick", &TReminderMainForm::MenuChangeFilledIconClick);
 }
 
 void RegisterReminderMainClasses() {
   static const bool registered = [] {
     RegisterPmClasses();
     RegisterEditReminderClasses();
+    RegisterReminderTriggerClasses();
+    RegisterRebootClasses();
+    RegisterPasswordWindowClasses();
+    RegisterAboutClasses();
+    RegisterSelectIconClasses();
     RegisterClass(TReminderMainForm::StaticClass());
     return true;
   }();

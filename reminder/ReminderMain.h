@@ -7,9 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "DragDrop.h"
+#include "OpenDialogEx.h"
+#include "PasswordWindow.h"
 #include "PmItem.h"
-#include "ReminderEffectsWin.h"
 #include "ReminderMainData.h"
+#include "classlib/ActnList.h"
+#include "classlib/Buttons.h"
 #include "classlib/ComCtrls.h"
 #include "classlib/ExtCtrls.h"
 #include "classlib/Forms.h"
@@ -27,20 +31,40 @@ inline constexpr const char* SAlreadyRunning =
 constexpr UINT kTrayCallback = WM_USER;
 constexpr UINT kTrayIconId = 100;
 
+inline constexpr const char* SCloseReminderWindow = "Please close the reminder window first.";
+inline constexpr const char* SEmptyListQuestion =
+    "Reminder list is empty, do you want to continue using Orvi Reminder?\r\rYou can hide this dialog in the "
+    "future by checking the\rDo not ask when reminder list is empty checkbox in Options page";
+inline constexpr const char* SNoBackends =
+    "Orvi Reminder was started without its sound, program and exit backends and cannot run.";
+
+class TReminderTriggerForm;
+class TRebootForm;
+struct TEditorMode;
+
 // Where the main window takes its start from: the program's path and first
-// parameter (the base name of its files), and the effects of firing. Tests
-// put their own in before the form is made.
+// parameter (the base name of its files), and the effects of firing. The
+// program's body puts in the real effects, tests their own; without them the
+// main window refuses to start, so nothing can reach the real ones by
+// forgetting to set them.
 struct TReminderStart {
   std::string ProgramPath;
   std::string FirstParameter;
   const TReminderEffects* Effects = nullptr;
   // The end of the program; the application's Terminate when empty.
   std::function<void()> Terminate;
+  // Where "Start with windows" keeps its value (under the current user);
+  // tests use a key of their own, so nothing starts at the next logon.
+  std::string RunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  // The key of the version value.
+  std::string VersionKey = "Software\\Orvi Solution\\Reminder";
 };
 TReminderStart& ReminderStart();
 
 // The open modal window, which commands that open windows consult.
 enum TActiveModal { amNone, amEditor, amFired, amPassword, amAbout, amCountdown };
+
+struct TEditorMode;
 
 class TReminderMainForm : public classlib::TForm, public TReminderHost {
   CLASSLIB_CLASS(TReminderMainForm, classlib::TForm)
@@ -59,6 +83,7 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   classlib::TButton* ButtonHelp = nullptr;
   classlib::TTimer* TimerAlarm = nullptr;
   classlib::TTimer* AnimateIconTimer = nullptr;
+  classlib::TTimer* TimerReboot = nullptr;
   TPmCustomImageList* ImageList1 = nullptr;
   TPmCustomImageList* ImageList2 = nullptr;
   TPmPopupMenu* ReminderPopupMenu = nullptr;
@@ -70,6 +95,48 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   TPmItem* HelpMenu = nullptr;
   TPmItem* ExitMenu = nullptr;
   TPmItem* ShowRemMenu = nullptr;
+
+  // The list page's commands, shared by its buttons and its pop-up menu.
+  classlib::TActionList* ActionList1 = nullptr;
+  classlib::TAction* ActionAddNewReminder = nullptr;
+  classlib::TAction* ActionEdit = nullptr;
+  classlib::TAction* ActionDuplicate = nullptr;
+  classlib::TAction* ActionDelete = nullptr;
+  classlib::TButton* ButtonAdd = nullptr;
+  classlib::TButton* ButtonCopy = nullptr;
+  classlib::TButton* ButtonEdit = nullptr;
+  classlib::TButton* ButtonDelete = nullptr;
+  TPmPopupMenu* RemListPopUp = nullptr;
+  TPmItem* RemListEditItem = nullptr;
+  TPmItem* RemListDeleteItem = nullptr;
+  TPmItem* RemListCopyItem = nullptr;
+  // The option pages.
+  classlib::TCheckBox* CheckBoxUseInterval = nullptr;
+  classlib::TCheckBox* CheckBoxMinimizeOnStart = nullptr;
+  classlib::TCheckBox* CheckBoxAutoPopUp = nullptr;
+  classlib::TCheckBox* CheckBoxNeedDismiss = nullptr;
+  classlib::TComboBox* ComboDismissWithin = nullptr;
+  classlib::TCheckBox* CheckBoxAlwaysOnTop = nullptr;
+  classlib::TCheckBox* CheckBoxNoConfirm = nullptr;
+  classlib::TCheckBox* CheckBoxExitDlg = nullptr;
+  classlib::TCheckBox* CheckBoxOverTime = nullptr;
+  classlib::TCheckBox* CheckBoxRebootDlg = nullptr;
+  classlib::TCheckBox* CheckBoxDefaultAdd = nullptr;
+  classlib::TImage* ImageIconEmpty = nullptr;
+  classlib::TImage* ImageIcon = nullptr;
+  TPmPopupMenu* PopupMenuEmptyIcon = nullptr;
+  TPmPopupMenu* PopupMenuFilledIcon = nullptr;
+  TPmItem* MenuUseDefaultEmptyIcon = nullptr;
+  TPmItem* MenuUseDefaultFilledIcon = nullptr;
+  classlib::TCheckBox* CheckBoxUseExtSound = nullptr;
+  classlib::TComboBox* EditSound = nullptr;
+  classlib::TSpeedButton* ButtonFindSound = nullptr;
+  classlib::TButton* ButtonTestSound = nullptr;
+  classlib::TEdit* EditPass = nullptr;
+  classlib::TEdit* EditPassConf = nullptr;
+  classlib::TCheckBox* CheckBoxAlwaysUsePass = nullptr;
+  classlib::TTabSheet* TabSheetPassword = nullptr;
+  TOpenDialogEx* OpenDialog = nullptr;
 
   TReminderMainData* Data() const { return FData.get(); }
   TActiveModal ActiveModal = amNone;
@@ -88,16 +155,64 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void ComboBoxViewChange(classlib::TObject* Sender);
   void ComboBoxAddChange(classlib::TObject* Sender);
   void ComboBoxShowChange(classlib::TObject* Sender);
-  void ShowMainMenuClick(classlib::TObject* Sender);
   // Opens the editor for a new reminder and refreshes the list after a save.
   void ActionAddNewReminderExecute(classlib::TObject* Sender);
-  void HelpMenuClick(classlib::TObject* Sender);
   // Flips the option "Show Menu Icon" (IconMenu).
   void ShowMenuIconMenuClick(classlib::TObject* Sender);
-  void ExitMenuClick(classlib::TObject* Sender);
   void ShowRemMenuClick(classlib::TObject* Sender);
-  void ButtonOKClick(classlib::TObject* Sender);
-  void ButtonHelpClick(classlib::TObject* Sender);
+
+  // The list commands. Edit, Copy and Delete ask for the password of a
+  // protected reminder first.
+  void ActionEditExecute(classlib::TObject* Sender);
+  void ActionDuplicateExecute(classlib::TObject* Sender);
+  void ActionDeleteExecute(classlib::TObject* Sender);
+  void ActionShowMainWindowExecute(classlib::TObject* Sender);
+  void ActionAboutReminderExecute(classlib::TObject* Sender);
+  void ActionHelpExecute(classlib::TObject* Sender);
+  void ActionExitExecute(classlib::TObject* Sender);
+  void ActionOKExecute(classlib::TObject* Sender);
+  void ActionListViewExecute(classlib::TObject* Sender);
+  void ReminderListViewSelectItem(classlib::TObject* Sender, classlib::TListItem* Item, bool Selected);
+  void RemListPopUpPopup(classlib::TObject* Sender);
+  // Typing on the Password page: OK then writes the password (or none).
+  void EditPassChange(classlib::TObject* Sender);
+  // Asks for the global password; false (after saying so) when it is not
+  // the one stored. A stored value of an earlier version becomes a hash
+  // once the right password was given.
+  bool PasswordCheck();
+  // Writes a new password (or none) from the Password page, after the
+  // current one was given; false when nothing was written.
+  bool SavePassword();
+
+  // The options and their pages.
+  void LoadOptions();
+  void LoadDefaultSoundList();
+  void SaveDefaultSoundList();
+  void PushMRUItem(classlib::TComboBox* box, const std::string& text);
+  // Every check box of the option pages: writes its key at once.
+  void OptionBoxClick(classlib::TObject* Sender);
+  void ComboDismissWithinChange(classlib::TObject* Sender);
+  void EditSoundSelect(classlib::TObject* Sender);
+  void FileDropEditSoundDropFiles(classlib::TObject* Sender, classlib::TStrings* files, int x, int y);
+  void ActionFindSoundFileExecute(classlib::TObject* Sender);
+  void ActionTestSoundExecute(classlib::TObject* Sender);
+  void ActionDoWhenWin95Execute();
+  bool SupportsMenuIcons();
+  void LoadBrowseGlyph();
+  void SetAutoStart(bool on);
+  bool IsAutoStartSet();
+  // The value "Start with windows" writes: its name and its data.
+  std::string AutoStartValueName() const;
+  std::string AutoStartValueData() const;
+  void StartWithWindowsMenuClick(classlib::TObject* Sender);
+  void MenuUseDefaultEmptyIconClick(classlib::TObject* Sender);
+  void MenuUseDefaultFilledIconClick(classlib::TObject* Sender);
+  void MenuChangeEmptyIconClick(classlib::TObject* Sender);
+  void MenuChangeFilledIconClick(classlib::TObject* Sender);
+  // Writes the version value; says so when the key cannot be written.
+  void SaveVersionToRegistry(const std::string& key);
+
+  void TimerRebootTimer(classlib::TObject* Sender);
 
   void AddTrayIcon();
   void RemoveTrayIcon();
@@ -127,6 +242,10 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   bool OptionDefaultAdd() const { return FDefaultAdd; }
   // The picture the blinking icon shows now (-2 while it does not blink).
   int TrayPicture() const { return FTrayPicture; }
+  // The fired-reminder window and the countdown while they are open.
+  TReminderTriggerForm* TriggerForm() const { return FTriggerForm; }
+  TRebootForm* RebootForm() const { return FRebootForm; }
+  int RebootSeconds() const { return FRebootSeconds; }
 
   // TReminderHost
   void SetAlarmTimerEnabled(bool enabled) override;
@@ -138,7 +257,8 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void ShowReminderWaiting() override;
   bool AutoPopUp() override;
   void ActionShowReminderExecute() override;
-  void ShowShutdownCountdown(int kind) override;
+  void ShowNoReminderWaiting() override;
+  void ShowShutdownCountdown(int kind, bool unconditional) override;
   void TerminateProgram() override;
 
   void WndProc(classlib::TMessage& message) override;
@@ -151,9 +271,28 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   // Shows a picture of ImageList1 (none for -1) in the tray icon.
   void ShowTrayPicture(int index);
   int HotKeyItem(int which) const;
+  // Opens the editor (the alarm timer paused meanwhile) and refreshes the
+  // list after a save.
+  void OpenEditor(TEditorMode& mode, std::int64_t index);
+  // The reminder handed to the editor from its window or the countdown: the
+  // list is refilled and the editor opens on its row.
+  void EditHandedOverReminder(std::int64_t index);
+  // After the last reminder was answered: asks whether to go on with an
+  // empty list; false when the program ends.
+  bool ContinueWithEmptyList();
+  void RunEditor(TEditorMode mode, std::int64_t index);
+  // Edit and Copy: the selected row's record, its password, the editor.
+  void EditSelected(bool copy);
+  // The selected row's record still in the file, and its password given
+  // when it has one; says why not otherwise.
+  bool RowRecordAllowed(std::int64_t index);
+  void EnableListCommands(bool rowSelected);
+  void SetTrayPictureOption(bool filled, bool useDefault);
+  void ChangeTrayPicture(bool filled);
+  HICON TrayPictureOf(bool filled) const;
+  void EndFromEmptyList();
   classlib::TComboBox* HotKeyBox(int which) const;
 
-  std::unique_ptr<TWindowsEffects> FOwnEffects;
   std::unique_ptr<TReminderMainData> FData;
   NOTIFYICONDATAA FTray{};
   bool FFilled = false;
@@ -164,9 +303,19 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   bool FDefaultAdd = false;
   bool FEnded = false;
   HICON FEmptyIcon = nullptr, FFilledIcon = nullptr;
+  // Pictures chosen from files for the two tray states (null: the default).
+  HICON FChosenIcon[2] = {nullptr, nullptr};
+  // Atoms this instance added: only these are deleted at the end, since a
+  // found one belongs to another instance of the same base name.
+  bool FAddedAtom[3] = {false, false, false};
+  bool FPasswordEdited = false;
+  bool FUpdatingOptions = false;
   HICON FAnimationIcon = nullptr;
   int FAnimationPhase = 0;
   int FTrayPicture = -2;
+  TReminderTriggerForm* FTriggerForm = nullptr;
+  TRebootForm* FRebootForm = nullptr;
+  int FRebootSeconds = 0;
 };
 
 // Restores and brings a window to the front, also from a program that is

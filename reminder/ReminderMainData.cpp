@@ -100,7 +100,7 @@ bool FiresBefore(const TReminderRecord& a, const TReminderRecord& b) {
 }  // namespace
 
 TReminderMainData::TReminderMainData(TReminderHost& host, const TReminderEffects& effects)
-    : Host(host), Effects(effects) {
+    : ExitWin(effects.Exit), Host(host), Effects(effects) {
   ClearReminderRecord(CurrentRecord);
 }
 
@@ -229,23 +229,50 @@ bool TReminderMainData::TakeFirstRecord(const std::string& file, TReminderRecord
   return true;
 }
 
-void TReminderMainData::DeleteRecordAt(const std::string& file, std::int64_t index) {
-  if (!classlib::FileExists(file)) return;
+bool TReminderMainData::DeleteRecordAt(const std::string& file, std::int64_t index) {
+  if (!classlib::FileExists(file)) return false;
   std::int64_t left;
   {
     auto s = OpenRecordFile(file, TRecordFileMode::ReadWrite);
     std::int64_t count = WholeRecords(*s);
-    if (index < 0 || index >= count) return;
+    if (index < 0 || index >= count) return false;
     std::vector<TReminderRecord> rest;
     if (!ReadBlock(*s, index + 1, count - index - 1, rest)) {
       ReportUnreadable(index + 1);
-      return;
+      return false;
     }
     WriteBlock(*s, index, rest);
     left = count - 1;
     s->SetSize(left * kRecordSize);
   }
   if (left == 0) classlib::DeleteFile(file);
+  return true;
+}
+
+void TReminderMainData::MoveRecord(const std::string& from, std::int64_t index, const std::string& to,
+                                   const TReminderRecord* moved) {
+  TPausedAlarm paused(*this);
+  const bool targetExisted = classlib::FileExists(to);
+  const std::int64_t before = targetExisted ? RecordCount(to) : 0;
+  if (moved) AppendRecord(to, *moved);
+  try {
+    if (!DeleteRecordAt(from, index))
+      throw classlib::EInOutError("The reminder could not be taken out of " + classlib::ExtractFileName(from));
+  } catch (const classlib::Exception&) {
+    if (moved) {
+      try {
+        if (!targetExisted) {
+          classlib::DeleteFile(to);
+        } else {
+          auto s = OpenRecordFile(to, TRecordFileMode::ReadWrite);
+          s->SetSize(before * kRecordSize);
+        }
+      } catch (const classlib::Exception&) {
+        // The copy stays: twice is better than nowhere.
+      }
+    }
+    throw;
+  }
 }
 
 bool TReminderMainData::ReadEach(
@@ -516,8 +543,20 @@ bool TReminderMainData::StartUpPasses() {
 void TReminderMainData::ReturnQueueToData() {
   TPausedAlarm paused(*this);
   TReminderRecord rec;
-  while (classlib::FileExists(QueueFileName) && TakeFirstRecord(QueueFileName, rec))
-    AppendRecord(DataFileName, rec);
+  try {
+    while (RecordCount(QueueFileName) > 0) {
+      // A record that cannot be read stays in the queue file, where the next
+      // start's merge finds it.
+      if (!ReadRecordAt(QueueFileName, 0, rec)) {
+        ReportUnreadable(0);
+        return;
+      }
+      MoveRecord(QueueFileName, 0, DataFileName, &rec);
+    }
+  } catch (const classlib::Exception& e) {
+    ShowErrorMessage("The waiting reminders could not all be put back among the others: " + e.Message +
+                     "\rThey stay in " + QueueFileName + " for the next start.");
+  }
 }
 
 // ---- scheduler ----
@@ -546,20 +585,23 @@ void TReminderMainData::PlayReminderSound(const TReminderRecord& rec) {
   }
 }
 
-void TReminderMainData::SettleFiredRecord(TReminderRecord rec) {
+std::optional<TReminderRecord> TReminderMainData::SettledRecord(TReminderRecord rec) {
   switch (RearmRecord(rec, Now())) {
     case TRearmResult::Rearmed:
-    case TRearmResult::Damaged: {
-      TPausedAlarm paused(*this);
-      AppendRecord(DataFileName, rec);
-      break;
-    }
+    case TRearmResult::Damaged:
+      return rec;
     case TRearmResult::UnknownKind:
       ReportUnknownKind(rec.TriggerType);
-      break;
+      return std::nullopt;
     case TRearmResult::Once:
       break;
   }
+  return std::nullopt;
+}
+
+void TReminderMainData::ReportUnmovedRecord(const classlib::Exception& e) {
+  NextAlarm = Now() + kMinute;
+  ShowErrorMessage("The reminder could not be moved: " + e.Message + "\rIt stays where it was.");
 }
 
 void TReminderMainData::FireNextReminder() {
@@ -570,7 +612,20 @@ void TReminderMainData::FireNextReminder() {
     // Damaged records sort last and are never fired: when one comes first,
     // nothing else is left to fire.
     if (!ReadRecordAt(DataFileName, 0, rec) || HasDamagedTime(rec)) return;
-    if (!TakeFirstRecord(DataFileName, rec)) return;
+  }
+
+  // The record is moved first: a reminder that cannot leave the data file
+  // would otherwise play, start its program and exit Windows once a minute.
+  try {
+    if (rec.AutoDismiss) {
+      const std::optional<TReminderRecord> kept = SettledRecord(rec);
+      MoveRecord(DataFileName, 0, DataFileName, kept ? &*kept : nullptr);
+    } else {
+      MoveRecord(DataFileName, 0, QueueFileName, &rec);
+    }
+  } catch (const classlib::Exception& e) {
+    ReportUnmovedRecord(e);
+    return;
   }
   CurrentRecord = rec;
 
@@ -589,17 +644,10 @@ void TReminderMainData::FireNextReminder() {
   // Before the queueing, so the first half second shows the previous count.
   if (rec.FlashTray) Host.StartTrayAnimation();
 
-  // A reminder that makes Windows exit is settled before the exit; queued, it
-  // would come back from the queue at the next start and exit Windows again.
-  if (rec.AutoDismiss || exitKeyword) {
-    SettleFiredRecord(rec);
+  if (rec.AutoDismiss) {
     RefreshReminders();
     Host.UpdateTrayIcon();
   } else {
-    {
-      TPausedAlarm paused(*this);
-      AppendRecord(QueueFileName, rec);
-    }
     ReminderWaiting = true;
     ++QueueCount;
     Host.ShowReminderWaiting();
@@ -608,46 +656,136 @@ void TReminderMainData::FireNextReminder() {
   }
 
   if (exitKeyword) {
-    if (exitKeyword->Immediate) {
-      Effects.Exit->Execute(exitKeyword->ExitType, true);
-      Host.TerminateProgram();
+    // A forced exit acts at once only when it fires on time. Found overdue
+    // (after a restart, a delay or a time when the program did not run) it
+    // waits on the countdown, which the user can stop: a reminder to shut
+    // down must not shut down a computer the moment it has started.
+    const bool late = rec.Overdue || Now() - rec.SettingTime > kMinute;
+    if (exitKeyword->Immediate && !late) {
+      SettleQueuedExitReminder();
+      RequestWindowsExit(exitKeyword->ExitType, true);
     } else {
-      Host.ShowShutdownCountdown(exitKeyword->CountdownKind);
+      Host.ShowShutdownCountdown(exitKeyword->CountdownKind, exitKeyword->Immediate);
     }
   }
 }
 
-void TReminderMainData::RearmDismissedReminder() {
-  if (!classlib::FileExists(QueueFileName)) return;
-  TReminderRecord rec;
-  {
-    TPausedAlarm paused(*this);
-    if (!TakeFirstRecord(QueueFileName, rec)) return;
+bool TReminderMainData::ReadQueueHead(TReminderRecord& rec) {
+  if (!classlib::FileExists(QueueFileName)) return false;
+  TPausedAlarm paused(*this);
+  if (ReadRecordAt(QueueFileName, 0, rec)) return true;
+  if (RecordCount(QueueFileName) > 0) ReportUnreadable(0);
+  return false;
+}
+
+std::int64_t TReminderMainData::FindQueuedFiredRecord() {
+  const std::string fired = RecordKey(CurrentRecord);
+  std::int64_t found = -1;
+  TPausedAlarm paused(*this);
+  ReadEach(QueueFileName, false, [&](const TReminderRecord* rec, std::int64_t i) {
+    if (rec && RecordKey(*rec) == fired) found = i;
+    return found < 0;
+  });
+  return found;
+}
+
+void TReminderMainData::QueuedRecordLeft() {
+  if (QueueCount > 0) --QueueCount;
+  if (!classlib::FileExists(QueueFileName)) {
+    ReminderWaiting = false;
+    QueueCount = 0;
+    Host.ShowNoReminderWaiting();
   }
+}
+
+void TReminderMainData::RearmDismissedReminder() {
+  TReminderRecord rec;
+  if (!ReadQueueHead(rec)) return;
+  std::optional<TReminderRecord> kept;
   if (rec.TriggerType == 0) {
-    if (DismissEdit) {
-      TPausedAlarm paused(*this);
-      AppendRecord(DataFileName, rec);
+    // Once-only: kept unchanged only for the editor to open it.
+    if (DismissEdit) kept = rec;
+  } else if (!DismissDelete) {
+    TReminderRecord rearmed = rec;
+    switch (RearmRecord(rearmed, Now())) {
+      case TRearmResult::UnknownKind:
+        ReportUnknownKind(rec.TriggerType);
+        if (DismissEdit) kept = rec;
+        break;
+      case TRearmResult::Damaged:
+        ShowErrorMessage("The reminder has a damaged date and time; it is kept as it is");
+        kept = rearmed;
+        break;
+      case TRearmResult::Rearmed:
+      case TRearmResult::Once:
+        kept = rearmed;
+        break;
     }
+  }
+  MoveRecord(QueueFileName, 0, DataFileName, kept ? &*kept : nullptr);
+  QueueLeft();
+}
+
+void TReminderMainData::RemindAgain(TDateTime delay) {
+  TReminderRecord rec;
+  if (!ReadQueueHead(rec)) return;
+  rec.TriggerTime = Now() + delay;
+  MoveRecord(QueueFileName, 0, DataFileName, &rec);
+  QueueLeft();
+}
+
+// The queue's count follows the file: a record that left it no longer waits.
+void TReminderMainData::QueueLeft() {
+  if (!classlib::FileExists(QueueFileName)) {
+    QueueCount = 0;
+    ReminderWaiting = false;
+  }
+}
+
+void TReminderMainData::SettleQueuedExitReminder() {
+  const std::int64_t found = FindQueuedFiredRecord();
+  if (found < 0) return;  // answered in its window already
+  const std::optional<TReminderRecord> kept = SettledRecord(CurrentRecord);
+  try {
+    MoveRecord(QueueFileName, found, DataFileName, kept ? &*kept : nullptr);
+  } catch (const classlib::Exception& e) {
+    ShowErrorMessage("The reminder could not be moved: " + e.Message + "\rIt stays where it was.");
     return;
   }
-  if (DismissDelete) return;
-  TReminderRecord rearmed = rec;
-  switch (RearmRecord(rearmed, Now())) {
-    case TRearmResult::UnknownKind:
-      ReportUnknownKind(rec.TriggerType);
-      if (!DismissEdit) return;
-      rearmed = rec;
-      break;
-    case TRearmResult::Damaged:
-      ShowErrorMessage("The reminder has a damaged date and time; it is kept as it is");
-      break;
-    case TRearmResult::Rearmed:
-    case TRearmResult::Once:
-      break;
+  QueuedRecordLeft();
+}
+
+std::int64_t TReminderMainData::HandFiredReminderToEditor() {
+  if (const std::int64_t queued = FindQueuedFiredRecord(); queued >= 0) {
+    MoveRecord(QueueFileName, queued, DataFileName, &CurrentRecord);
+    QueuedRecordLeft();
+    return RecordCount(DataFileName) - 1;
   }
-  TPausedAlarm paused(*this);
-  AppendRecord(DataFileName, rearmed);
+  if (CurrentRecord.TriggerType == 0) {
+    TPausedAlarm paused(*this);
+    AppendRecord(DataFileName, CurrentRecord);
+    return RecordCount(DataFileName) - 1;
+  }
+  std::int64_t found = -1;
+  ReadEach(DataFileName, false, [&](const TReminderRecord* rec, std::int64_t i) {
+    if (rec && rec->TriggerType == CurrentRecord.TriggerType && rec->Text.Get() == CurrentRecord.Text.Get() &&
+        rec->Program.Get() == CurrentRecord.Program.Get())
+      found = i;
+    return found < 0;
+  });
+  return found;
+}
+
+bool TReminderMainData::RequestWindowsExit(TExitWinType type, bool unconditional) {
+  ExitWin.ExitWinType = type;
+  ExitWin.Unconditional = unconditional;
+  if (!ExitWin.Execute()) {
+    ShowErrorMessage("Windows could not be shut down, restarted or logged off (" + ExitWin.LastError() +
+                     ").\rOrvi Reminder keeps running.");
+    return false;
+  }
+  Host.TerminateProgram();
+  return true;
 }
 
 }  // namespace reminder

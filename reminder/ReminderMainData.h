@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ReminderRecord.h"
 
 namespace classlib {
+class Exception;
 class TStream;
 }
 
@@ -42,8 +44,12 @@ class TReminderHost {
   // The option "Auto popup reminder window".
   virtual bool AutoPopUp() = 0;
   virtual void ActionShowReminderExecute() = 0;
-  // The countdown window: kind 0 shut down, 1 reboot, 2 log off.
-  virtual void ShowShutdownCountdown(int kind) = 0;
+  // No reminder waits any more: the blinking stops, "Show Reminder" goes and
+  // the tray menu's default item is the usual one again.
+  virtual void ShowNoReminderWaiting() = 0;
+  // The countdown window: kind 0 shut down, 1 reboot, 2 log off; then
+  // Windows is asked to exit, forced when `unconditional`.
+  virtual void ShowShutdownCountdown(int kind, bool unconditional) = 0;
   // The application's terminate request.
   virtual void TerminateProgram() = 0;
 };
@@ -83,7 +89,16 @@ class TReminderMainData {
   // false, with the file unchanged, when it is missing, empty or record 0
   // cannot be read (that is reported).
   bool TakeFirstRecord(const std::string& file, TReminderRecord& rec);
-  void DeleteRecordAt(const std::string& file, std::int64_t index);
+  // False, with the file unchanged, when the records after `index` cannot be
+  // read (that is reported) or `index` is outside the file.
+  bool DeleteRecordAt(const std::string& file, std::int64_t index);
+  // Moves record `index` of `from` to the end of `to`, as `moved` (dropped
+  // when null). The copy is written before the source loses the record and
+  // taken back when the source cannot be cut, so that a failure leaves the
+  // record in its source file, never in neither or both. Raises what the
+  // file work raised.
+  void MoveRecord(const std::string& from, std::int64_t index, const std::string& to,
+                  const TReminderRecord* moved);
   bool ReadRecordAt(const std::string& file, std::int64_t index, TReminderRecord& rec);
   void WriteRecordAt(const std::string& file, std::int64_t index, const TReminderRecord& rec);
   // Whole records only: a trailing partial record is not counted.
@@ -115,6 +130,23 @@ class TReminderMainData {
   void TimerAlarmTimer();
   void FireNextReminder();
   void RearmDismissedReminder();
+  // "Remind again in": the first waiting reminder goes back to the data file
+  // to fire `delay` from now; its setting time stays.
+  void RemindAgain(TDateTime delay);
+  // Before Windows is asked to exit: the fired exit reminder, when it still
+  // waits in the queue, is re-armed or dropped, so that it cannot exit
+  // Windows again from the queue after the next start.
+  void SettleQueuedExitReminder();
+  // "Edit" in the countdown: the fired reminder goes to the end of the data
+  // file as it fired (out of the queue when it still waits there); a
+  // repeating one that was re-armed at once is looked up where it is.
+  // Gives its record number in the data file, -1 when it is nowhere.
+  std::int64_t HandFiredReminderToEditor();
+  // Asks Windows to exit and ends the program. A refusal is reported with
+  // its reason and the program goes on; false then.
+  bool RequestWindowsExit(TExitWinType type, bool unconditional);
+  // The exit of Windows, through the backend the program was started with.
+  TExitWin ExitWin;
   void PauseAlarmTimer();
   void ResumeAlarmTimer();
 
@@ -122,6 +154,7 @@ class TReminderMainData {
   // The record's sound as a firing plays it (the editor's Test plays it too).
   void PlayReminderSound(const TReminderRecord& rec);
   TSoundPlayer& SoundPlayer() { return *Effects.Sound; }
+  TProgramStarter& ProgramStarter() { return *Effects.Starter; }
 
  protected:
   // Tests replace this to make reads or writes fail.
@@ -146,8 +179,20 @@ class TReminderMainData {
   void RewriteRecordFile(const std::string& file, const std::vector<TReminderRecord>& records);
   bool RecoverTemporaryLeftover();
   void UpdateRecords(const std::function<bool(TReminderRecord&, std::int64_t)>& change);
-  // Re-arms or drops a record that needs no answer; true when it was kept.
-  void SettleFiredRecord(TReminderRecord rec);
+  // What a fired record that needs no answer becomes: re-armed, or nothing
+  // (dropped) when it is once-only.
+  std::optional<TReminderRecord> SettledRecord(TReminderRecord rec);
+  // A record that could not be moved stays where it was; the user is told,
+  // and the next try waits a minute.
+  void ReportUnmovedRecord(const classlib::Exception& e);
+  void QueueLeft();
+  // The first waiting reminder; false when none can be read (reported).
+  bool ReadQueueHead(TReminderRecord& rec);
+  // Where the reminder that fired last waits in the queue; -1 when it does
+  // not wait there any more.
+  std::int64_t FindQueuedFiredRecord();
+  // One waiting reminder left the queue other than through its window.
+  void QueuedRecordLeft();
 };
 
 }  // namespace reminder

@@ -40,3 +40,43 @@ bool StoredVersionNeedsNotice(const std::string& stored) {
 }
 
 }  // namespace reminder
+
+namespace reminder {
+
+std::string OSText(int platform, int major, int minor, int build, const std::string& servicePack) {
+  build &= 0xFFFF;
+  std::string name;
+  switch (platform) {
+    case 0:
+      name = "32s";
+      break;
+    case 1:
+      if (minor <= 9)
+        name = build > 1110 ? "95-OSR2" : "95";
+      else if (minor >= 90)
+        name = "ME";
+      else
+        name = build > 2221 ? "98-SE" : "98";
+      break;
+    case 2:
+      name = major <= 4 ? "NT" : (major == 5 && minor == 0) ? "2000" : "XP";
+      break;
+    default:
+      name = "?PlatformID=" + std::to_string(platform) + "?";
+  }
+  std::string text = "Windows " + name + " (" + std::to_string(major) + "." + std::to_string(minor) + "." +
+                     std::to_string(build);
+  if (!servicePack.empty()) text += ", " + servicePack;
+  return text + ")";
+}
+
+std::string ThousandsText(unsigned long long value, char separator) {
+  std::string digits = std::to_string(value), text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
+    text += digits[i];
+  }
+  return text;
+}
+
+}  // namespace reminder

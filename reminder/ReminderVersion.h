@@ -29,3 +29,14 @@ std::string VersionValueText(int major, int minor, int release, int build);
 bool StoredVersionNeedsNotice(const std::string& stored);
 
 }  // namespace reminder
+
+namespace reminder {
+
+// The system as the about box names it: "Windows 98-SE (4.10.2222, A)".
+// Platforms: 0 Win32s, 1 the 9x family, 2 the NT family.
+std::string OSText(int platform, int major, int minor, int build, const std::string& servicePack);
+
+// A count with thousands separators: 1,048,576.
+std::string ThousandsText(unsigned long long value, char separator = ',');
+
+}  // namespace reminder

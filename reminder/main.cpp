@@ -1,18 +1,11 @@
-// reminder.exe: the reminder's program body.
-#include "HintShadow.h"
-#include "ReminderMain.h"
-#include "XPTheme.h"
+// reminder.exe: the reminder's program body with the real effects of firing.
+#include "ReminderBody.h"
+#include "ReminderEffectsWin.h"
+#include "classlib/WinApi.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  reminder::InitXPTheme();
-  classlib::Application->Initialize();
-  classlib::Application->ShowMainForm = false;
-  classlib::Application->SetTitle(reminder::kReminderTitle);
-  classlib::Application->HelpFile = "Reminder.hlp";
-  reminder::InstallShadowedHints();
-  reminder::TReminderMainForm* main = nullptr;
-  classlib::Application->CreateForm(main);
-  ShowWindow(classlib::Application->Handle(), SW_HIDE);
-  classlib::Application->Run();
-  return 0;
+  // The one place that gives the program the real sound player, shell and
+  // exit of Windows.
+  reminder::TWindowsEffects effects;
+  return reminder::RunReminderProgram(effects.Effects());
 }

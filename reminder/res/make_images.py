@@ -4,7 +4,8 @@ mask colour). menu_images.bmp: fourteen for the tray menu's actions and the
 blinking tray icon (6, 11, 12 and 13 show one, two, three and more waiting
 reminders; 7 is the blink between them). reminder_images.bmp: the 44 pictures
 of the reminder list, a clock whose hand tells them apart, the overdue ones
-with a red rim."""
+with a red rim. open.bmp: the browse buttons' open folder (its bottom-left
+pixel, fuchsia, is the transparent colour)."""
 import struct
 
 W, H, N = 16, 16, 14
@@ -68,3 +69,17 @@ def write_strip(name, count, draw):
 
 write_strip('menu_images.bmp', N, picture)
 write_strip('reminder_images.bmp', 44, reminder_picture)
+
+
+def open_picture(i, x, y):
+    # y counts from the top here: a yellow folder with a darker tab and rim.
+    if 3 <= y <= 4 and 1 <= x <= 6:
+        return (200, 160, 0)
+    if 5 <= y <= 13 and 1 <= x <= 14:
+        if y in (5, 13) or x in (1, 14):
+            return (128, 96, 0)
+        return (255, 220, 80)
+    return None
+
+
+write_strip('open.bmp', 1, open_picture)

@@ -42,11 +42,13 @@ TEST(DSANames, LettersAndDigitsStayAndStoragesKeepTheirPathCharacters) {
   };
   const Case cases[] = {
       {"ExitDlg", false, "ExitDlg"},
-      {"C:\\My-Apps\\work.ini", true, "C:\\My Apps\\work.ini"},
+      {"C:\\My-Apps\\work.ini", true, "C:\\My-Apps\\work.ini"},
+      {" C:\\Program Files (x86)\\PROGRA~1\\my_work.ini ", true, "C:\\Program Files (x86)\\PROGRA~1\\my_work.ini"},
       {"C:\\Apps\\work.ini", false, "C  Apps work ini"},
       {"  (Past_time) ", false, "Past time"},
       {"Kalender\xe4nderung", false, "Kalender\xe4nderung"},
-      {"--__--", true, ""},
+      {"--__--", false, ""},
+      {"   ", true, ""},
       {"", false, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CleanDSAName(c.in, c.storage), c.out) << c.in;
@@ -63,8 +65,17 @@ TEST_F(DSAState, IniFileKeepsDontShowInTheQuestionsSection) {
   EXPECT_TRUE(GetDSAShowable(Storage, "ExitDlg"));
 }
 
+TEST_F(DSAState, AStorageOfAnyFolderNameKeepsItsStateInThatFile) {
+  const std::string odd = Folder + "\\Apps (x86)-my_work~1";
+  CreateDirectoryA(odd.c_str(), nullptr);
+  const std::string storage = odd + "\\work.ini";
+  SetDSAShowable(storage, "ExitDlg", false);
+  EXPECT_EQ(TIniFile(storage).ReadString("ExitDlg", "DontShow", ""), "1");
+  EXPECT_FALSE(GetDSAShowable(storage, "ExitDlg"));
+}
+
 TEST_F(DSAState, AStorageWhoseFolderCannotBeMadeKeepsShowingTheQuestion) {
-  const std::string missing = Folder + "\\no-such\\work.ini";  // cleaned to "no such"
+  const std::string missing = Folder + "\\no-such\\work.ini";
   EXPECT_NO_THROW(SetDSAShowable(missing, "ExitDlg", false));
   EXPECT_TRUE(GetDSAShowable(missing, "ExitDlg"));
 }
@@ -77,7 +88,7 @@ TEST_F(DSAState, BlankNamesAndStoragesAreRefused) {
     EXPECT_EQ(e.Message, "DSAIdentsGetState storage specifier blank");
   }
   try {
-    SetDSAShowable("__", "ExitDlg", false);
+    SetDSAShowable("   ", "ExitDlg", false);
     FAIL();
   } catch (const EDSAError& e) {
     EXPECT_EQ(e.Message, "DSAIdentsSetState storage specifier blank");

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "DSAMsg.h"
+#include "ProgramWindow.h"
 #include "ModalStep.h"
 #include "ReminderFakes.h"
+#include "classlib/Dialogs.h"
 #include "classlib/IniFiles.h"
 #include "wintest.h"
 
@@ -193,7 +195,11 @@ TEST_F(Editor, ExitBoxesAndAutoDismissKeepTheBoxesConsistent) {
 TEST_F(Editor, RunProgramWithoutAProgramSavesNothingAndOpensThePicker) {
   Open();
   int pickers = 0;
-  Form->OpenProgramPicker = [&] { ++pickers; };
+  WhenReady([] { return FormWithComponent("EditParam") != nullptr; },
+            [&] {
+              ++pickers;
+              Click(static_cast<TWinControl*>(FormWithComponent("EditParam")->FindComponent("ButtonCancel")));
+            });
   Click(Form->CheckBoxRunProgram);
   Click(Form->ButtonOK);
   EXPECT_EQ(pickers, 1);
@@ -201,6 +207,76 @@ TEST_F(Editor, RunProgramWithoutAProgramSavesNothingAndOpensThePicker) {
   EXPECT_EQ(Form->PageControl->GetActivePage(), Form->TabSheetOptions);
   EXPECT_FALSE(Exists(Data.DataFileName));
   EXPECT_EQ(Form->ModalResult, mrNone);
+}
+
+TEST_F(Editor, ThePickerQuotesTheFileKeepsItsHistoriesAndRefusesWhatARecordCannotHold) {
+  TIniFile(Data.OptionsFileName).WriteString("ParaMRUList", "1", "\"-old\"");
+  Open();
+  Form->EditProgram->SetText("\"C:\\Tools\\y.exe\" -b");
+  struct {
+    std::string caption, file, param;
+    int paramHistory = 0;
+  } seen;
+  WhenReady([] { return FormWithComponent("EditParam") != nullptr; },
+            [&] {
+              auto* picker = static_cast<TProgramForm*>(FormWithComponent("EditParam"));
+              seen = {picker->GetCaption(), picker->EditFileName->GetText(), picker->EditParam->GetText(),
+                      picker->EditParam->Items()->Count()};
+              // A file whose quoted command would not fit a record stays out.
+              TStringList tooLong;
+              tooLong.Add("C:\\" + std::string(300, 'a') + ".exe");
+              TPromptScript script;
+              script.Answer(mrOk);
+              picker->FileDropTargetDropFiles(nullptr, &tooLong, 0, 0);
+              EXPECT_EQ(script.Requests.size(), 1u);
+              picker->EditFileName->SetText("C:\\Tools\\x.exe");
+              picker->EditParam->SetText("-a");
+              Click(picker->ButtonOK);
+            });
+  Click(static_cast<TWinControl*>(Form->FindComponent("ButtonBrowseProgram")));
+  EXPECT_EQ(seen.caption, "Program to Run");
+  EXPECT_EQ(seen.file, "C:\\Tools\\y.exe");
+  EXPECT_EQ(seen.param, "-b");
+  EXPECT_EQ(seen.paramHistory, 1);
+  EXPECT_EQ(Form->EditProgram->GetText(), "\"C:\\Tools\\x.exe\" -a");
+  EXPECT_TRUE(Form->CheckBoxRunProgram->GetChecked());
+  TIniFile options(Data.OptionsFileName);
+  EXPECT_EQ(options.ReadString("ProgMRUList", "1", ""), "C:\\Tools\\x.exe");
+  EXPECT_EQ(options.ReadString("ParaMRUList", "1", ""), "-a");
+  EXPECT_EQ(options.ReadString("ParaMRUList", "2", ""), "-old");
+  EXPECT_EQ(Form->EditProgram->GetMaxLength(), 255);
+  EXPECT_EQ(Form->EditSound->GetMaxLength(), 255);
+}
+
+TEST_F(Editor, TheTextTakesItsFontAndColourFromTheOptionsAndTheColourDialogKeepsIt) {
+  TIniFile(Data.OptionsFileName).WriteString("ReminderText", "TypeFace", "Courier New");
+  TIniFile(Data.OptionsFileName).WriteInteger("ReminderText", "TypeSize", 12);
+  TIniFile(Data.OptionsFileName).WriteBool("ReminderText", "TypeBold", true);
+  TIniFile(Data.OptionsFileName).WriteInteger("ReminderBackground", "BackColor", clYellow);
+  Open();
+  EXPECT_EQ(Form->RemindText->Font()->GetName(), "Courier New");
+  EXPECT_EQ(Form->RemindText->Font()->GetSize(), 12);
+  EXPECT_TRUE(Form->RemindText->Font()->GetStyle().Contains(fsBold));
+  EXPECT_EQ(Form->RemindText->GetColor(), clYellow);
+  {
+    TPromptScript script;
+    script.AnswerColor(clAqua);
+    Form->TextColorItemClick(nullptr);
+  }
+  EXPECT_EQ(Form->RemindText->GetColor(), clAqua);
+  EXPECT_EQ(TIniFile(Data.OptionsFileName).ReadInteger("ReminderBackground", "BackColor", 0), clAqua);
+  // The editing items work on the text's selection.
+  Type("Dentist");
+  Form->TextSelectAllItemClick(nullptr);
+  Form->TextDeleteItemClick(nullptr);
+  EXPECT_EQ(Form->RemindText->GetText(), "");
+  // The time menu names the other way of giving the time.
+  Form->TimePopupMenuPopup(nullptr);
+  EXPECT_EQ(Form->TimePopupItem->GetCaption(), "Show in relative time");
+  Form->TimePopupItemClick(nullptr);
+  Form->TimePopupMenuPopup(nullptr);
+  EXPECT_EQ(Form->TimePopupItem->GetCaption(), "Show in absolute time");
+  EXPECT_TRUE(Form->ComboBoxTimeInt->GetVisible());
 }
 
 TEST_F(Editor, HistoriesGoToTheOptionsFileAndComeBack) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "classlib/Forms.h"
 #include "classlib/WinApi.h"
 
 namespace reminder::testing {
@@ -34,6 +35,14 @@ inline void CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD) {
 inline void WhenReady(std::function<bool()> ready, std::function<void()> step) {
   detail::Pending() = {std::move(ready), std::move(step)};
   SetTimer(nullptr, 0, 20, detail::StepTimer);
+}
+
+// The form of class T that shows now, if any.
+template <class T>
+T* ShowingForm() {
+  for (int i = 0; i < classlib::Screen->FormCount(); ++i)
+    if (auto* f = dynamic_cast<T*>(classlib::Screen->Forms(i)); f && f->Showing()) return f;
+  return nullptr;
 }
 
 }  // namespace reminder::testing

@@ -43,12 +43,14 @@ struct TFakeExit : TWindowsExit {
   };
   std::vector<TCall> Calls;
   std::function<void()> OnExecute;
+  // Windows refuses, as without the privilege.
+  bool Refuses = false;
   bool Execute(TExitWinType type, bool unconditional) override {
     Calls.push_back({type, unconditional});
     if (OnExecute) OnExecute();
-    return true;
+    return !Refuses;
   }
-  std::string LastError() const override { return std::string(); }
+  std::string LastError() const override { return Refuses ? "Error: 1314" : std::string(); }
 };
 
 struct TFakeHost : TReminderHost {
@@ -63,6 +65,8 @@ struct TFakeHost : TReminderHost {
   bool AutoPopUpOption = false;
   int ShowExecutes = 0;
   std::vector<int> Countdowns;
+  std::vector<bool> CountdownsForced;
+  int NoneWaiting = 0;
   int Terminates = 0;
   std::function<void()> OnCountdown;
 
@@ -78,8 +82,10 @@ struct TFakeHost : TReminderHost {
   void ShowReminderWaiting() override { ++WaitingShown; }
   bool AutoPopUp() override { return AutoPopUpOption; }
   void ActionShowReminderExecute() override { ++ShowExecutes; }
-  void ShowShutdownCountdown(int kind) override {
+  void ShowNoReminderWaiting() override { ++NoneWaiting; }
+  void ShowShutdownCountdown(int kind, bool unconditional) override {
     Countdowns.push_back(kind);
+    CountdownsForced.push_back(unconditional);
     if (OnCountdown) OnCountdown();
   }
   void TerminateProgram() override { ++Terminates; }

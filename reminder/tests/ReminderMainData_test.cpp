@@ -480,21 +480,33 @@ TEST_F(ReminderFiring, ImmediateExitSettlesTheReminderFirst) {
   EXPECT_FALSE(Data.ReminderWaiting);
 }
 
-TEST_F(ReminderFiring, CountdownExitRearmsARepeatingReminderFirst) {
+// A plain exit reminder waits in the queue like any other while its countdown
+// runs; only when Windows is to be asked is it re-armed or dropped.
+TEST_F(ReminderFiring, CountdownExitRearmsARepeatingReminderBeforeTheExit) {
   TReminderRecord rec = MakeRecord("weekly reboot", kNow, kNow, 12);
   rec.RunProgram = true;
   rec.Program.Set("REBOOT");
   Due(rec);
   Clock.Time = kNow + 1.0 / 86400;  // the tick comes a moment after the time
-  std::vector<TReminderRecord> dataAtCountdown;
-  Host.OnCountdown = [&] { dataAtCountdown = DataRecords(); };
+  Strings queueAtCountdown;
+  Host.OnCountdown = [&] { queueAtCountdown = Texts(QueueRecords()); };
   Data.FireNextReminder();
   EXPECT_EQ(Host.Countdowns, (std::vector<int>{1}));
+  EXPECT_EQ(Host.CountdownsForced, (std::vector<bool>{false}));
   EXPECT_TRUE(Exit.Calls.empty());  // the countdown window asks, later
   EXPECT_EQ(Host.Terminates, 0);
-  ASSERT_EQ(Texts(dataAtCountdown), (Strings{"later", "weekly reboot"}));
-  EXPECT_SAME_TIME(dataAtCountdown[1].SettingTime, kNow + 7);
+  EXPECT_EQ(queueAtCountdown, (Strings{"weekly reboot"}));
+  EXPECT_TRUE(Data.ReminderWaiting);
+
+  Data.SettleQueuedExitReminder();
+  auto r = DataRecords();
+  ASSERT_EQ(Texts(r), (Strings{"later", "weekly reboot"}));
+  EXPECT_SAME_TIME(r[1].SettingTime, kNow + 7);
   EXPECT_FALSE(Exists(Data.QueueFileName));
+  EXPECT_FALSE(Data.ReminderWaiting);
+  EXPECT_EQ(Host.NoneWaiting, 1);
+  EXPECT_TRUE(Data.RequestWindowsExit(TExitWinType::ewReboot, false));
+  EXPECT_EQ(Host.Terminates, 1);
 
   // After the restart the re-armed reminder is not due again.
   TFakeHost host;
@@ -505,6 +517,52 @@ TEST_F(ReminderFiring, CountdownExitRearmsARepeatingReminderFirst) {
   Clock.Time += 2 * kMinute;
   next.TimerAlarmTimer();
   EXPECT_TRUE(host.Countdowns.empty());
+}
+
+// Found overdue (after a restart or a delay), even a forced exit goes
+// through the countdown, which the user can stop.
+TEST_F(ReminderFiring, AnOverdueForcedExitWaitsOnTheCountdown) {
+  struct Case {
+    const char* What;
+    bool Overdue;
+    TDateTime Setting;
+  } cases[] = {
+      {"marked overdue at start", true, kNow - 1},
+      {"delayed past its time", false, kNow - 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Host.Countdowns.clear();
+    Host.CountdownsForced.clear();
+    std::filesystem::remove(Data.QueueFileName);
+    TReminderRecord rec = MakeRecord("log off", c.Setting, kNow, 0);
+    rec.Overdue = c.Overdue;
+    rec.RunProgram = true;
+    rec.Program.Set("FORCELOGOFF");
+    Due(rec);
+    Data.FireNextReminder();
+    EXPECT_TRUE(Exit.Calls.empty());
+    EXPECT_EQ(Host.Countdowns, (std::vector<int>{2}));
+    EXPECT_EQ(Host.CountdownsForced, (std::vector<bool>{true}));
+    EXPECT_EQ(Host.Terminates, 0);
+  }
+}
+
+TEST_F(ReminderFiring, ARefusedExitIsReportedAndTheProgramGoesOn) {
+  TReminderRecord rec = MakeRecord("power off", kNow, kNow, 0);
+  rec.RunProgram = true;
+  rec.Program.Set("FORCESHUTDOWN");
+  Due(rec);
+  Exit.Refuses = true;
+  Data.FireNextReminder();
+  ASSERT_EQ(Exit.Calls.size(), 1u);
+  EXPECT_EQ(Host.Terminates, 0);
+  ASSERT_EQ(Host.Errors.size(), 1u);
+  EXPECT_NE(Host.Errors[0].find("Error: 1314"), std::string::npos);
+  EXPECT_EQ(Data.ExitWin.LastError(), "Error: 1314");
+  // Settled before the request all the same: it does not come back.
+  EXPECT_EQ(Texts(DataRecords()), (Strings{"later"}));
+  EXPECT_FALSE(Exists(Data.QueueFileName));
 }
 
 TEST_F(ReminderFiring, NothingFiresWithoutADataFile) {
@@ -531,6 +589,61 @@ TEST_F(ReminderFiring, UnreadableDueRecordDoesNotFireEmpty) {
 }
 
 // ---- dismissal ----
+
+TEST_F(ReminderFiles, RemindAgainMovesTheFirstWaitingReminderOnByTheDelay) {
+  WriteRecords(Data.QueueFileName, {MakeRecord("first", kNow - 0.1, kNow - 0.1, 3),
+                                    MakeRecord("second", kNow - 0.05, kNow - 0.05)});
+  Data.ReminderWaiting = true;
+  Data.QueueCount = 1;
+  Data.RemindAgain(2.0 / 24);
+  auto r = DataRecords();
+  ASSERT_EQ(Texts(r), (Strings{"first"}));
+  EXPECT_SAME_TIME(r[0].TriggerTime, kNow + 2.0 / 24);
+  EXPECT_SAME_TIME(r[0].SettingTime, kNow - 0.1);
+  EXPECT_EQ(Texts(QueueRecords()), (Strings{"second"}));
+  EXPECT_TRUE(Data.ReminderWaiting);
+  Data.RemindAgain(5 * kMinute);
+  EXPECT_FALSE(Exists(Data.QueueFileName));
+  EXPECT_FALSE(Data.ReminderWaiting);
+  EXPECT_EQ(Data.QueueCount, 0);
+}
+
+// A record on its way between the files is in exactly one of them whatever
+// write fails: in the queue at the end of the session, at firing, at
+// dismissal.
+TEST_F(ReminderFiles, ARecordThatCannotMoveStaysInItsSourceFile) {
+  const TReminderRecord waiting = MakeRecord("waiting", kNow - 0.1, kNow - 0.1, 9);
+  const TReminderRecord other = MakeRecord("other", kNow + 1, kNow + 1);
+  struct Case {
+    const char* What;
+    bool FailTarget;
+  } cases[] = {{"the copy cannot be written", true}, {"the source cannot be cut", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    // Two waiting: cutting the first rewrites the second.
+    WriteRecords(Data.QueueFileName, {waiting, waiting});
+    WriteRecords(Data.DataFileName, {other});
+    const std::string queueBefore = ReadBytes(Data.QueueFileName), dataBefore = ReadBytes(Data.DataFileName);
+    Data.FailWriteFile = c.FailTarget ? Data.DataFileName : Data.QueueFileName;
+    Data.FailWriteAfterBytes = 0;
+    Host.Errors.clear();
+    Data.ReturnQueueToData();
+    EXPECT_EQ(Host.Errors.size(), 1u);
+    EXPECT_THROW(Data.RearmDismissedReminder(), classlib::Exception);
+    Data.FailWriteFile.clear();
+    EXPECT_EQ(ReadBytes(Data.QueueFileName), queueBefore);
+    EXPECT_EQ(ReadBytes(Data.DataFileName), dataBefore);
+  }
+  Data.FailWriteFile = Data.QueueFileName;
+  Data.NextAlarm = kNow;
+  Host.Errors.clear();
+  WriteRecords(Data.DataFileName, {MakeRecord("due", kNow, kNow)});
+  Data.TimerAlarmTimer();
+  EXPECT_EQ(Host.Errors.size(), 1u);
+  EXPECT_TRUE(Sound.Played.empty());
+  EXPECT_EQ(Texts(DataRecords()), (Strings{"due"}));
+  EXPECT_SAME_TIME(Data.NextAlarm, kNow + kMinute);  // not again at the next second
+}
 
 TEST_F(ReminderFiles, DismissedRemindersRearmOrDrop) {
   struct Case {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DSAMsg.h"
 #include "ModalStep.h"
 #include "ReminderFakes.h"
 #include "ReminderShell.h"
@@ -30,6 +31,15 @@ HWND OpenPopup() {
   HWND found = nullptr;
   EnumThreadWindows(GetCurrentThreadId(), AddPopup, reinterpret_cast<LPARAM>(&found));
   return found;
+}
+
+// The open question that can be switched off.
+TForm* DSAQuestion() {
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TCustomForm* f = Screen->Forms(i);
+    if (f->Showing() && f->FindComponent(kDSACheckBoxName)) return dynamic_cast<TForm*>(f);
+  }
+  return nullptr;
 }
 
 class MainWindow : public ::testing::Test {
@@ -126,6 +136,8 @@ TEST_F(MainWindow, ASecondInstanceAsksAndEndsBeforeTouchingTheFilesOnNo) {
 }
 
 TEST_F(MainWindow, HotKeysAreNamedAfterTheBaseNameAndNoneRemovesOne) {
+  // No editor of a first run in the way of the pumped messages.
+  TIniFile(Options()).WriteBool("Option", "MinimizeOnStart", true);
   TIniFile(Options()).WriteInteger("Option", "ViewHotKey", 22);  // Ctrl+V
   TIniFile(Options()).WriteInteger("Option", "ShowHotKey", 104);
   Create();
@@ -188,8 +200,11 @@ TEST_F(MainWindow, TheTrayMenuOpensOnTheRightButtonAndExitEnds) {
               seen.startCaption = Form->StartWithWindowsMenu->GetCaption();
               seen.exitPicture = Form->ExitMenu->GetImageIndex();
               seen.iconsChecked = Form->ShowMenuIconMenu->GetChecked();
-              // "Exit" is the only enabled item beginning with E.
+              // "Exit" is the only enabled item beginning with E; its
+              // question is answered Yes.
               PostMessageA(OpenPopup(), WM_CHAR, 'e', 1);
+              WhenReady([] { return DSAQuestion() != nullptr; },
+                        [] { wintest::Click(static_cast<TWinControl*>(DSAQuestion()->FindComponent("Yes"))->Handle()); });
             });
   SendMessageA(Form->Handle(), kTrayCallback, kTrayIconId, WM_RBUTTONUP);
   ProcessDeferredClicks();
