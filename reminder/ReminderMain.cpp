@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "EditReminder.h"
-#include "RebootUnit.h"
-#include "ReminderTrigger.h"
 #include "ReminderShell.h"
 #include "ReminderVersionWin.h"
 #include "classlib/Dialogs.h"
@@ -28,6 +26,8 @@ const char* const kHotKeyKeys[3] = {"ViewHotKey", "AddHotKey", "ShowHotKey"};
 TReminderMainForm::TReminderMainForm(TComponent* AOwner) : TForm(AOwner) {
   RegisterReminderMainClasses();
   const TReminderEffects* effects = ReminderStart().Effects;
+  // Only the program's body gives the real effects: a test that forgot its
+  // fakes must fail here rather than reach the real sound, shell or exit.
   if (!effects || !effects->Sound || !effects->Starter || !effects->Exit) throw Exception(SNoBackends);
   FData = std::make_unique<TReminderMainData>(*this, *effects);
 }
@@ -85,15 +85,7 @@ void TReminderMainForm::FormCreate(TObject*) {
   Application->OnMinimize = [this](TObject* sender) { HideOnMinimize(sender); };
   PageControl->SetActivePageIndex(0);
 
-  bool haveData = true;
-  try {
-    haveData = FData->StartUpPasses();
-  } catch (const Exception& e) {
-    // The icon is the program's only face: without it a program that could
-    // not read its files would run on unseen.
-    ShowErrorMessage("The reminder files could not be read: " + e.Message);
-  }
-  if (!haveData) {
+  if (!FData->StartUpPasses()) {
     TIniFile options(FData->OptionsFileName);
     if (!options.ReadBool("Option", "MinimizeOnStart", false)) ShowMainWindow();
   }
@@ -572,8 +564,6 @@ void RegisterReminderMainClasses() {
   static const bool registered = [] {
     RegisterPmClasses();
     RegisterEditReminderClasses();
-    RegisterReminderTriggerClasses();
-    RegisterRebootClasses();
     RegisterClass(TReminderMainForm::StaticClass());
     return true;
   }();
