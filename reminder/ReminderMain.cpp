@@ -34,6 +34,8 @@ constexpr UINT kFirstRunAdd = WM_USER + 2;
 TReminderMainForm::TReminderMainForm(TComponent* AOwner) : TForm(AOwner) {
   RegisterReminderMainClasses();
   const TReminderEffects* effects = ReminderStart().Effects;
+  // Only the program's body gives the real effects: a test that forgot its
+  // fakes must fail here rather than reach the real sound, shell or exit.
   if (!effects || !effects->Sound || !effects->Starter || !effects->Exit) throw Exception(SNoBackends);
   FData = std::make_unique<TReminderMainData>(*this, *effects);
 }
@@ -85,15 +87,7 @@ void TReminderMainForm::FormCreate(TObject*) {
   Application->OnMinimize = [this](TObject* sender) { HideOnMinimize(sender); };
   PageControl->SetActivePageIndex(0);
 
-  bool haveData = true;
-  try {
-    haveData = FData->StartUpPasses();
-  } catch (const Exception& e) {
-    // The icon is the program's only face: without it a program that could
-    // not read its files would run on unseen.
-    ShowErrorMessage("The reminder files could not be read: " + e.Message);
-  }
-  if (!haveData && !CheckBoxMinimizeOnStart->GetChecked()) {
+  if (!FData->StartUpPasses() && !CheckBoxMinimizeOnStart->GetChecked()) {
     ShowMainWindow();
     PostMessageA(Handle(), kFirstRunAdd, 0, 0);
   }
@@ -607,8 +601,6 @@ void RegisterReminderMainClasses() {
   static const bool registered = [] {
     RegisterPmClasses();
     RegisterEditReminderClasses();
-    RegisterReminderTriggerClasses();
-    RegisterRebootClasses();
     RegisterPasswordWindowClasses();
     RegisterAboutClasses();
     RegisterSelectIconClasses();

@@ -43,10 +43,8 @@ class TRebootForm;
 struct TEditorMode;
 
 // Where the main window takes its start from: the program's path and first
-// parameter (the base name of its files), and the effects of firing. The
-// program's body puts in the real effects, tests their own; without them the
-// main window refuses to start, so nothing can reach the real ones by
-// forgetting to set them.
+// parameter (the base name of its files), and the effects of firing. Tests
+// put their own in before the form is made.
 struct TReminderStart {
   std::string ProgramPath;
   std::string FirstParameter;

@@ -527,17 +527,27 @@ void TReminderMainData::RefreshReminders() {
 }
 
 bool TReminderMainData::StartUpPasses() {
-  bool merged = MergeTriggeredQueue();
-  bool haveData = classlib::FileExists(DataFileName);
-  if (haveData) {
-    ResetReminderTimes();
-    SortReminderFile();
-    FillReminderList();
-    ComputeNextAlarm();
+  try {
+    bool merged = MergeTriggeredQueue();
+    bool haveData = classlib::FileExists(DataFileName);
+    if (haveData) {
+      ResetReminderTimes();
+      SortReminderFile();
+      FillReminderList();
+      ComputeNextAlarm();
+    }
+    // Only a merge that put the queue in place may remove what is left of it.
+    if (merged && classlib::FileExists(QueueFileName)) classlib::DeleteFile(QueueFileName);
+    return haveData;
+  } catch (const classlib::Exception& e) {
+    // Reported here, so that the start-up goes on to its tray icon: without
+    // it a program that could not read its files would run on unseen. The
+    // files stay as they are; the next pass tries again.
+    NextAlarm = Now() + kMinute;
+    ResumeAlarmTimer();
+    ShowErrorMessage("The reminder files could not be read: " + e.Message);
+    return classlib::FileExists(DataFileName) || classlib::FileExists(QueueFileName);
   }
-  // Only a merge that put the queue in place may remove what is left of it.
-  if (merged && classlib::FileExists(QueueFileName)) classlib::DeleteFile(QueueFileName);
-  return haveData;
 }
 
 void TReminderMainData::ReturnQueueToData() {
@@ -607,16 +617,15 @@ void TReminderMainData::ReportUnmovedRecord(const classlib::Exception& e) {
 void TReminderMainData::FireNextReminder() {
   if (!classlib::FileExists(DataFileName)) return;
   TReminderRecord rec;
-  {
-    TPausedAlarm paused(*this);
-    // Damaged records sort last and are never fired: when one comes first,
-    // nothing else is left to fire.
-    if (!ReadRecordAt(DataFileName, 0, rec) || HasDamagedTime(rec)) return;
-  }
-
   // The record is moved first: a reminder that cannot leave the data file
   // would otherwise play, start its program and exit Windows once a minute.
   try {
+    {
+      TPausedAlarm paused(*this);
+      // Damaged records sort last and are never fired: when one comes
+      // first, nothing else is left to fire.
+      if (!ReadRecordAt(DataFileName, 0, rec) || HasDamagedTime(rec)) return;
+    }
     if (rec.AutoDismiss) {
       const std::optional<TReminderRecord> kept = SettledRecord(rec);
       MoveRecord(DataFileName, 0, DataFileName, kept ? &*kept : nullptr);

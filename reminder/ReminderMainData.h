@@ -119,7 +119,8 @@ class TReminderMainData {
   void RefreshReminders();
   // The file work of the start-up: merge, and with a data file the reset,
   // sort, list and next alarm; last a queue file left over by a successful
-  // merge is deleted. Returns whether the data file exists.
+  // merge is deleted. Returns whether the data file exists. A file error is
+  // reported, not raised.
   bool StartUpPasses();
   // At the end: the reminders still waiting go back to the data file, where
   // the next start finds them. Stops at a record that cannot be read, which

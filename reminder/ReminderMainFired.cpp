@@ -172,6 +172,8 @@ void TReminderMainForm::ShowShutdownCountdown(int kind, bool unconditional) {
     FRebootForm = nullptr;
   }
   form.reset();
+  // The countdown's own "don't show again" box is the Options page's too.
+  CheckBoxRebootDlg->SetChecked(TIniFile(FData->OptionsFileName).ReadBool(kRebootDlg, "DontShow", false));
   if (result == mrAbort || Application->Terminated()) return;
   if (result == mrRebootEdit) {
     // The countdown shows no text, so no password was asked yet; without it

@@ -548,6 +548,9 @@ TEST_F(FiredReminder, AFileThatCannotBeReadAtStartIsReportedAndTheIconStillComes
   ASSERT_EQ(script.Requests.size(), 1u);
   EXPECT_EQ(script.Requests[0].DlgType, mtError);
   EXPECT_TRUE(Form->TrayIconPresent());
+  // It tries again in a minute, not at every second with a box each time.
+  EXPECT_TRUE(Form->TimerAlarm->GetEnabled());
+  EXPECT_NEAR(Form->Data()->NextAlarm, Clock.Time + kMinute, 1e-7);
   // Nothing was lost: both files are as they were.
   EXPECT_EQ(ReadRecords(QueueFile()).size(), 1u);
   EXPECT_EQ(ReadRecords(DataFile()).size(), 1u);
