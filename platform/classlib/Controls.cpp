@@ -1382,7 +1382,12 @@ void TWinControl::UpdateBounds() {
 void TWinControl::Resize() { TControl::Resize(); }
 
 bool TWinControl::WantsKey(WORD key) {
-  const LRESULT code = Perform(WM_GETDLGCODE);
+  if (Perform(CM_WANTSPECIALKEY, key, 0)) return true;
+  // The message goes along so that a control can claim a key for its state
+  // of the moment (a combo box with its list open takes Enter and Escape).
+  MSG msg{FHandle, WM_KEYDOWN, key, 0, 0, {0, 0}};
+  const LRESULT code = Perform(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
+  if (code & DLGC_WANTMESSAGE) return true;
   if (code & DLGC_WANTALLKEYS) return key != VK_TAB || (code & DLGC_WANTTAB);
   switch (key) {
     case VK_TAB: return (code & DLGC_WANTTAB) != 0;
@@ -1396,6 +1401,30 @@ bool TWinControl::WantsKey(WORD key) {
     case VK_CANCEL: return false;
   }
   return true;
+}
+
+bool TWinControl::IsMenuKey(WORD key, TShiftState shift) {
+  if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return false;
+  const TShortCut sc = ShortCut(key, shift);
+  for (TControl* c = this; c; c = c->Parent())
+    if (TPopupMenu* popup = c->GetPopupMenu(); popup && popup->IsShortCut(sc)) return true;
+  TCustomForm* form = GetParentForm();
+  return form && form->IsShortCut(key, shift);
+}
+
+void TWinControl::ShowContextHelp() {
+  for (TControl* c = this; c; c = c->Parent())
+    if (c->HelpContext != 0) {
+      Application->HelpContext(c->HelpContext);
+      return;
+    }
+  TCustomForm* form = GetParentForm();
+  if (form && form->HelpContext != 0) {
+    Application->HelpContext(form->HelpContext);
+    return;
+  }
+  // Nothing on the way names a topic: the help's contents.
+  Application->HelpCommand(HELP_FINDER, 0);
 }
 
 void TWinControl::KeyDown(WORD& key, TShiftState shift) {
@@ -1723,6 +1752,12 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (DoKeyDown(m)) return;
+      // Short-cuts run whichever control has the focus.
+      if (IsMenuKey(static_cast<WORD>(m.WParam), KeyDataToShiftState(m.LParam))) return;
+      if (m.Msg == WM_KEYDOWN && m.WParam == VK_F1 && KeyDataToShiftState(m.LParam).Empty()) {
+        ShowContextHelp();
+        return;
+      }
       if (m.Msg == WM_KEYDOWN && !WantsKey(static_cast<WORD>(m.WParam))) {
         if (TCustomForm* form = GetParentForm())
           if (form->Perform(CM_DIALOGKEY, m.WParam, m.LParam)) return;
