@@ -80,12 +80,7 @@ class TSettingsReader {
 
 TFMain::TFMain(TComponent* AOwner) : TForm(AOwner) {}
 
-// OnDestroy runs here, while the record and the settings still exist, also
-// on a plain delete.
-TFMain::~TFMain() {
-  BeforeDestruction();
-  RemoveTrayIcon();
-}
+TFMain::~TFMain() { RemoveTrayIcon(); }
 
 // The name is the program's own: a language module never chooses the file.
 std::string TFMain::DataFileName() const { return DataFolder + BuiltInText(sDataFileName); }
