@@ -838,7 +838,10 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.Y = FTop;
   p.Width = FWidth;
   p.Height = FHeight;
-  p.WndParent = FParent ? FParent->Handle() : nullptr;
+  // Asked for its styles alone (the client area of a control without a
+  // window), a control must not make its parent's window: a hidden form
+  // would get every window of its controls while it is being read.
+  p.WndParent = FParent ? FParent->FHandle : nullptr;
   p.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   p.WindowClass.lpfnWndProc = DefWindowProcA;
   p.WindowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
@@ -861,6 +864,7 @@ void TWinControl::CreateWnd() {
   TCreateParams p;
   CreateParams(p);
   if (p.WinClassName.empty()) p.WinClassName = ClassName();
+  if (p.WndParent == nullptr && FParent && (p.Style & WS_CHILD)) p.WndParent = FParent->Handle();
   if (p.WndParent == nullptr && (p.Style & WS_CHILD)) throw EInvalidOperation("Control '" + GetName() + "' has no parent window");
   WNDCLASSA existing{};
   const HINSTANCE inst = HInstance();
