@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "classlib/ActnList.h"
 #include "classlib/Forms.h"
@@ -22,6 +23,28 @@ const char kSystemClassProp[] = "ClasslibSystemClass";
 // message of the new window attaches it (messages such as WM_MEASUREITEM to
 // the parent come before CreateWindowEx returns).
 thread_local TWinControl* t_creating = nullptr;
+
+// The control of each of this thread's windows. Under Wine a window's
+// properties live in the server, and asking for one at every message made
+// each message a round trip (a hundred items added to a combo box took
+// milliseconds). The thread that makes a window gets all its messages, so
+// each thread keeps the windows it made; the property stays for FindControl.
+thread_local std::unordered_map<HWND, TWinControl*> t_windows;
+
+void BindControl(HWND wnd, TWinControl* control) {
+  SetPropA(wnd, kControlProp, control);
+  t_windows[wnd] = control;
+}
+
+void UnbindControl(HWND wnd) {
+  RemovePropA(wnd, kControlProp);
+  t_windows.erase(wnd);
+}
+
+TWinControl* BoundControl(HWND wnd) {
+  const auto it = t_windows.find(wnd);
+  return it != t_windows.end() ? it->second : static_cast<TWinControl*>(GetPropA(wnd, kControlProp));
+}
 
 // The window procedure of each system class we registered again.
 std::map<std::string, WNDPROC>& ClassProcs() {
@@ -818,6 +841,7 @@ TWinControl::~TWinControl() {
 
 TWinControl* TWinControl::FindControl(HWND wnd) {
   if (!wnd) return nullptr;
+  if (const auto it = t_windows.find(wnd); it != t_windows.end()) return it->second;
   // A window of another program built on this layer carries the same
   // property, holding an address in that process: a window under the mouse
   // (WindowFromPoint) may well be one.
@@ -912,7 +936,7 @@ void TWinControl::CreateWindowHandle(const TCreateParams& p) {
   if (wnd && !FHandle) {
     // A window that sent nothing during its creation.
     FHandle = wnd;
-    SetPropA(wnd, kControlProp, this);
+    BindControl(wnd, this);
     SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StdWndProc));
   }
   if (wnd && !p.SysClassName.empty()) {
@@ -931,14 +955,14 @@ LRESULT CALLBACK TWinControl::InitWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM 
   }
   t_creating = nullptr;
   c->FHandle = wnd;
-  SetPropA(wnd, kControlProp, c);
+  BindControl(wnd, c);
   SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StdWndProc));
   return StdWndProc(wnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK TWinControl::StdWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   // Only windows of this process reach this procedure.
-  auto* c = static_cast<TWinControl*>(GetPropA(wnd, kControlProp));
+  TWinControl* c = BoundControl(wnd);
   if (!c) return DefWindowProcA(wnd, msg, wp, lp);
   TMessage m{msg, wp, lp, 0};
   try {
@@ -1011,7 +1035,7 @@ void TWinControl::DestroyWindowHandle() {
   // Messages sent while the window goes still reach the object; after that
   // the class's own procedure takes over again.
   DestroyWindow(wnd);
-  if (IsWindow(wnd)) RemovePropA(wnd, kControlProp);
+  if (IsWindow(wnd)) UnbindControl(wnd);
   FHandle = nullptr;
   FTrackingMouse = false;
 }
@@ -1798,7 +1822,7 @@ void TWinControl::WndProc(TMessage& m) {
       return;
     case WM_NCDESTROY:
       DefaultHandler(m);
-      RemovePropA(FHandle, kControlProp);
+      UnbindControl(FHandle);
       RemovePropA(FHandle, kSystemClassProp);
       // The system class's procedure takes over what comes after.
       SetWindowLongPtrA(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FDefWndProc ? FDefWndProc : DefWindowProcA));
