@@ -1002,8 +1002,9 @@ void TWinControl::CreateHandle() {
   }
   ControlState.Exclude(csCreating);
   // The window's own z order follows the control list.
-  for (TControl* c : FControls)
-    if (auto* w = dynamic_cast<TWinControl*>(c)) w->CreateHandle();
+  if (!ChildHandlesWait())
+    for (TControl* c : FControls)
+      if (auto* w = dynamic_cast<TWinControl*>(c)) w->CreateHandle();
   SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont->Handle()), 0);
   RECT r;
   ::GetClientRect(FHandle, &r);
@@ -1373,6 +1374,10 @@ void TWinControl::UpdateShowing() {
     if (FVisible && FParent && FParent->HandleAllocated()) CreateHandle();
     return;
   }
+  // Children whose windows waited for this one to show get them first.
+  if (FVisible && !ChildHandlesWait())
+    for (TControl* c : std::vector<TControl*>(FControls))
+      if (auto* w = dynamic_cast<TWinControl*>(c); w && !w->FHandle) w->CreateHandle();
   ShowWindow(FHandle, FVisible ? SW_SHOWNA : SW_HIDE);
 }
 

@@ -449,6 +449,9 @@ class TWinControl : public TControl {
   void DestroyHandle();
   // Runs once the window exists with its children.
   virtual void CreateHandleDone() {}
+  // True while the windows of the children may wait until this control
+  // shows (a page that is not the active one): they come in UpdateShowing.
+  virtual bool ChildHandlesWait() const { return false; }
   virtual void AlignControls(TControl* control);
   virtual void AdjustClientRect(RECT& rect) { (void)rect; }
   // The form's preview first, then the control's own handler; true when the
