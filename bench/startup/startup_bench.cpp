@@ -1,8 +1,10 @@
 // How long each program takes from its start to its first visible window,
 // beside the smallest program that imports the same system libraries, both
 // started in turn in one run:
-//   startup_bench [runs] name program.exe reference.exe [name program.exe reference.exe ...]
-// Each start is timed to the first visible top-level window of the new
+//   startup_bench [runs] name program.exe reference.exe arguments [name ...]
+// `arguments` go to the program ("-" for none): a program that asks for its
+// data file at a first start is given one, so that its first window is its
+// own. Each start is timed to the first visible top-level window of the new
 // process, which is then ended. Prints the medians and the ratio.
 #include <windows.h>
 
@@ -34,11 +36,12 @@ BOOL CALLBACK CheckWindow(HWND wnd, LPARAM lp) {
 }
 
 // Milliseconds to the first window; negative when none showed in time.
-double TimeToFirstWindow(const std::string& exe, const std::string& folder) {
+double TimeToFirstWindow(const std::string& exe, const std::string& folder, const std::string& arguments = {}) {
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   std::string cmd = "\"" + exe + "\"";
+  if (!arguments.empty()) cmd += " " + arguments;
   const auto start = Clock::now();
   if (!CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
     return -1;
@@ -79,21 +82,22 @@ int main(int argc, char** argv) {
     runs = std::atoi(argv[1]);
     first = 2;
   }
-  if ((argc - first) % 3 != 0 || argc - first == 0) {
-    std::fprintf(stderr, "usage: startup_bench [runs] name program.exe reference.exe ...\n");
+  if ((argc - first) % 4 != 0 || argc - first == 0) {
+    std::fprintf(stderr, "usage: startup_bench [runs] name program.exe reference.exe arguments ...\n");
     return 2;
   }
   std::printf("%-10s %6s %12s %14s %7s\n", "program", "runs", "program ms", "reference ms", "ratio");
   bool allFound = true;
-  for (int i = first; i + 2 < argc; i += 3) {
+  for (int i = first; i + 3 < argc; i += 4) {
     const std::string name = argv[i], program = argv[i + 1], reference = argv[i + 2];
+    const std::string arguments = std::string(argv[i + 3]) == "-" ? std::string() : argv[i + 3];
     std::vector<double> ours, floor;
     // One start of each first, not counted: the libraries come into the
     // file cache, which every later start of either finds.
-    TimeToFirstWindow(program, FolderOf(program));
+    TimeToFirstWindow(program, FolderOf(program), arguments);
     TimeToFirstWindow(reference, FolderOf(reference));
     for (int r = 0; r < runs; ++r) {
-      const double a = TimeToFirstWindow(program, FolderOf(program));
+      const double a = TimeToFirstWindow(program, FolderOf(program), arguments);
       const double b = TimeToFirstWindow(reference, FolderOf(reference));
       if (a >= 0) ours.push_back(a);
       if (b >= 0) floor.push_back(b);
