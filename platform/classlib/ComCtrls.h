@@ -31,6 +31,9 @@ class TTabSheet : public TWinControl {
   void SetImageIndex(int index);
   void SetParent(TWinControl* parent) override;
   void WndProc(TMessage& message) override;
+  // A page that is not shown makes its controls' windows when it shows:
+  // a dialog of many pages opens at the cost of one.
+  bool ChildHandlesWait() const override { return !FVisible; }
 
  private:
   friend class TPageControl;
