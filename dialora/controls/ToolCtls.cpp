@@ -156,7 +156,6 @@ void TButtonGlyph::SetGlyph(TBitmap* value) {
   else
     FGlyph->SetSize(0, 0);
   SourceImageChanged(FGlyph.get());
-  DeriveCellCount();
 }
 
 void TButtonGlyph::SetGlyphMask(TBitmap* value) {
@@ -166,10 +165,6 @@ void TButtonGlyph::SetGlyphMask(TBitmap* value) {
   else
     FGlyphMask->SetSize(0, 0);
   SourceImageChanged(FGlyphMask.get());
-}
-
-void TButtonGlyph::DeriveCellCount() {
-  SetNumGlyphs(dialora::DeriveCellCount(FGlyph->GetWidth(), FGlyph->GetHeight()));
 }
 
 void TButtonGlyph::SetNumGlyphs(int value) {
@@ -201,8 +196,15 @@ void TButtonGlyph::SetOldDisabledStyle(bool value) {
 }
 
 void TButtonGlyph::SourceImageChanged(TObject* sender) {
-  if (sender == FGlyph.get() && !FGlyph->Empty())
-    FTransparentColor = FGlyph->Canvas()->Pixels(0, FGlyph->GetHeight() - 1);
+  if (sender == FGlyph.get()) {
+    // Read when next needed: a bitmap tells of its change while it is still
+    // being filled, and its canvas taken now would keep its pixels out.
+    FTransparentStale = true;
+    // A form resource loads the glyph in place: its cells are counted then
+    // too, before a NumGlyphs that follows it in the resource.
+    FNumGlyphs = NormalizeNumGlyphs(dialora::DeriveCellCount(FGlyph->GetWidth(), FGlyph->GetHeight()),
+                                    GetImages() != nullptr);
+  }
   ForgetImages();
   Changed();
 }
@@ -217,6 +219,12 @@ void TButtonGlyph::ForgetImages() {
   }
   if (g_cache)
     for (TGlyphList* list : lists) g_cache->DropIfEmpty(list);
+}
+
+TColor TButtonGlyph::TransparentColor() {
+  if (FTransparentStale && !FGlyph->Empty()) FTransparentColor = FGlyph->Canvas()->Pixels(0, FGlyph->GetHeight() - 1);
+  FTransparentStale = false;
+  return FTransparentColor;
 }
 
 bool TButtonGlyph::HasPicture() const {
@@ -259,7 +267,7 @@ TButtonGlyph::TStateImage TButtonGlyph::MakeStateImage(TButtonPaintState state) 
     const bool useMask = !FGlyphMask->Empty();
     TBitmap maskCopy;
     if (useMask) CopyInto(maskCopy, w, h, FGlyphMask.get(), cellIndex * w);
-    const DWORD key = RefToPixel(ColorToRGB(FTransparentColor));
+    const DWORD key = RefToPixel(ColorToRGB(TransparentColor()));
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
         transparent[static_cast<size_t>(y * w + x)] =

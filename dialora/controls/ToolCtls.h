@@ -82,7 +82,8 @@ class TButtonGlyph {
   void SetImages(classlib::TCustomImageList* value);
   bool GetOldDisabledStyle() const { return FOldDisabledStyle; }
   void SetOldDisabledStyle(bool value);
-  classlib::TColor TransparentColor() const { return FTransparentColor; }
+  // The glyph's bottom-left pixel.
+  classlib::TColor TransparentColor();
   // After a state image is made, the sources give up their device bitmaps.
   bool ReleaseHandles = false;
   // Called after every change (the button repaints).
@@ -115,7 +116,6 @@ class TButtonGlyph {
 
  private:
   void SourceImageChanged(classlib::TObject* sender);
-  void DeriveCellCount();
   void Changed();
   std::unique_ptr<classlib::TBitmap> FGlyph, FGlyphMask;
   classlib::TChangeLink FImagesLink;
@@ -123,6 +123,7 @@ class TButtonGlyph {
   int FNumGlyphs = 1;
   bool FOldDisabledStyle = false;
   classlib::TColor FTransparentColor = classlib::clNone;
+  bool FTransparentStale = false;
   TStateImage FImages[5];
 };
 

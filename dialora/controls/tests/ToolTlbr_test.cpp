@@ -15,6 +15,7 @@
 #include "classlib/IniFiles.h"
 #include "classlib/Registry.h"
 #include "classlib/SysUtils.h"
+#include "PrintedPixel.h"
 #include "wintest.h"
 
 using namespace classlib;
@@ -97,20 +98,7 @@ class ToolbarTest : public ::testing::Test {
   }
   void TearDown() override { delete form; }
 
-  // The client area of a bar as it paints itself.
-  static COLORREF ClientPixel(TWinControl* bar, int x, int y) {
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, 300, 300);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    SendMessageA(bar->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT | PRF_CHILDREN);
-    const COLORREF c = GetPixel(mem, x, y);
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    return c;
-  }
+  static COLORREF ClientPixel(TWinControl* bar, int x, int y) { return PrintedPixel(bar->Handle(), x, y); }
 
   TBarForm* form = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "classlib/Forms.h"
 #include "classlib/Menus.h"
 #include "classlib/SysUtils.h"
+#include "PrintedPixel.h"
 #include "wintest.h"
 
 using namespace classlib;
@@ -36,6 +37,7 @@ class TButtonForm : public TForm {
   TToolbarButton* BMenu = nullptr;
   TToolbarButton* BCombo = nullptr;
   TToolbarButton* BRepeat = nullptr;
+  TToolbarButton* BGlyph = nullptr;
   TPopupMenu* MenuOpen = nullptr;
   std::vector<std::string> Events;
   std::function<void(bool&, bool&)> Dropdown;
@@ -64,6 +66,7 @@ CLASSLIB_DESCRIBE(TButtonForm, c) {
   c.Field("BMenu", &TButtonForm::BMenu);
   c.Field("BCombo", &TButtonForm::BCombo);
   c.Field("BRepeat", &TButtonForm::BRepeat);
+  c.Field("BGlyph", &TButtonForm::BGlyph);
   c.Field("MenuOpen", &TButtonForm::MenuOpen);
   c.Method("ButtonClick", &TButtonForm::ButtonClick);
   c.Method("ButtonDblClick", &TButtonForm::ButtonDblClick);
@@ -79,7 +82,7 @@ const char* const kButtonForm = R"FORM(
 TButtonForm ButtonForm {
   Caption = "Buttons" Left = 140 Top = 110 ClientWidth = 420 ClientHeight = 260
   TPopupMenu MenuOpen {
-    TMenuItem MFirst { Caption = "First" OnClick = MenuClick }
+    TMenuItem MFirst { Caption = "First" Hint = "Opens the first" OnClick = MenuClick }
     TMenuItem MSecond { Caption = "Second" OnClick = MenuClick }
   }
   TDock Dock_Main {
@@ -94,6 +97,7 @@ TButtonForm ButtonForm {
       TToolbarButton BCombo { Left = 92 Width = 34 DropdownMenu = MenuOpen DropdownCombo = True
         OnClick = ButtonClick OnDropdown = ButtonDropdown }
       TToolbarButton BRepeat { Left = 126 Repeating = True OnClick = ButtonClick }
+      TToolbarButton BGlyph { Left = 149 Glyph = resource "GLYPH_CELLS" }
     }
   }
   TDock DockLeft { Position = dpLeft }
@@ -116,11 +120,15 @@ HWND OpenMenuWindow() {
 }
 
 // What the menu loop does once the menu shows: its screen rectangle is
-// kept, then `keys` go to it; a menu that never shows ends the wait.
+// kept and `keys` go to it; at the next tick the application's hint is kept
+// and `finish` goes (none: the menu closes). A menu that never shows ends
+// the wait.
 struct MenuVisit {
   RECT Shown{};
   bool Seen = false;
   std::vector<UINT> Keys;
+  UINT Finish = 0;
+  std::string Hint;
   int Ticks = 0;
 };
 MenuVisit* g_visit = nullptr;
@@ -131,8 +139,13 @@ void CALLBACK MenuTick(HWND, UINT, UINT_PTR id, DWORD) {
     v.Seen = true;
     GetWindowRect(wnd, &v.Shown);
     for (UINT key : v.Keys) PostMessageA(wnd, WM_KEYDOWN, key, 0);
-    if (v.Keys.empty()) EndMenu();
+  } else if (wnd) {
+    v.Hint = Application->Hint;
     KillTimer(nullptr, id);
+    if (v.Finish)
+      PostMessageA(wnd, WM_KEYDOWN, v.Finish, 0);
+    else
+      EndMenu();
   } else if (++v.Ticks > 100) {
     KillTimer(nullptr, id);
     EndMenu();
@@ -140,7 +153,7 @@ void CALLBACK MenuTick(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 class ToolbarButtonTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     // The hot timer asks where the real cursor is: not over the form.
     SetCursorPos(0, 0);
@@ -164,9 +177,10 @@ class ToolbarButtonTest : public ::testing::Test {
     Send(WM_LBUTTONUP, At(b, x, y));
   }
   // Presses a drop-down part and visits the menu it opens.
-  MenuVisit Drop(TControl* b, int x, std::vector<UINT> keys = {}) {
+  MenuVisit Drop(TControl* b, int x, std::vector<UINT> keys = {}, UINT finish = 0) {
     MenuVisit visit;
     visit.Keys = std::move(keys);
+    visit.Finish = finish;
     g_visit = &visit;
     const UINT_PTR timer = SetTimer(nullptr, 0, 30, MenuTick);
     Send(WM_LBUTTONDOWN, At(b, x), MK_LBUTTON);
@@ -185,19 +199,7 @@ class ToolbarButtonTest : public ::testing::Test {
     return out;
   }
 
-  static COLORREF Pixel(TWinControl* bar, int x, int y) {
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, 300, 100);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    SendMessageA(bar->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT | PRF_CHILDREN);
-    const COLORREF c = GetPixel(mem, x, y);
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    return c;
-  }
+  static COLORREF Pixel(TWinControl* bar, int x, int y) { return PrintedPixel(bar->Handle(), x, y); }
 
   TButtonForm* form = nullptr;
 };
@@ -359,10 +361,11 @@ TEST_F(ToolbarButtonTest, ARepeatingButtonClicksAtThePressThenAfterItsDelay) {
 
 TEST_F(ToolbarButtonTest, ADropdownOpensItsMenuWhereItsBarIsDocked) {
   TToolbarButton* b = form->BMenu;
-  // A plain drop-down button opens on the press, below its left corner; a
-  // chosen item runs.
-  MenuVisit v = Drop(b, 5, {VK_DOWN, VK_RETURN});
+  // A plain drop-down button opens on the press, below its left corner; the
+  // selected item's hint becomes the application's, and the chosen item runs.
+  MenuVisit v = Drop(b, 5, {VK_DOWN}, VK_RETURN);
   ASSERT_TRUE(v.Seen);
+  EXPECT_EQ(v.Hint, "Opens the first");
   const POINT below = ScreenOf(b, {0, b->GetHeight()});
   EXPECT_EQ(v.Shown.left, below.x);
   EXPECT_EQ(v.Shown.top, below.y);
@@ -498,12 +501,53 @@ TEST_F(ToolbarButtonTest, FacesShowTheirStatesAndDisabledGlyphsAreEngraved) {
   EXPECT_EQ(at(12, 12), light);
   EXPECT_EQ(at(1, 1), face);
 
+  // A glyph of two cells from the form resource: its second cell is the
+  // disabled look, white in the highlight colour and grey in the shadow's.
+  TToolbarButton* cells = form->BGlyph;
+  EXPECT_EQ(cells->GetNumGlyphs(), 2);
+  const int cx = cells->GetLeft() + 1 + (21 - 16 + 1) / 2;
+  EXPECT_EQ(Pixel(bar, cx + 5, gy + 5), RGB(0, 0, 0));
+  cells->SetEnabled(false);
+  EXPECT_EQ(Pixel(bar, cx + 5, gy + 5), light);
+  EXPECT_EQ(Pixel(bar, cx + 9, gy + 5), shadow);
+  EXPECT_EQ(Pixel(bar, cx + 1, gy + 1), face);
+
   // Buttons with glyphs of one size share their image list.
   form->BPlain->SetGlyph(&glyph);
   TButtonGlyph::TStateImage up = right->ButtonGlyph().MakeStateImage(psUp),
                             other = form->BPlain->ButtonGlyph().MakeStateImage(psUp);
   EXPECT_EQ(up.List, other.List);
   EXPECT_NE(up.Index, other.Index);
+}
+
+TEST_F(ToolbarButtonTest, AButtonMayBeFreedByItsOwnClick) {
+  // A click, the Enter key and a repeating press, each freeing the button.
+  struct Case {
+    const char* what;
+    TToolbarButton* TButtonForm::*button;
+    std::function<void(ToolbarButtonTest&, TToolbarButton*)> press;
+  };
+  const Case cases[] = {
+      {"a click", &TButtonForm::BPlain, [](ToolbarButtonTest& t, TToolbarButton* b) { t.ClickOn(b); }},
+      {"the default key", &TButtonForm::BRight,
+       [](ToolbarButtonTest& t, TToolbarButton*) { SendMessageA(t.form->Handle(), WM_KEYDOWN, VK_RETURN, 0); }},
+      {"a repeating press", &TButtonForm::BRepeat, [](ToolbarButtonTest& t, TToolbarButton* b) { t.ClickOn(b); }},
+  };
+  int left = form->ToolBar_Main->ControlCount();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TToolbarButton* b = form->*c.button;
+    bool freed = false;
+    b->OnClick = [&freed, b](TObject*) {
+      // The handler's own closure goes with the button: nothing after.
+      freed = true;
+      delete b;
+    };
+    c.press(*this, b);
+    wintest::PumpPending();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(form->ToolBar_Main->ControlCount(), --left);
+  }
 }
 
 }  // namespace
