@@ -293,28 +293,40 @@ TEST_F(ToolbarTest, PlacesAreWrittenInTheirOrderAndReadBack) {
 }
 
 TEST_F(ToolbarTest, PlacesOfAnotherVersionOrAMissingDockChangeNothing) {
+  // The index bar's values as another version or session left them: where
+  // it ends up, and for a floating bar which dock double-clicking it goes
+  // back to.
   struct Case {
     const char* what;
     int rev;
     const char* dockedTo;
-    bool movesToLeft;
+    TDock* TBarForm::*expected;  // null: floating
+    TDock* TBarForm::*lastDock;
   };
   const Case cases[] = {
-      {"version 1", 1, "DockLeft", false},
-      {"version 4", 4, "DockLeft", false},
-      {"version 2", 2, "DockLeft", true},
-      {"a dock that is gone", 3, "DockGone", false},
-      {"a name in other case", 3, "dockleft", false},
-      {"a dock the user cannot drag to", 3, "DockFixed", false},
-      {"no dock", 3, "", false},
+      {"version 1", 1, "DockLeft", &TBarForm::Dock_Main, &TBarForm::Dock_Main},
+      {"version 4", 4, "DockLeft", &TBarForm::Dock_Main, &TBarForm::Dock_Main},
+      {"version 2", 2, "DockLeft", &TBarForm::DockLeft, &TBarForm::Dock_Main},
+      {"a dock that is gone", 3, "DockGone", &TBarForm::Dock_Main, &TBarForm::Dock_Main},
+      {"a name in other case", 3, "dockleft", &TBarForm::Dock_Main, &TBarForm::Dock_Main},
+      {"a dock the user cannot drag to", 3, "DockFixed", &TBarForm::Dock_Main, &TBarForm::Dock_Main},
+      {"no dock", 3, "", &TBarForm::Dock_Main, &TBarForm::Dock_Main},
+      {"floating, version 3", 3, "+", nullptr, &TBarForm::DockLeft},
+      {"floating, version 2", 2, "+", nullptr, &TBarForm::Dock_Main},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    form->ToolBar_IDX->SetDockedTo(form->Dock_Main);
+    TToolbar* bar = form->ToolBar_IDX;
+    bar->SetDockedTo(form->Dock_Main);
+    bar->SetDockRow(1);
+    bar->SetLastDock(form->Dock_Main);
     TMemIniFile ini(TempIni("tbarcases"));
     ini.WriteInteger("TBarToolBar_IDX", "Rev", c.rev);
     ini.WriteString("TBarToolBar_IDX", "DockedTo", c.dockedTo);
-    ini.WriteString("TBarToolBar_IDX", "DockRow", "0x0");
+    ini.WriteString("TBarToolBar_IDX", "LastDock", "DockLeft");
+    // Hexadecimal is read too.
+    ini.WriteString("TBarToolBar_IDX", "FloatLeft", "0x12C");
+    ini.WriteString("TBarToolBar_IDX", "FloatTop", "200");
     TIniReadWriteData data{&ini, "TBar"};
     ReadBarPlaces(
         form, [](const std::string& w, const std::string& v, int d, void* p) {
@@ -326,7 +338,14 @@ TEST_F(ToolbarTest, PlacesOfAnotherVersionOrAMissingDockChangeNothing) {
           return rw->IniFile->ReadString(rw->SectionNamePrefix + w, v, d);
         },
         &data);
-    EXPECT_EQ(form->ToolBar_IDX->GetDockedTo(), c.movesToLeft ? form->DockLeft : form->Dock_Main);
+    if (c.expected) {
+      EXPECT_EQ(bar->GetDockedTo(), form->*c.expected);
+    } else {
+      EXPECT_TRUE(bar->Floating());
+      EXPECT_EQ(bar->GetLeft(), 300);
+      EXPECT_EQ(bar->GetTop(), 200);
+      EXPECT_EQ(bar->GetLastDock(), form->*c.lastDock);
+    }
   }
 }
 

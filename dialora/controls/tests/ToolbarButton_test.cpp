@@ -550,4 +550,19 @@ TEST_F(ToolbarButtonTest, AButtonMayBeFreedByItsOwnClick) {
   }
 }
 
+TEST_F(ToolbarButtonTest, LeavingTheApplicationEndsTheHotStateUnlessTheButtonShowsItAnyway) {
+  SetActiveWindow(form->Handle());
+  ASSERT_NE(GetActiveWindow(), nullptr);
+  TToolbarButton *right = form->BRight, *plain = form->BPlain;
+  Send(WM_MOUSEMOVE, At(right));
+  ASSERT_TRUE(right->Hot());
+  SendMessageA(form->Handle(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_FALSE(right->Hot());
+  EXPECT_EQ(right->PaintState(), psUp);
+  Send(WM_MOUSEMOVE, At(plain));
+  ASSERT_TRUE(plain->Hot());
+  SendMessageA(form->Handle(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_TRUE(plain->Hot());
+}
+
 }  // namespace
