@@ -386,8 +386,10 @@ TEST_F(ToolbarTest, PlacesGoToTheRegistryAsTextAndNamelessBarsAreRefused) {
     EXPECT_EQ(e.Message, "Cannot save tool window's position because DockedTo's Name property not set");
   }
   form->DockLeft->SetName("DockLeft");
+  // The docks lay out again after the errors.
   form->ToolBar_Main->SetDockedTo(form->DockLeft);
   EXPECT_EQ(form->ToolBar_Main->GetDockedTo(), form->DockLeft);
+  EXPECT_EQ(form->DockLeft->GetWidth(), form->ToolBar_Main->GetWidth());
   TRegistry reg;
   reg.DeleteKey(key);
 }

@@ -565,4 +565,35 @@ TEST_F(ToolbarButtonTest, LeavingTheApplicationEndsTheHotStateUnlessTheButtonSho
   EXPECT_TRUE(plain->Hot());
 }
 
+TEST_F(ToolbarButtonTest, AnImageOfAnImageListServesAsTheGlyphWhileTheListLives) {
+  TToolbar* bar = form->ToolBar_Main;
+  auto* images = new TImageList(form);
+  images->SetWidth(16);
+  images->SetHeight(16);
+  TBitmap square(16, 16);
+  square.Canvas()->Brush()->SetColor(clFuchsia);
+  square.Canvas()->FillRect({0, 0, 16, 16});
+  square.Canvas()->Brush()->SetColor(clBlack);
+  square.Canvas()->FillRect({4, 4, 12, 12});
+  images->AddMasked(&square, clFuchsia);
+  images->AddMasked(&square, clFuchsia);
+  TToolbarButton* b = form->BRight;
+  b->SetImages(images);
+  b->SetImageIndex(1);
+  EXPECT_EQ(b->GetNumGlyphs(), 1);
+  const int gx = b->GetLeft() + 1 + (21 - 16 + 1) / 2, gy = 1 + (20 - 16 + 1) / 2;
+  EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), RGB(0, 0, 0));
+  EXPECT_EQ(Pixel(bar, gx + 1, gy + 1), GetSysColor(COLOR_BTNFACE));
+  b->SetEnabled(false);
+  EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), GetSysColor(COLOR_BTNSHADOW));
+  b->SetEnabled(true);
+  // An index beyond the list shows nothing; the list's going takes it away.
+  b->SetImageIndex(2);
+  EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), GetSysColor(COLOR_BTNFACE));
+  b->SetImageIndex(0);
+  delete images;
+  EXPECT_EQ(b->GetImages(), nullptr);
+  EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), GetSysColor(COLOR_BTNFACE));
+}
+
 }  // namespace
