@@ -1214,6 +1214,7 @@ CLASSLIB_DESCRIBE(TToolbarButton, c) {
   c.Property("RepeatInterval", &B::RepeatInterval).Default(100);
   c.Property("ShowBorderWhenInactive", &B::ShowBorderWhenInactive).Default(false);
   c.Property("Spacing", &B::GetSpacing, &B::SetSpacing).Default(4);
+  c.Property("Version", &B::GetVersion, &B::SetVersion).Stored(false);
   c.Property("WordWrap", &B::GetWordWrap, &B::SetWordWrap).Default(false);
   c.Property("OnDropdown", &B::OnDropdown);
   c.Property("OnMouseExit", &B::OnMouseExit);

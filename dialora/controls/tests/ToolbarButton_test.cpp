@@ -213,6 +213,10 @@ TEST_F(ToolbarButtonTest, PropertiesKeepTheirRules) {
   EXPECT_EQ(b.GetVersion(), std::string(ToolbarVersion));
   b.SetVersion("other");
   EXPECT_EQ(b.GetVersion(), std::string(ToolbarVersion));
+  // It reads by name in form resources but is never written to one.
+  const TPropInfo* version = GetPropInfo(&b, "Version");
+  ASSERT_NE(version, nullptr);
+  EXPECT_FALSE(IsStoredProp(&b, *version));
   b.SetDropdownArrowWidth(3);
   EXPECT_EQ(b.GetDropdownArrowWidth(), 7);
   b.SetDropdownArrowWidth(9);
