@@ -231,3 +231,35 @@ TEST(Graphics, APatchedColourTableEntryOfASavedBitmapShowsWhenLoadedBack) {
   EXPECT_EQ(back.Canvas()->Pixels(1, 1), 0x123456);
   EXPECT_EQ(back.Canvas()->Pixels(2, 2), clSilver);
 }
+
+TEST(Graphics, ABitmapTellsOfANewPictureOnceItIsComplete) {
+  // A listener that reads the picture as it is told sees the new one, and
+  // is told once per picture.
+  TBitmap bitmap;
+  std::vector<TColor> seen;
+  bitmap.OnChange = [&](TObject*) { seen.push_back(bitmap.Canvas()->Pixels(1, 1)); };
+
+  HDC screen = GetDC(nullptr);
+  HBITMAP red = CreateCompatibleBitmap(screen, 4, 4);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, red);
+  RECT all{0, 0, 4, 4};
+  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  bitmap.SetHandle(red);
+  EXPECT_EQ(seen, (std::vector<TColor>{clRed}));
+  EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clRed);
+
+  TBitmap blue(4, 4);
+  blue.SetPixelFormat(pf24bit);
+  blue.Canvas()->Brush()->SetColor(clBlue);
+  blue.Canvas()->FillRect({0, 0, 4, 4});
+  seen.clear();
+  bitmap.Assign(&blue);
+  EXPECT_EQ(seen, (std::vector<TColor>{clBlue}));
+  EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clBlue);
+}
