@@ -212,6 +212,13 @@ TEST_F(ToolbarTest, SizingAFloatingBarSnapsToTheWidthsWhereItsLinesWrap) {
   size(HTRIGHT, {now - 1, 10}, {now + 40, 10});
   EXPECT_EQ(ClientSize(wnd)[0], 83);
   EXPECT_EQ(bar->FloatRightX, 0);
+
+  // From the bottom edge the sizes go by height: pulled 30 pixels down, the
+  // bar takes the next taller one, a button a line.
+  const int height = bar->GetHeight(), wide = bar->GetWidth();
+  size(HTBOTTOM, {wide / 2, height - 1}, {wide / 2, height + 29});
+  EXPECT_EQ(ClientSize(wnd), (std::vector<int>{31, 75}));
+  EXPECT_EQ(bar->FloatRightX, 31);
 }
 
 TEST_F(ToolbarTest, ASeparatorLivesOnlyOnABarAndAPressOnItDragsTheBar) {

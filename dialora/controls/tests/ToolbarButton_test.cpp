@@ -600,4 +600,21 @@ TEST_F(ToolbarButtonTest, AnImageOfAnImageListServesAsTheGlyphWhileTheListLives)
   EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), GetSysColor(COLOR_BTNFACE));
 }
 
+TEST_F(ToolbarButtonTest, AFailingMenuItemIsReportedAndTheMenuStaysUsable) {
+  std::string reported;
+  TExceptionEvent old = Application->OnException;
+  Application->OnException = [&](TObject*, Exception& e) { reported = e.Message; };
+  form->MenuOpen->Items()->Items(0)->OnClick = [](TObject*) { throw Exception("The book is read-only"); };
+  Drop(form->BMenu, 5, {VK_DOWN}, VK_RETURN);
+  EXPECT_TRUE(wintest::PumpUntil([&] { return !reported.empty(); }));
+  EXPECT_EQ(reported, "The book is read-only");
+  EXPECT_EQ(form->BMenu->PaintState(), psUp);
+  // The second item, chosen next, runs.
+  form->Events.clear();
+  Drop(form->BMenu, 5, {VK_DOWN, VK_DOWN}, VK_RETURN);
+  EXPECT_TRUE(wintest::PumpUntil([&] { return Clicks().size() >= 3; }));
+  EXPECT_EQ(Clicks(), (std::vector<std::string>{"BMenu click", "BMenu dropdown", "MSecond chosen"}));
+  Application->OnException = old;
+}
+
 }  // namespace
