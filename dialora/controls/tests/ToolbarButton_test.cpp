@@ -82,7 +82,7 @@ const char* const kButtonForm = R"FORM(
 TButtonForm ButtonForm {
   Caption = "Buttons" Left = 140 Top = 110 ClientWidth = 420 ClientHeight = 260
   TPopupMenu MenuOpen {
-    TMenuItem MFirst { Caption = "First" Hint = "Opens the first" OnClick = MenuClick }
+    TMenuItem MFirst { Caption = "First" Hint = "Opens the first" HelpContext = 42 OnClick = MenuClick }
     TMenuItem MSecond { Caption = "Second" OnClick = MenuClick }
   }
   TDock Dock_Main {
@@ -615,6 +615,28 @@ TEST_F(ToolbarButtonTest, AFailingMenuItemIsReportedAndTheMenuStaysUsable) {
   EXPECT_TRUE(wintest::PumpUntil([&] { return Clicks().size() >= 3; }));
   EXPECT_EQ(Clicks(), (std::vector<std::string>{"BMenu click", "BMenu dropdown", "MSecond chosen"}));
   Application->OnException = old;
+}
+
+TEST_F(ToolbarButtonTest, HelpOnADropdownMenusItemAsksForItsContext) {
+  // The system's help request for an item of the open menu, as F1 sends it
+  // to the menu's owner window: a pop-up for a form with the help icon, the
+  // topic otherwise.
+  SetActiveWindow(form->Handle());
+  ASSERT_NE(Screen->ActiveForm(), nullptr);
+  ASSERT_NE(DropdownList(), nullptr);
+  std::vector<std::pair<UINT, ULONG_PTR>> asked;
+  THelpHandler old = Application->HelpHandler;
+  Application->HelpHandler = [&](UINT command, ULONG_PTR data, const std::string&) {
+    asked.push_back({command, data});
+    return true;
+  };
+  TMenuItem* first = form->MenuOpen->Items()->Items(0);
+  HELPINFO info{sizeof info, HELPINFO_MENUITEM, first->Command(), form->MenuOpen->Handle(), 0, {0, 0}};
+  SendMessageA(DropdownList()->Window(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  Screen->ActiveForm()->SetBorderIcons({biSystemMenu, biHelp});
+  SendMessageA(DropdownList()->Window(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  Application->HelpHandler = old;
+  EXPECT_EQ(asked, (std::vector<std::pair<UINT, ULONG_PTR>>{{HELP_CONTEXT, 42}, {HELP_CONTEXTPOPUP, 42}}));
 }
 
 }  // namespace
