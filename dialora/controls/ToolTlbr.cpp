@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "ToolCtls.h"
 #include "classlib/SysUtils.h"
@@ -63,9 +64,11 @@ std::vector<TCustomToolbar::TGroup> TCustomToolbar::BuildGroups() {
   std::vector<TControl*> visible;
   for (int i = 0; i < ControlCount(); ++i)
     if (Controls(i)->GetVisible()) visible.push_back(Controls(i));
-  auto place = [this](TControl* c) {
-    auto it = std::find(FOrderList.begin(), FOrderList.end(), c);
-    return it == FOrderList.end() ? -1 : static_cast<int>(it - FOrderList.begin());
+  std::unordered_map<TControl*, int> places;
+  for (size_t i = 0; i < FOrderList.size(); ++i) places.emplace(FOrderList[i], static_cast<int>(i));
+  auto place = [&places](TControl* c) {
+    auto it = places.find(c);
+    return it == places.end() ? -1 : it->second;
   };
   std::stable_sort(visible.begin(), visible.end(), [&](TControl* a, TControl* b) { return place(a) < place(b); });
   std::vector<TGroup> groups;
