@@ -639,4 +639,53 @@ TEST_F(ToolbarButtonTest, HelpOnADropdownMenusItemAsksForItsContext) {
   EXPECT_EQ(asked, (std::vector<std::pair<UINT, ULONG_PTR>>{{HELP_CONTEXT, 42}, {HELP_CONTEXTPOPUP, 42}}));
 }
 
+TEST_F(ToolbarButtonTest, DropdownArrowsShowBesideTheGlyphOrInTheComboPart) {
+  TToolbar* bar = form->ToolBar_Main;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), text = ColorToRGB(form->BMenu->Font()->GetColor());
+  // The tip of each arrow, then a point just below it.
+  struct Case {
+    TToolbarButton* TButtonForm::*button;
+    int tipX, tipY;
+  };
+  // Without glyph and caption the plain button's arrow is centred in its
+  // face; the combo's sits in its arrow part.
+  for (const Case& c : {Case{&TButtonForm::BMenu, 12, 12}, Case{&TButtonForm::BCombo, 27, 12}}) {
+    TToolbarButton* b = form->*c.button;
+    SCOPED_TRACE(b->GetName());
+    EXPECT_EQ(Pixel(bar, b->GetLeft() + c.tipX, c.tipY), text);
+    EXPECT_EQ(Pixel(bar, b->GetLeft() + c.tipX - 2, c.tipY - 2), text);
+    EXPECT_EQ(Pixel(bar, b->GetLeft() + c.tipX, c.tipY + 2), face);
+    // Disabled: shadow over highlight one pixel down and right.
+    b->SetEnabled(false);
+    EXPECT_EQ(Pixel(bar, b->GetLeft() + c.tipX, c.tipY), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(Pixel(bar, b->GetLeft() + c.tipX + 1, c.tipY + 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    b->SetEnabled(true);
+  }
+  // Without the arrow setting the plain button shows none.
+  form->BMenu->SetDropdownArrow(false);
+  EXPECT_EQ(Pixel(bar, form->BMenu->GetLeft() + 12, 12), face);
+}
+
+TEST_F(ToolbarButtonTest, TheOldDisabledLookEngravesOnlyTheBlackPixels) {
+  TToolbar* bar = form->ToolBar_Main;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), shadow = GetSysColor(COLOR_BTNSHADOW);
+  // A red square on the left, a black one on the right.
+  TBitmap glyph(16, 16);
+  glyph.Canvas()->Brush()->SetColor(clFuchsia);
+  glyph.Canvas()->FillRect({0, 0, 16, 16});
+  glyph.Canvas()->Brush()->SetColor(clRed);
+  glyph.Canvas()->FillRect({1, 4, 7, 12});
+  glyph.Canvas()->Brush()->SetColor(clBlack);
+  glyph.Canvas()->FillRect({9, 4, 15, 12});
+  TToolbarButton* b = form->BRight;
+  b->SetGlyph(&glyph);
+  b->SetEnabled(false);
+  const int gx = b->GetLeft() + 1 + (21 - 16 + 1) / 2, gy = 1 + (20 - 16 + 1) / 2;
+  EXPECT_EQ(Pixel(bar, gx + 3, gy + 6), shadow);
+  EXPECT_EQ(Pixel(bar, gx + 11, gy + 6), shadow);
+  b->SetOldDisabledStyle(true);
+  EXPECT_EQ(Pixel(bar, gx + 3, gy + 6), face);
+  EXPECT_EQ(Pixel(bar, gx + 11, gy + 6), shadow);
+}
+
 }  // namespace
