@@ -567,6 +567,15 @@ TEST_F(ToolbarButtonTest, LeavingTheApplicationEndsTheHotStateUnlessTheButtonSho
   ASSERT_TRUE(plain->Hot());
   SendMessageA(form->Handle(), WM_ACTIVATEAPP, FALSE, 0);
   EXPECT_TRUE(plain->Hot());
+
+  // With no active window only such a button lights up.
+  Send(WM_MOUSEMOVE, At(form->BMenu));
+  SetActiveWindow(nullptr);
+  ASSERT_EQ(GetActiveWindow(), nullptr);
+  Send(WM_MOUSEMOVE, At(right));
+  EXPECT_FALSE(right->Hot());
+  Send(WM_MOUSEMOVE, At(plain));
+  EXPECT_TRUE(plain->Hot());
 }
 
 TEST_F(ToolbarButtonTest, AnImageOfAnImageListServesAsTheGlyphWhileTheListLives) {
