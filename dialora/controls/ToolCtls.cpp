@@ -545,13 +545,14 @@ void TDropdownList::RouteMenuMessage(TMessage& m) {
       }
       case WM_HELP: {
         const auto* info = reinterpret_cast<const HELPINFO*>(m.LParam);
+        const auto handle = static_cast<UINT>(reinterpret_cast<UINT_PTR>(info->hItemHandle));
         for (TPopupMenu* menu : menus) {
-          if (menu->Handle() != info->hItemHandle) continue;
+          // The request names the menu, or one of its sub-menus, that holds
+          // the item.
+          TMenuItem* sub = menu->Handle() == info->hItemHandle ? nullptr : menu->FindItem(handle, true);
+          if (menu->Handle() != info->hItemHandle && !sub) continue;
           int context = ItemHelpContext(menu->FindItem(static_cast<UINT>(info->iCtrlId), false));
-          if (context == 0) {
-            TMenuItem* sub = menu->FindItem(static_cast<UINT>(reinterpret_cast<UINT_PTR>(info->hItemHandle)), true);
-            if (sub) context = sub->HelpContext;
-          }
+          if (context == 0) context = sub ? sub->HelpContext : menu->HelpContext;
           TCustomForm* form = Screen->ActiveForm();
           if (!form) return;
           if (form->GetBorderIcons().Contains(biHelp))

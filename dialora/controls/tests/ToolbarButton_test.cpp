@@ -81,7 +81,7 @@ namespace {
 const char* const kButtonForm = R"FORM(
 TButtonForm ButtonForm {
   Caption = "Buttons" Left = 140 Top = 110 ClientWidth = 420 ClientHeight = 260
-  TPopupMenu MenuOpen {
+  TPopupMenu MenuOpen { HelpContext = 7
     TMenuItem MFirst { Caption = "First" Hint = "Opens the first" HelpContext = 42 OnClick = MenuClick }
     TMenuItem MSecond { Caption = "Second" OnClick = MenuClick }
   }
@@ -644,8 +644,12 @@ TEST_F(ToolbarButtonTest, HelpOnADropdownMenusItemAsksForItsContext) {
   SendMessageA(DropdownList()->Window(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   Screen->ActiveForm()->SetBorderIcons({biSystemMenu, biHelp});
   SendMessageA(DropdownList()->Window(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  // An item without a context of its own takes the menu's.
+  info.iCtrlId = form->MenuOpen->Items()->Items(1)->Command();
+  SendMessageA(DropdownList()->Window(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   Application->HelpHandler = old;
-  EXPECT_EQ(asked, (std::vector<std::pair<UINT, ULONG_PTR>>{{HELP_CONTEXT, 42}, {HELP_CONTEXTPOPUP, 42}}));
+  EXPECT_EQ(asked, (std::vector<std::pair<UINT, ULONG_PTR>>{
+                       {HELP_CONTEXT, 42}, {HELP_CONTEXTPOPUP, 42}, {HELP_CONTEXTPOPUP, 7}}));
 }
 
 TEST_F(ToolbarButtonTest, DropdownArrowsShowBesideTheGlyphOrInTheComboPart) {
