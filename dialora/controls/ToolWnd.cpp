@@ -1967,6 +1967,7 @@ CLASSLIB_DESCRIBE(TCustomToolWindow, c) {
       .Default(true);
   c.Property("ShowCaption", &TCustomToolWindow::GetShowCaption, &TCustomToolWindow::SetShowCaption).Default(true);
   c.Property("UseLastDock", &TCustomToolWindow::GetUseLastDock, &TCustomToolWindow::SetUseLastDock).Default(true);
+  c.Property("Version", &TCustomToolWindow::GetVersion, &TCustomToolWindow::SetVersion).Stored(false);
   c.Property("LastDock", &TCustomToolWindow::GetLastDock, &TCustomToolWindow::SetLastDock);
   c.Property("SavedAtRunTime", &TCustomToolWindow::SavedAtRunTime).Default(false);
   c.Property("OnClose", &TCustomToolWindow::OnClose);
