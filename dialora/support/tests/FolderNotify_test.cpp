@@ -168,6 +168,30 @@ TEST(ThreadTimer, WorkerFailureGoesToTheApplication) {
   EXPECT_EQ("Dial failed", message);
 }
 
+// A timer destroyed while its worker runs a tick waits for the tick: the
+// handler never goes on over what the destructor freed.
+TEST(ThreadTimer, DestroyingWaitsForTheTickInProgress) {
+  for (int round = 0; round < 3; ++round) {
+    std::atomic<bool> inHandler{false};
+    HANDLE entered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    auto* timer = new TThreadTimer(nullptr);
+    timer->SetSyncEvent(false);
+    timer->SetInterval(1);
+    timer->SetOnTimer([&](TObject*) {
+      inHandler = true;
+      SetEvent(entered);
+      Sleep(80);
+      inHandler = false;
+    });
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(entered, 5000));
+    delete timer;
+    EXPECT_FALSE(inHandler.load()) << "round " << round;
+    Sleep(100);  // a tick after the destructor would overwrite the flag
+    EXPECT_FALSE(inHandler.load()) << "round " << round;
+    CloseHandle(entered);
+  }
+}
+
 TEST(ThreadTimer, SyncEventTicksOnTheUserInterfaceThread) {
   TThreadTimer timer(nullptr);
   int ticks = 0;

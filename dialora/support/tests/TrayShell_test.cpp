@@ -313,6 +313,16 @@ TEST(TrayIcon, AnimationCyclesThroughTheIconListOnItsOwnTimer) {
   tray.GetIcons()->Clear();
   EXPECT_FALSE(tray.GetAnimated());
   EXPECT_EQ(tray.GetIcon()->Handle(), shell.Last().data.hIcon);
+
+  // Frames again and animating again: one thread runs them, not two.
+  tray.GetIcons()->Add(a.get());
+  tray.GetIcons()->Add(b.get());
+  tray.SetAnimated(true);
+  ASSERT_TRUE(tray.GetAnimated());
+  EXPECT_TRUE(wintest::PumpUntil([] { return TrayShell::LiveAnimationThreads() == 1; }))
+      << TrayShell::LiveAnimationThreads() << " animation threads";
+  tray.SetAnimated(false);
+  EXPECT_TRUE(wintest::PumpUntil([] { return TrayShell::LiveAnimationThreads() == 0; }));
 }
 
 // The frames travel in the form resource as the binary "Icons" property.
