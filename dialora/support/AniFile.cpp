@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <classlib/SysUtils.h>
 
@@ -160,6 +161,8 @@ void ReadAnimatedCursorBytes(const std::uint8_t* data, std::size_t size, TAniCur
   std::erase_if(cursor.Steps, [](const TAniStep& s) { return s.Icon < 0; });
   cursor.Header.Steps = static_cast<std::uint32_t>(cursor.Steps.size());
   if (cursor.Steps.empty()) ReadError();
+  if (cursor.Steps.size() > MaxAniSteps)
+    throw classlib::EReadError("Animated cursor has more than " + std::to_string(MaxAniSteps) + " steps");
 }
 
 }  // namespace dialora
