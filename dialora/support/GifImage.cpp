@@ -505,6 +505,21 @@ TExtensionList::iterator FindGraphicControl(TExtensionList& list) {
   return std::find_if(list.begin(), list.end(), [](const auto& e) { return e->ExtType == etGraphicControl; });
 }
 
+// A frame with neither a table of its own nor the file's: its pixels keep
+// the bits its data was coded with and show as a grey ramp from black to
+// white, rather than all masked to one bit of an empty table.
+void DefaultColorMap(TGIFItem& item) {
+  int bits = 8;
+  if (item.ImageData.Size() > 0) bits = std::clamp<int>(static_cast<const std::uint8_t*>(item.ImageData.Memory())[0], 1, 8);
+  item.BitsPerPixel = bits;
+  const int count = 1 << bits;
+  item.Colormap.Count = count;
+  for (int i = 0; i < count; ++i) {
+    const auto grey = static_cast<std::uint8_t>(i * 255 / (count - 1));
+    item.Colormap.Colors[i][0] = item.Colormap.Colors[i][1] = item.Colormap.Colors[i][2] = grey;
+  }
+}
+
 void ReadFrame(TGIFReader& in, const TGIFImageDesc& image, TGIFFrameDesc& frame, bool tolerant) {
   TGIFItem& item = *frame.Item;
   frame.Left = in.Word();
@@ -523,6 +538,7 @@ void ReadFrame(TGIFReader& in, const TGIFImageDesc& image, TGIFFrameDesc& frame,
     frame.Corrupted = true;
     if (!tolerant) throw classlib::EReadError(SReadError);
   }
+  if (!frame.LocalPalette && item.Colormap.Count == 0) DefaultColorMap(item);
   if (width == 0) width = image.ScreenWidth;
   if (height == 0) height = image.ScreenHeight;
   item.Width = width;
@@ -748,10 +764,13 @@ class TGIFWriter {
   void SubBlocks(const classlib::TStrings& lines) {
     for (int i = 0; i < lines.Count(); ++i) {
       const std::string s = lines[i];
-      if (s.empty()) continue;
-      const std::size_t n = std::min<std::size_t>(s.size(), 255);
-      Byte(static_cast<std::uint8_t>(n));
-      Bytes(s.data(), n);
+      // A line longer than one sub-block goes on in the next ones, so that
+      // nothing of a long comment is lost.
+      for (std::size_t at = 0; at < s.size(); at += 255) {
+        const std::size_t n = std::min<std::size_t>(s.size() - at, 255);
+        Byte(static_cast<std::uint8_t>(n));
+        Bytes(s.data() + at, n);
+      }
     }
     Byte(0);
   }
@@ -770,6 +789,10 @@ void WriteGIFStream(TStream& stream, TGIFImageDesc& image, const std::vector<TGI
     if (!f->HasImageData()) throw EInvalidGraphicOperation(SNoData);
     RefreshExtensions(*f);
     if (!f->Extensions.empty()) image.Version = 2;
+    // The file's fields hold 16 bits: a larger place or size would be
+    // written as another one.
+    for (int v : {f->Left, f->Top, f->Item->Width, f->Item->Height})
+      if (v < 0 || v > 0xFFFF) throw EInvalidGraphicOperation(SEncoding);
     screenWidth = std::max(screenWidth, f->Left + f->Item->Width);
     screenHeight = std::max(screenHeight, f->Top + f->Item->Height);
   }
