@@ -60,7 +60,6 @@ class TTreeNodeList {
   virtual void Grow();
 
  private:
-  void QuickSort(int left, int right, const TTreeNodeCompare& compare);
   std::vector<TTreeExNode*> items_;  // Capacity() slots, the first count_ used
   int count_ = 0;
 };

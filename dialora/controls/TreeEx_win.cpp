@@ -1346,7 +1346,7 @@ CLASSLIB_DESCRIBE(TCustomTreeEx, c) {
   c.Property("ChangeDelay", &TCustomTreeEx::GetChangeDelay, &TCustomTreeEx::SetChangeDelay).Default(0);
   c.Property("ColorDropSelected", &TCustomTreeEx::ColorDropSelected).Default(clBtnFace);
   c.Property("ColorSelected", &TCustomTreeEx::ColorSelected).Default(clHighlight);
-  c.Property("ColorUnfocusedSelected", &TCustomTreeEx::ColorUnfocusedSelected).Default(clBtnHighlight);
+  c.Property("ColorUnfocusedSelected", &TCustomTreeEx::ColorUnfocusedSelected).Default(cl3DLight);
   c.Property("Images", &TCustomTreeEx::GetImages, &TCustomTreeEx::SetImages);
   c.Property("StateImages", &TCustomTreeEx::GetStateImages, &TCustomTreeEx::SetStateImages);
   c.Property("Options", &TCustomTreeEx::GetOptions, &TCustomTreeEx::SetOptions)

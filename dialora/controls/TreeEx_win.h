@@ -103,7 +103,7 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   void SetBorderStyle(classlib::TBorderStyle value);
   classlib::TColor ColorDropSelected = classlib::clBtnFace;
   classlib::TColor ColorSelected = classlib::clHighlight;
-  classlib::TColor ColorUnfocusedSelected = classlib::clBtnHighlight;
+  classlib::TColor ColorUnfocusedSelected = classlib::cl3DLight;
   classlib::TCustomImageList* GetImages() const { return images_.Images(); }
   void SetImages(classlib::TCustomImageList* value);
   classlib::TCustomImageList* GetStateImages() const { return stateImages_.Images(); }

@@ -248,6 +248,7 @@ TEST_F(TreeExControlTest, OptionsThatNeedANewWindowKeepEveryNode) {
 
 TEST_F(TreeExControlTest, SettingsReadBackFromTheWindow) {
   Group("A", 1);
+  EXPECT_EQ(tree->ColorUnfocusedSelected, cl3DLight) << "a selection without the focus: the system's 3-D light";
   tree->SetScrollTime(50);
   EXPECT_EQ(tree->GetScrollTime(), 100);
   EXPECT_EQ(int(SendMessageA(Wnd(), TVM_GETSCROLLTIME, 0, 0)), 100);
@@ -269,6 +270,47 @@ TEST_F(TreeExControlTest, SortTypeSortsTheWholeTreeAtOnce) {
   EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"x", "y", "z"}));
   EXPECT_EQ(tree->Items().Item(1)->Text(), "x");
+}
+
+// Names sort in the user's locale, "Müller" among the M's, in the window and
+// in the nodes alike; a new window or a rename sorts again without moving the
+// caret to a namesake, and the nodes read back into the new window are no news.
+TEST_F(TreeExControlTest, SortedNamesakesKeepTheirOrderAndTheCaret) {
+  const char* const Mueller = "M\xFCller";  // in the window's code page
+  tree->SetChangeDelay(0);
+  int data = 0;
+  for (const char* name : {"Zorn", "Smith", "Myers", "Smith", Mueller, "Adams"})
+    tree->Items().Add(nullptr, name)->SetData(++data);
+  tree->SetSortType(stText);
+  const std::vector<std::string> sorted{"Adams", Mueller, "Myers", "Smith", "Smith", "Zorn"};
+  EXPECT_EQ(WindowChildren(nullptr), sorted);
+  auto order = [&] {
+    std::vector<std::intptr_t> d;
+    for (TTreeExNode* n = tree->Items().GetFirstNode(); n; n = n->GetNextSibling()) d.push_back(n->Data());
+    return d;
+  };
+  const std::vector<std::intptr_t> byData = order();
+  EXPECT_EQ(byData, (std::vector<std::intptr_t>{6, 5, 3, 2, 4, 1})) << "namesakes in the order they came";
+  TTreeExNode* second = tree->Items().Item(4);
+  ASSERT_EQ(second->Data(), 4);
+  tree->SetSelected(second);
+  wintest::PumpPending();
+
+  for (int round = 0; round < 2; ++round) {
+    Events.clear();
+    tree->SetOptions(tree->GetOptions() + TTreeOptions{toHotTrack});
+    tree->SetOptions(tree->GetOptions() - TTreeOptions{toHotTrack});
+    wintest::PumpPending();
+    EXPECT_EQ(order(), byData) << round;
+    ASSERT_NE(tree->GetSelected(), nullptr);
+    EXPECT_EQ(tree->GetSelected()->Data(), 4) << round;
+    EXPECT_TRUE(std::none_of(Events.begin(), Events.end(), [](auto& e) { return e == "change "; }))
+        << "no news of empty nodes being read back";
+  }
+  tree->Items().Item(5)->SetText("Baker");  // Zorn: the whole level sorts again
+  EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"Adams", "Baker", Mueller, "Myers", "Smith", "Smith"}));
+  EXPECT_EQ(tree->GetSelected()->Data(), 4);
+  EXPECT_EQ(tree->Items().Item(5)->Data(), 4);
 }
 
 TEST_F(TreeExControlTest, DropTargetOpensAfterAPauseAndTheListScrollsNearItsEdge) {
