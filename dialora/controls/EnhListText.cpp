@@ -98,9 +98,12 @@ std::string JoinNumbers(const std::vector<int>& numbers) {
   return out;
 }
 
-std::vector<int> ReadWidthList(std::string_view text, int limit) {
-  std::vector<int> out;
-  ForEachPiece(text, limit, [&](std::string_view piece) { out.push_back(StrToInt(piece)); });
+std::vector<std::optional<int>> ReadWidthList(std::string_view text, int limit) {
+  std::vector<std::optional<int>> out;
+  ForEachPiece(text, limit, [&](std::string_view piece) {
+    int value = 0;
+    out.push_back(TryStrToInt(piece, value) ? std::optional<int>(value) : std::nullopt);
+  });
   return out;
 }
 
