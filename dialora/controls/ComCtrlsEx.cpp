@@ -386,9 +386,20 @@ void TCustomTabExControl::CNDrawItem(TMessage& m) {
   try {
     DrawTab(FTabs->Get(index), index, r);
   } catch (...) {
+    // Nothing leaves a paint handler: a message box from here would ask for
+    // the same paint again, for ever. The tab stays as far as it got, and
+    // the failure is reported once.
     FCanvas->SetHandle(nullptr);
     RestoreDC(d->hDC, saved);
-    throw;
+    if (!FPaintFailureReported) {
+      FPaintFailureReported = true;
+      try {
+        Application->HandleException(this);
+      } catch (...) {
+      }
+    }
+    m.Result = 1;
+    return;
   }
   FCanvas->SetHandle(nullptr);
   RestoreDC(d->hDC, saved);
@@ -462,9 +473,8 @@ void TCustomTabExControl::DrawTab(const std::string& rawCaption, int index, RECT
   if (images) {
     TCITEMA item{};
     item.mask = TCIF_IMAGE;
-    if (!SendMessageA(FHandle, TCM_GETITEMA, index, reinterpret_cast<LPARAM>(&item)))
-      TabControlError("TCustomTabExControl.DrawTab");
-    image = item.iImage;
+    // A tab the window cannot describe is drawn without its image.
+    image = SendMessageA(FHandle, TCM_GETITEMA, index, reinterpret_cast<LPARAM>(&item)) ? item.iImage : -1;
   }
   const TTabContentLayout layout =
       LayoutTabContent({rect.left, rect.top, rect.right, rect.bottom}, FVerticalTabs, selected, marked || selected,

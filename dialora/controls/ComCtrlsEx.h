@@ -158,6 +158,7 @@ class TCustomTabExControl : public classlib::TWinControl {
 
  private:
   void CNDrawItem(classlib::TMessage& message);
+  bool FPaintFailureReported = false;
   bool ModifyWithoutButtons(const char* what);
 
   std::unique_ptr<classlib::TControlCanvas> FCanvas;

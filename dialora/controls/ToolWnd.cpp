@@ -775,7 +775,9 @@ void TCustomToolWindow::SetDockedTo(TDock* value) {
 }
 
 void TCustomToolWindow::SetDockPos(int value) {
-  FDockPos = value;
+  // Places come from stored positions too: a damaged one is brought into
+  // the range any dock can show (-1: not placed yet).
+  FDockPos = std::clamp(value, -1, 32767);
   if (FDocked && FDockedTo) FDockedTo->LayOutRows(false);
 }
 

@@ -404,6 +404,20 @@ TEST_F(TabPaintingTest, TabsTakeTheColoursOfTheirStateAndTheCaptionItsPlace) {
   for (int x = 5 + 16; x < 5 + 16 + 5; ++x) EXPECT_EQ(withImage.Canvas()->Pixels(x, 12), RGBOf(clAqua)) << x;
 }
 
+// A draw request the control cannot serve ends inside the handler and is
+// reported once, not once per repaint.
+TEST_F(TabPaintingTest, AFailingDrawRequestNeverLeavesThePaintHandler) {
+  int reported = 0;
+  TExceptionEvent old = Application->OnException;
+  Application->OnException = [&](TObject*, Exception&) { ++reported; };
+  TBitmap bitmap;
+  EXPECT_NO_THROW(DrawTabInto(bitmap, 99));
+  EXPECT_NO_THROW(DrawTabInto(bitmap, 99));
+  Application->OnException = old;
+  EXPECT_EQ(reported, 1);
+  EXPECT_NO_THROW(DrawTabInto(bitmap, 0)) << "the tabs that exist still draw";
+}
+
 TEST_F(TabPaintingTest, ADisabledPageHasAnEmbossedCaption) {
   pages->SetTabInactiveColor(clAqua);
   form->PageD->SetEnabled(false);

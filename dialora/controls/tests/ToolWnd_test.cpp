@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -153,6 +155,10 @@ TEST_F(ToolWndTest, BarsLayOutInRowsAndDocksTakeTheirThickness) {
   form->Bar2->SetDockRow(1);
   EXPECT_EQ(Bounds(form->Bar2), (std::vector<int>{113, 26, 113, 26}));
   EXPECT_EQ(form->DockTop->GetHeight(), 52);
+  // A damaged stored place is brought into range, and the bar into the dock.
+  form->Bar2->SetDockPos(std::numeric_limits<int>::max());
+  EXPECT_EQ(form->Bar2->GetDockPos(), 32767);
+  EXPECT_LE(form->Bar2->GetLeft() + form->Bar2->GetWidth(), form->DockTop->ClientWidth());
   form->Bar2->SetDockPos(0);
   EXPECT_EQ(form->Bar2->GetLeft(), 0);
   form->Bar2->SetDockRow(0);
