@@ -59,6 +59,18 @@ class TPixelWriter {
   }
   bool Done() const { return FOrder.Done(); }
   int RowsDone() const { return FRowsDone; }
+  // Room for `n` whole 8-bit pixels in the current row: where they go, or
+  // nothing when the string must go pixel by pixel.
+  std::uint8_t* Span(int n) { return FBitCount == 8 && !FOrder.Done() && FCol + n <= FWidth ? FLine + FCol : nullptr; }
+  // After a span was filled.
+  void Advance(int n) {
+    if ((FCol += n) == FWidth) {
+      FCol = 0;
+      ++FRowsDone;
+      FOrder.Next();
+      Seek();
+    }
+  }
   void Put(unsigned pixel) {
     if (FOrder.Done()) return;  // pixels after the last row are dropped
     switch (FBitCount) {
@@ -181,7 +193,7 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
     int prev = -1;  // none after the start and after a clear code
     unsigned first = 0;
     bool full = false;
-    std::vector<std::uint16_t> prefix(MaxCodes);
+    std::vector<std::uint16_t> prefix(MaxCodes), length(MaxCodes, 1);
     std::vector<std::uint8_t> suffix(MaxCodes), stack(MaxCodes + 1);
     TPixelWriter out(pixels, width, height, bitCount, interlaced);
     TCodeReader codes(input);
@@ -210,15 +222,46 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
         first = static_cast<unsigned>(code) & mask;
         out.Put(first);
         prev = code;
+      } else if (code > next) {
+        // Only the code about to be made may be used before it exists.
+        corrupt();
+        break;
+      } else if (std::uint8_t* span = out.Span(code == next ? length[prev] + 1 : length[code])) {
+        // The whole string fits in the row: written from its end straight
+        // into place. Every entry's prefix is an older code, so the walk
+        // ends at a pixel after exactly the string's length.
+        int cur = code, at = (code == next ? length[prev] + 1 : length[code]) - 1;
+        const int n = at + 1;
+        if (code == next) {
+          span[at--] = static_cast<std::uint8_t>(first);
+          cur = prev;
+        }
+        while (cur > clear) {
+          span[at--] = suffix[cur];
+          cur = prefix[cur];
+        }
+        first = static_cast<unsigned>(cur) & mask;
+        span[0] = static_cast<std::uint8_t>(first);
+        out.Advance(n);
+        if (!full) {
+          prefix[next] = static_cast<std::uint16_t>(prev);
+          suffix[next] = static_cast<std::uint8_t>(first);
+          length[next] = static_cast<std::uint16_t>(length[prev] + 1);
+          if (++next >= limit) {
+            if (codeWidth < MaxCodeWidth) {
+              ++codeWidth;
+              limit <<= 1;
+            } else {
+              full = true;
+            }
+          }
+        }
+        prev = code;
       } else {
         int cur = code, sp = 0;
-        if (code >= next) {
-          // Only the code about to be made may be used before it exists:
-          // the previous string followed by its own first pixel.
-          if (code > next) {
-            corrupt();
-            break;
-          }
+        if (code == next) {
+          // The code about to be made: the previous string followed by its
+          // own first pixel.
           stack[sp++] = static_cast<std::uint8_t>(first);
           cur = prev;
         }
@@ -241,6 +284,7 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
         if (!full) {
           prefix[next] = static_cast<std::uint16_t>(prev);
           suffix[next] = static_cast<std::uint8_t>(first);
+          length[next] = static_cast<std::uint16_t>(length[prev] + 1);
           if (++next >= limit) {
             if (codeWidth < MaxCodeWidth) {
               ++codeWidth;
