@@ -142,7 +142,9 @@ TLVExtendedStyles NormalizeExtendedStyles(TLVExtendedStyles styles) {
 
 int FindNextItem(int count, int focused, const std::function<bool(int)>& matches) {
   if (count <= 0) return -1;
-  const int start = focused >= 0 && focused < count ? focused + 1 : 0;
+  // With nothing focused the search starts at the second item, as users of
+  // this list know it; the first comes last.
+  const int start = focused >= 0 && focused < count ? focused + 1 : 1 % count;
   for (int step = 0; step < count; ++step) {
     const int index = (start + step) % count;
     if (matches(index)) return index;

@@ -268,8 +268,10 @@ bool TCustomExtListView::HeaderNotify(TMessage& m) {
 
 bool TCustomExtListView::GetItemChecked(int index) {
   if (!HandleAllocated()) return false;
-  return (SendMessageA(FHandle, LVM_GETITEMSTATE, index, LVIS_STATEIMAGEMASK) & LVIS_STATEIMAGEMASK) ==
-         INDEXTOSTATEIMAGEMASK(2);
+  // Only the unchecked image reads unchecked: an item without a state image
+  // counts as checked.
+  return (SendMessageA(FHandle, LVM_GETITEMSTATE, index, LVIS_STATEIMAGEMASK) & LVIS_STATEIMAGEMASK) !=
+         INDEXTOSTATEIMAGEMASK(1);
 }
 
 void TCustomExtListView::SetItemChecked(int index, bool checked) {

@@ -1943,6 +1943,7 @@ CLASSLIB_DESCRIBE(TDock, c) {
   c.Property("FixAlign", &TDock::GetFixAlign, &TDock::SetFixAlign).Default(false);
   c.Property("LimitToOneRow", &TDock::GetLimitToOneRow, &TDock::SetLimitToOneRow).Default(false);
   c.Property("Position", &TDock::GetPosition, &TDock::SetPosition).Default(dpTop);
+  c.Property("Version", &TDock::GetVersion, &TDock::SetVersion).Stored(false);
   c.Property("OnInsertRemoveBar", &TDock::OnInsertRemoveBar);
   c.Property("OnRequestDock", &TDock::OnRequestDock);
 }
@@ -1971,6 +1972,7 @@ CLASSLIB_DESCRIBE(TCustomToolWindow, c) {
   c.Property("UseLastDock", &TCustomToolWindow::GetUseLastDock, &TCustomToolWindow::SetUseLastDock).Default(true);
   c.Property("LastDock", &TCustomToolWindow::GetLastDock, &TCustomToolWindow::SetLastDock);
   c.Property("SavedAtRunTime", &TCustomToolWindow::SavedAtRunTime).Default(false);
+  c.Property("Version", &TCustomToolWindow::GetVersion, &TCustomToolWindow::SetVersion).Stored(false);
   c.Property("OnClose", &TCustomToolWindow::OnClose);
   c.Property("OnCloseQuery", &TCustomToolWindow::OnCloseQuery);
   c.Property("OnDockChanged", &TCustomToolWindow::OnDockChanged);

@@ -122,7 +122,8 @@ TEST(EnhListText, SettingsNumberLists) {
 TEST(EnhListText, TypedSearchStartsAfterTheFocusAndWraps) {
   const std::vector<std::string> items{"Anna", "Bert", "Abel", "Carl"};
   auto startsWithA = [&](int i) { return items[static_cast<size_t>(i)][0] == 'A'; };
-  EXPECT_EQ(FindNextItem(4, -1, startsWithA), 0);
+  EXPECT_EQ(FindNextItem(4, -1, startsWithA), 2) << "nothing focused: from the second item";
+  EXPECT_EQ(FindNextItem(1, -1, startsWithA), 0);
   EXPECT_EQ(FindNextItem(4, 0, startsWithA), 2);
   EXPECT_EQ(FindNextItem(4, 2, startsWithA), 0);
   EXPECT_EQ(FindNextItem(4, 1, [](int) { return false; }), -1);

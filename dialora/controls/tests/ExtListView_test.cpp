@@ -196,6 +196,7 @@ TEST_F(ExtListViewTest, OverlayAndStateImagesAreAnsweredByTheItems) {
   EXPECT_EQ(windowState(1, LVIS_OVERLAYMASK), 0u);
   EXPECT_EQ(windowState(2, LVIS_OVERLAYMASK), UINT(INDEXTOOVERLAYMASK(1)));
   EXPECT_EQ(list->Items()->Item(0)->GetOverlayIndex(), 1);
+  EXPECT_TRUE(list->GetItemChecked(0)) << "only the unchecked image reads unchecked, no image does not";
 
   list->SetStateImages(form->Images);
   EXPECT_EQ(callbackMask(), UINT(LVIS_OVERLAYMASK | LVIS_STATEIMAGEMASK));
