@@ -392,6 +392,86 @@ TEST_F(TreeExControlTest, DraggingANodeOverTheTreeOpensTheTargetAndDropsThere) {
   EXPECT_FALSE(WindowExpanded(a)) << "only the node the drag rested on opened";
 }
 
+// A press outside the items draws a band; the nodes whose text it meets are
+// selected while it moves, given back as it shrinks, and the band ends with
+// the release. With Ctrl the band toggles what it meets.
+TEST_F(TreeExControlTest, TheRubberBandSelectsWhatItMeets) {
+  for (const char* text : {"A", "B", "C", "D"}) tree->Items().Add(nullptr, text);
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
+  auto node = [&](int i) { return tree->Items().Item(i); };
+  auto selected = [&] {
+    std::string texts;
+    for (int i = 0; i < tree->Items().Count(); ++i)
+      if (node(i)->Selected()) texts += node(i)->Text();
+    return texts;
+  };
+  const POINT b = LabelPoint(node(1)), c = LabelPoint(node(2));
+  const POINT below{b.x + 8, LabelPoint(node(3)).y + 60};
+  ASSERT_TRUE(tree->GetHitTestInfoAt(below.x, below.y).Contains(htNowhere));
+  auto move = [&](POINT to, WPARAM keys = 0) {
+    SendMessageA(Wnd(), WM_MOUSEMOVE, MK_LBUTTON | keys, MAKELPARAM(to.x, to.y));
+  };
+  SendMessageA(Wnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(below.x, below.y));
+  EXPECT_TRUE(tree->BandActive());
+  move({b.x - 8, b.y});
+  EXPECT_EQ(selected(), "BCD");
+  EXPECT_EQ(tree->BandRect().top, b.y);
+  move({c.x - 8, c.y});
+  EXPECT_EQ(selected(), "CD") << "the band gives back what it leaves";
+  SendMessageA(Wnd(), WM_LBUTTONUP, 0, MAKELPARAM(c.x - 8, c.y));
+  EXPECT_FALSE(tree->BandActive());
+  EXPECT_EQ(selected(), "CD");
+
+  // A new band with Ctrl keeps the selection and toggles what it meets.
+  BYTE state[256];
+  GetKeyboardState(state);
+  BYTE held[256];
+  std::copy(std::begin(state), std::end(state), std::begin(held));
+  held[VK_CONTROL] |= 0x80;
+  SetKeyboardState(held);
+  SendMessageA(Wnd(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(below.x, below.y));
+  move({b.x - 8, b.y}, MK_CONTROL);
+  SetKeyboardState(state);
+  EXPECT_EQ(selected(), "B");
+  // The right button ends a band too (the window waits for its release).
+  PostMessageA(Wnd(), WM_RBUTTONUP, 0, MAKELPARAM(below.x, below.y));
+  SendMessageA(Wnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(below.x, below.y));
+  EXPECT_FALSE(tree->BandActive());
+  wintest::PumpPending();
+}
+
+// Keys typed into the in-place edit box reach the tree's key events first;
+// what they consume never reaches the box, and the box is let go at the end.
+TEST_F(TreeExControlTest, TheLabelEditorsKeysGoThroughTheTreesEvents) {
+  TTreeExNode* a = tree->Items().Add(nullptr, "Adams");
+  std::vector<std::string> keys;
+  tree->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+    keys.push_back("down " + std::to_string(key));
+    if (key == VK_F5) key = 0;
+  };
+  tree->OnKeyPress = [&](TObject*, char& key) {
+    keys.push_back(std::string("press ") + key);
+    if (key == 'q') key = 0;
+  };
+  SetFocus(Wnd());
+  const HWND edit = reinterpret_cast<HWND>(
+      SendMessageA(Wnd(), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(reinterpret_cast<HTREEITEM>(a->ItemId()))));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(tree->EditBox(), edit);
+  SetWindowTextA(edit, "");
+  SendMessageA(edit, WM_KEYDOWN, VK_F5, 0);
+  SendMessageA(edit, WM_CHAR, 'q', 0);
+  SendMessageA(edit, WM_CHAR, 'x', 0);
+  char text[16] = "";
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_EQ(std::string(text), "x") << "the consumed character stays out";
+  EXPECT_EQ(keys, (std::vector<std::string>{"down " + std::to_string(VK_F5), "press q", "press x"}));
+  SendMessageA(Wnd(), TVM_ENDEDITLABELNOW, FALSE, 0);
+  wintest::PumpPending();
+  EXPECT_EQ(tree->EditBox(), nullptr);
+  EXPECT_EQ(a->Text(), "x");
+}
+
 TEST_F(TreeExControlTest, MultiSelectionByCtrlAndShiftClicks) {
   for (const char* text : {"A", "B", "C", "D", "E"}) tree->Items().Add(nullptr, text);
   tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
