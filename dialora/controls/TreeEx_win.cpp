@@ -580,9 +580,16 @@ int TCustomTreeEx::GetItemHeight() {
   return r.Bottom - r.Top;
 }
 
+void TCustomTreeEx::SetDragMode(TDragMode value) {
+  DragMode = value;
+  // The window's own drag detection follows on a window that exists.
+  if (FHandle) SetStyle(TVS_DISABLEDRAGDROP, value == dmManual);
+}
+
 void TCustomTreeEx::SetItemHeight(int value) {
-  // Below 1 the window goes back to the height its font gives.
-  cc::SetItemHeight(Wnd(), value < 1 ? -1 : value);
+  // Below 1 the window goes back to the height its font gives; the stored
+  // height is a signed byte, so more than 127 is 127.
+  cc::SetItemHeight(Wnd(), value < 1 ? -1 : std::min(value, 127));
 }
 
 int TCustomTreeEx::GetScrollTime() { return FHandle ? int(cc::GetScrollTime(FHandle)) : scrollTime_; }
@@ -1138,7 +1145,12 @@ bool TCustomTreeEx::KeyDownMessage(TMessage& m) {
           OnGetHelpContext(this, node, context);
         for (TControl* c = this; c && !context; c = c->GetParent()) context = c->HelpContext;
       }
-      if (context && OnHelp) OnHelp(this, context);
+      if (context) {
+        if (OnHelp)
+          OnHelp(this, context);
+        else
+          Application->HelpContext(context);
+      }
       return true;
     }
     default:
@@ -1554,6 +1566,36 @@ CLASSLIB_DESCRIBE(TCustomTreeEx, c) {
                             toShowButtons, toShowLines, toShowRoot});
   c.Property("ScrollTime", &TCustomTreeEx::GetScrollTime, &TCustomTreeEx::SetScrollTime).Default(100);
   c.Property("SortType", &TCustomTreeEx::GetSortType, &TCustomTreeEx::SetSortType).Default(stNone);
+  c.Property("Items", &TCustomTreeEx::GetItems, &TCustomTreeEx::SetItems);
+  c.Property("Indent", &TCustomTreeEx::GetIndent, &TCustomTreeEx::SetIndent).Stored(false);
+  c.Property("ItemHeight", &TCustomTreeEx::GetItemHeight, &TCustomTreeEx::SetItemHeight).Stored(false);
+  c.Property("InsertMarkColor", &TCustomTreeEx::GetInsertMarkColor, &TCustomTreeEx::SetInsertMarkColor)
+      .Stored(false);
+  c.Property("OnChanging", &TCustomTreeEx::OnChanging);
+  c.Property("OnChange", &TCustomTreeEx::OnChange);
+  c.Property("OnChecking", &TCustomTreeEx::OnChecking);
+  c.Property("OnChecked", &TCustomTreeEx::OnChecked);
+  c.Property("OnExpanding", &TCustomTreeEx::OnExpanding);
+  c.Property("OnExpanded", &TCustomTreeEx::OnExpanded);
+  c.Property("OnCollapsing", &TCustomTreeEx::OnCollapsing);
+  c.Property("OnCollapsed", &TCustomTreeEx::OnCollapsed);
+  c.Property("OnSingleExpanded", &TCustomTreeEx::OnSingleExpanded);
+  c.Property("OnEditing", &TCustomTreeEx::OnEditing);
+  c.Property("OnEdited", &TCustomTreeEx::OnEdited);
+  c.Property("OnEditCanceled", &TCustomTreeEx::OnEditCanceled);
+  c.Property("OnCompare", &TCustomTreeEx::OnCompare);
+  c.Property("OnDeletion", &TCustomTreeEx::OnDeletion);
+  c.Property("OnCreateNode", &TCustomTreeEx::OnCreateNode);
+  c.Property("OnGetImageIndex", &TCustomTreeEx::OnGetImageIndex);
+  c.Property("OnGetSelectedIndex", &TCustomTreeEx::OnGetSelectedIndex);
+  c.Property("OnHint", &TCustomTreeEx::OnHint);
+  c.Property("OnBeforePaint", &TCustomTreeEx::OnBeforePaint);
+  c.Property("OnAfterPaint", &TCustomTreeEx::OnAfterPaint);
+  c.Property("OnBeforeItemPaint", &TCustomTreeEx::OnBeforeItemPaint);
+  c.Property("OnAfterItemPaint", &TCustomTreeEx::OnAfterItemPaint);
+  c.Property("OnGetPopupMenu", &TCustomTreeEx::OnGetPopupMenu);
+  c.Property("OnGetHelpContext", &TCustomTreeEx::OnGetHelpContext);
+  c.Property("OnFileDropped", &TCustomTreeEx::OnFileDropped);
 }
 CLASSLIB_DESCRIBE(TTreeEx, c) {}
 

@@ -94,6 +94,9 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   void Deletion(TTreeExNodes* nodes, TTreeExNode* node) override;
   TTreeExNodes& Items() override { return *items_; }
   void SetItems(TTreeExNodes* nodes) { items_->Assign(nodes); }
+  TTreeExNodes* GetItems() const { return items_.get(); }
+  // The window's drag detection follows the mode on an existing window.
+  void SetDragMode(classlib::TDragMode value);
 
   // --- properties
   TTreeOptions GetOptions() const { return Options; }

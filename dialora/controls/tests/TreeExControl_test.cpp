@@ -5,6 +5,9 @@
 // What the tree view holds is read back with its own messages.
 #include <gtest/gtest.h>
 
+#include <classlib/FormResource.h>
+#include <classlib/TypInfo.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -257,6 +260,33 @@ TEST_F(TreeExControlTest, SettingsReadBackFromTheWindow) {
   EXPECT_EQ(tree->GetItemHeight(), 30);
   tree->SetItemHeight(0);
   EXPECT_EQ(tree->GetItemHeight(), standard);
+  tree->SetItemHeight(300);
+  EXPECT_EQ(tree->GetItemHeight(), 126) << "a signed byte, made even by the window";
+  tree->SetItemHeight(0);
+
+  // The window's drag detection follows the drag mode without a new window.
+  const HWND before = Wnd();
+  tree->SetDragMode(dmAutomatic);
+  EXPECT_FALSE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_DISABLEDRAGDROP);
+  tree->SetDragMode(dmManual);
+  EXPECT_TRUE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_DISABLEDRAGDROP);
+  EXPECT_EQ(Wnd(), before);
+
+  // A form resource carries the window's settings, the nodes and the events.
+  RegisterClass(TTreeEx::StaticClass());
+  TTreeEx* loaded = nullptr;
+  {
+    TForm holder(nullptr);
+    ReadComponentText(&holder, "TForm Holder {\n  TTreeEx Loaded {\n    Indent = 31\n    ItemHeight = 22\n  }\n}\n");
+    loaded = dynamic_cast<TTreeEx*>(holder.FindComponent("Loaded"));
+    ASSERT_NE(loaded, nullptr);
+    loaded->SetParent(form.get());
+    EXPECT_EQ(loaded->GetIndent(), 31);
+    EXPECT_EQ(loaded->GetItemHeight(), 22);
+    for (const char* name : {"Items", "InsertMarkColor", "OnChange", "OnChecked", "OnGetPopupMenu", "OnFileDropped"})
+      EXPECT_NE(GetPropInfo(loaded, name), nullptr) << name;
+    loaded->SetParent(nullptr);
+  }
 }
 
 TEST_F(TreeExControlTest, SortTypeSortsTheWholeTreeAtOnce) {
@@ -576,6 +606,18 @@ TEST_F(TreeExControlTest, F1AsksTheNodesForTheirHelpThenTheControls) {
   form->HelpContext = 12;
   wintest::PressKey(Wnd(), VK_F1);
   EXPECT_EQ(shown, (std::vector<int>{7, 12}));
+
+  // Without the tree's own seam the context goes to the application's help.
+  std::vector<ULONG_PTR> asked;
+  THelpHandler oldHelp = Application->HelpHandler;
+  Application->HelpHandler = [&](UINT command, ULONG_PTR data, const std::string&) {
+    if (command == HELP_CONTEXT) asked.push_back(data);
+    return true;
+  };
+  tree->OnHelp = nullptr;
+  wintest::PressKey(Wnd(), VK_F1);
+  Application->HelpHandler = oldHelp;
+  EXPECT_EQ(asked, (std::vector<ULONG_PTR>{12}));
 }
 
 }  // namespace
