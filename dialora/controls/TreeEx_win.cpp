@@ -151,6 +151,9 @@ TCustomTreeEx::TCustomTreeEx(TComponent* AOwner)
   hoverTimer_->SetEnabled(false);
   hoverTimer_->SetInterval(HoverExpandTime);
   hoverTimer_->OnTimer = [this](TObject*) { HoverTick(); };
+  dragImages_ = std::make_unique<TDragImageList>(nullptr);
+  dragImages_->SetWidth(32);
+  dragImages_->SetHeight(32);
   scrollTimer_->SetEnabled(false);
   scrollTimer_->SetInterval(AutoScrollTime);
   scrollTimer_->OnTimer = [this](TObject*) { ScrollTick(); };
@@ -691,13 +694,48 @@ void TCustomTreeEx::FullCollapse() {
 
 // --- drag and drop --------------------------------------------------------------
 
+TDragImageList* TCustomTreeEx::GetDragImages() { return dragImages_->Count() > 0 ? dragImages_.get() : nullptr; }
+
+// The picture goes away while what lies under it repaints.
+void TCustomTreeEx::HideDragPicture() {
+  if (TDragImageList* images = GetDragImages()) images->HideDragImage();
+}
+void TCustomTreeEx::ShowDragPicture() {
+  if (TDragImageList* images = GetDragImages()) images->ShowDragImage();
+}
+
+// The window's own picture of the item, held at two pixels in. A window that
+// cannot make one leaves the drag without a picture.
+void TCustomTreeEx::MakeDragImage(TTreeExNode* node) {
+  dragImages_->Clear();
+  if (!node || !node->ItemId() || !FHandle) return;
+  HIMAGELIST made = reinterpret_cast<HIMAGELIST>(
+      SendMessageA(FHandle, TVM_CREATEDRAGIMAGE, 0, reinterpret_cast<LPARAM>(reinterpret_cast<HTREEITEM>(node->ItemId()))));
+  if (!made) return;
+  int w = 0, h = 0;
+  if (ImageList_GetIconSize(made, &w, &h) && w > 0 && h > 0) {
+    TBitmap image, mask;
+    image.SetSize(w, h);
+    mask.SetSize(w, h);
+    ImageList_Draw(made, 0, image.Canvas()->Handle(), 0, 0, ILD_NORMAL);
+    ImageList_Draw(made, 0, mask.Canvas()->Handle(), 0, 0, ILD_MASK);
+    dragImages_->SetWidth(w);
+    dragImages_->SetHeight(h);
+    dragImages_->Add(&image, &mask);
+    dragImages_->SetDragImage(0, 2, 2);
+  }
+  ImageList_Destroy(made);
+}
+
 void TCustomTreeEx::DragOverPoint(int x, int y) {
   dragging_ = true;
   if (Options.Contains(toAutoScroll)) DoAutoScroll(x, y);
   TTreeExNode* node = GetNodeAt(x, y);
   if (node != GetDropTarget()) {
     hoverTimer_->SetEnabled(false);
+    HideDragPicture();
     SetDropTarget(node);
+    ShowDragPicture();
     hoverTimer_->SetEnabled(true);
   }
 }
@@ -720,6 +758,7 @@ void TCustomTreeEx::DoStartDrag(TDragObject*& dragObject) {
     ::ScreenToClient(Wnd(), &pt);
     dragNode_ = GetNodeAt(pt.x, pt.y);
   }
+  MakeDragImage(dragNode_);
   hoverTimer_->SetEnabled(true);
   TWinControl::DoStartDrag(dragObject);
 }
@@ -729,7 +768,9 @@ void TCustomTreeEx::DragOver(TObject* source, int x, int y, TDragState state, bo
     hoverTimer_->SetEnabled(false);
     scrollTimer_->SetEnabled(false);
     scrollEdges_ = 0;
+    HideDragPicture();
     SetDropTarget(nullptr);
+    ShowDragPicture();
   } else {
     DragOverPoint(x, y);
   }
@@ -746,6 +787,7 @@ void TCustomTreeEx::DoEndDrag(TObject* target, int x, int y) {
   DragEnded();
   dragNode_ = nullptr;
   TWinControl::DoEndDrag(target, x, y);
+  dragImages_->Clear();
 }
 
 void TCustomTreeEx::HoverTick() {
@@ -753,8 +795,10 @@ void TCustomTreeEx::HoverTick() {
   if (!Options.Contains(toAutoExpand)) return;
   TTreeExNode* target = GetDropTarget();
   if (target && target->HasChildren() && !target->Expanded()) {
+    HideDragPicture();
     target->Expand(false);
     Update();
+    ShowDragPicture();
   }
 }
 
@@ -792,6 +836,7 @@ void TCustomTreeEx::ScrollTick() {
   // The band stays on the items it was drawn over: its anchor and far edge
   // move with the scrolled lines.
   const bool band = bandActive_;
+  if (dragging_) HideDragPicture();
   if (band) {
     bandActive_ = false;
     DrawBand();
@@ -823,6 +868,7 @@ void TCustomTreeEx::ScrollTick() {
   scroll(SB_HORZ, EdgeLeft, SB_LINELEFT, SB_PAGELEFT, true);
   scroll(SB_HORZ, EdgeRight, SB_LINERIGHT, SB_PAGERIGHT, false);
   if (band) DrawBand();
+  if (dragging_) ShowDragPicture();
   if (scrollEdges_) scrollTimer_->SetEnabled(true);
 }
 

@@ -97,6 +97,8 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   TTreeExNodes* GetItems() const { return items_.get(); }
   // The window's drag detection follows the mode on an existing window.
   void SetDragMode(classlib::TDragMode value);
+  // The window's picture of the dragged node, once a drag has one.
+  classlib::TDragImageList* GetDragImages() override;
 
   // --- properties
   TTreeOptions GetOptions() const { return Options; }
@@ -247,6 +249,10 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   RECT bandShownRect_{};
   std::unordered_set<TTreeExNode*> bandNodes_;
   // The in-place edit box while a label is edited, and its own procedure.
+  std::unique_ptr<classlib::TDragImageList> dragImages_;
+  void MakeDragImage(TTreeExNode* node);
+  void HideDragPicture();
+  void ShowDragPicture();
   HWND editBox_ = nullptr;
   WNDPROC editBoxProc_ = nullptr;
   HFONT editFont_ = nullptr;

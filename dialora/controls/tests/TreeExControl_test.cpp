@@ -398,8 +398,20 @@ TEST_F(TreeExControlTest, DraggingANodeOverTheTreeOpensTheTargetAndDropsThere) {
   POINT screen = onA;
   ClientToScreen(Wnd(), &screen);
   SetCursorPos(screen.x, screen.y);
+  TImageList pictures(nullptr);
+  TBitmap square;
+  square.SetSize(16, 16);
+  square.Canvas()->Brush()->SetColor(clRed);
+  square.Canvas()->FillRect({0, 0, 16, 16});
+  pictures.Add(&square, nullptr);
+  tree->SetImages(&pictures);  // the window pictures only items of an image list
   tree->BeginDrag(true);
   EXPECT_EQ(tree->DragNode(), a);
+  // The window's picture of the node goes with the drag, held two pixels in.
+  ASSERT_NE(tree->GetDragImages(), nullptr);
+  EXPECT_EQ(tree->GetDragImages()->Count(), 1);
+  EXPECT_EQ(tree->GetDragImages()->GetHotSpot().x, 2);
+  EXPECT_EQ(tree->GetDragImages()->GetHotSpot().y, 2);
   auto move = [&](POINT pt) {
     SendMessageA(Wnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
     wintest::PumpPending();
