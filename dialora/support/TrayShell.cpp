@@ -289,6 +289,17 @@ void TTrayIcon::WndProc(TMessage& m) {
     StepAnimation();
     return;
   }
+  // A restarted task bar has forgotten every icon: ours goes back in, or a
+  // program hidden in the notification area could not be reached again.
+  static const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+  if (taskbarCreated && m.Msg == taskbarCreated) {
+    if (added_) {
+      added_ = false;
+      ShowIcon();
+    }
+    m.Result = 0;
+    return;
+  }
   if (m.Msg != TrayIconCallback || !Enabled) {
     m.Result = DefWindowProcA(handle_, m.Msg, m.WParam, m.LParam);
     return;

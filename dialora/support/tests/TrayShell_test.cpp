@@ -134,6 +134,10 @@ TEST(TrayIcon, RefusedIconIsRetriedOnTheNextChange) {
   tray.SetHint("again");
   EXPECT_TRUE(tray.Added());
   EXPECT_EQ(2, shell.Count(NIM_ADD));
+  // A restarted task bar gets the icon back.
+  SendMessageA(tray.Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  EXPECT_EQ(3, shell.Count(NIM_ADD));
+  EXPECT_TRUE(tray.Added());
   // An emptied icon leaves the notification area instead of showing blank.
   tray.SetIcon(nullptr);
   EXPECT_FALSE(tray.Added());
