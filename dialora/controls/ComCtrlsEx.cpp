@@ -748,6 +748,16 @@ void TPageExControl::UpdateTab(TTabExSheet* page) {
   if (HandleAllocated()) FTabs->Put(page->TabIndex(), page->GetText());
 }
 
+void TPageExControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (TTabExSheet* page : FPages)
+    if (page->Owner() == root) proc(page);
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (!dynamic_cast<TTabExSheet*>(c) && c->Owner() == root) proc(c);
+  }
+  TComponent::GetChildren(proc, root);
+}
+
 void TPageExControl::CreateHandleDone() {
   TCustomTabExControl::CreateHandleDone();
   if (FTabs->Count() > 0) return;

@@ -192,6 +192,10 @@ TEST_F(PageExControlTest, PagesMoveHideTheirTabsAndLeaveTheControl) {
   form->PageC->SetPageIndex(0);
   EXPECT_EQ(TabTexts(), (std::vector<std::string>{"T&hree", "&One", "&Two", "Fou&r", "&Five"}));
   EXPECT_EQ(pages->Pages(0), form->PageC);
+  // The form resource written now keeps the new page order.
+  const std::string text = WriteComponentText(form);
+  EXPECT_LT(text.find("TTabExSheet PageC"), text.find("TTabExSheet PageA")) << text;
+  EXPECT_LT(text.find("TTabExSheet PageA"), text.find("TTabExSheet PageB")) << text;
 
   form->PageB->SetTabVisible(false);
   EXPECT_EQ(TabTexts(), (std::vector<std::string>{"T&hree", "&One", "Fou&r", "&Five"}));
