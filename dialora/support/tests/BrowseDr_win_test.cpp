@@ -168,9 +168,9 @@ TEST(BrowseDirectoryDlg, ShellDialogRunsFromItsCallback) {
   EXPECT_EQ(nullptr, dlg.Window()) << "forgotten after Execute";
   int cx = (GetSystemMetrics(SM_CXSCREEN) - (place.right - place.left)) / 2;
   EXPECT_NEAR(cx, place.left, 1);
-  if (!statusSeen.empty()) {
-    EXPECT_LT(statusSeen.size(), dlg.GetStatusText().size()) << statusSeen;
-  }
+  // The long status line was fitted to its control: leading folders gave way.
+  ASSERT_FALSE(statusSeen.empty()) << "the status line shows the text";
+  EXPECT_LT(statusSeen.size(), dlg.GetStatusText().size()) << statusSeen;
   EXPECT_TRUE(chosen);
   ASSERT_FALSE(selections.empty()) << "the dialog reports the selection it was given";
   EXPECT_EQ(0, lstrcmpiA(folder.c_str(), selections.back().c_str())) << selections.back();
