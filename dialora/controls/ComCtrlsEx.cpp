@@ -561,6 +561,7 @@ void RotateBitmap(TBitmap* dest, TBitmap* source, int angle) {
   const bool general = bits < 8;
   TPixelFormat format = source->GetPixelFormat();
   int bytes = 4;
+  TBitmap whole;
   switch (format) {
     case pf8bit: bytes = 1; break;
     case pf15bit:
@@ -568,8 +569,11 @@ void RotateBitmap(TBitmap* dest, TBitmap* source, int angle) {
     case pf24bit: bytes = 3; break;
     case pf32bit: bytes = 4; break;
     default:
-      // Pixels smaller than a byte move through a format of whole bytes.
-      source->SetPixelFormat(pf32bit);
+      // Pixels smaller than a byte move through a copy in whole bytes; the
+      // caller's bitmap stays as it was.
+      whole.Assign(source);
+      whole.SetPixelFormat(pf32bit);
+      source = &whole;
       format = pf32bit;
       break;
   }
@@ -579,7 +583,7 @@ void RotateBitmap(TBitmap* dest, TBitmap* source, int angle) {
   else if (dest->Empty()) dest->SetSize(sw, sh);
   RotatePixels([source](int y) { return static_cast<std::uint8_t*>(source->ScanLine(y)); }, sw, sh,
                [dest](int y) { return static_cast<std::uint8_t*>(dest->ScanLine(y)); }, dest->GetWidth(),
-               dest->GetHeight(), general ? 1 : bytes, angle, general);
+               dest->GetHeight(), bytes, angle, general);
 }
 
 // --- messages of the tab control ---------------------------------------------------------------------

@@ -504,6 +504,20 @@ TEST_F(TabPaintingTest, RotatingABitmapThereAndBackGivesItAgain) {
   dialora::RotateBitmap(&back, &turned, 270);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 7; ++x) EXPECT_EQ(back.Canvas()->Pixels(x, y), source.Canvas()->Pixels(x, y)) << x << "," << y;
+
+  // A bitmap of pixels smaller than a byte turns too, and stays as it was.
+  TBitmap mono, monoTurned;
+  mono.SetPixelFormat(pf1bit);
+  mono.SetSize(5, 2);
+  mono.Canvas()->Brush()->SetColor(clWhite);
+  mono.Canvas()->FillRect({0, 0, 5, 2});
+  mono.Canvas()->SetPixels(4, 0, clBlack);
+  dialora::RotateBitmap(&monoTurned, &mono, 90);
+  EXPECT_EQ(mono.GetPixelFormat(), pf1bit);
+  EXPECT_EQ(monoTurned.GetWidth(), 2);
+  EXPECT_EQ(monoTurned.GetHeight(), 5);
+  EXPECT_EQ(monoTurned.Canvas()->Pixels(0, 0), RGBOf(clBlack));
+  EXPECT_EQ(monoTurned.Canvas()->Pixels(1, 0), RGBOf(clWhite));
 }
 
 }  // namespace
