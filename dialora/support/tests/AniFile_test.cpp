@@ -107,6 +107,15 @@ TEST(AniFile, DamagedFilesAreRefused) {
   } catch (const classlib::EReadError& e) {
     EXPECT_EQ(e.Message, "Animated cursor has more than 4096 steps");
   }
+  // A chunk that claims all of 4 GB less a byte takes the rest of the file:
+  // what stands in its body is no chunk of the cursor.
+  {
+    Bytes hidden(four.begin(), four.begin() + 12);
+    const std::string head("junk\xFF\xFF\xFF\xFF", 8);
+    hidden.insert(hidden.end(), head.begin(), head.end());
+    hidden.insert(hidden.end(), four.begin() + 12, four.end());
+    EXPECT_THROW(Read(hidden), classlib::EReadError);
+  }
   // Sizes that run past the end are cut to what is there.
   const TAniCursor cut = Read(patched(4, "\xFF\xFF\xFF\xFF"));
   EXPECT_EQ(cut.Steps.size(), 4u);
