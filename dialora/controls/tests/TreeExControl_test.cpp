@@ -8,9 +8,12 @@
 #include <classlib/FormResource.h>
 #include <classlib/TypInfo.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <shlobj.h>
 
 #include "TreeEx_win.h"
 #include "classlib/Forms.h"
@@ -512,6 +515,43 @@ TEST_F(TreeExControlTest, TheLabelEditorsKeysGoThroughTheTreesEvents) {
   wintest::PumpPending();
   EXPECT_EQ(tree->EditBox(), nullptr);
   EXPECT_EQ(a->Text(), "x");
+}
+
+// What the window asks for is written within its buffers: a text cut to the
+// buffer with its terminator, dropped file names cut to a path's length.
+TEST_F(TreeExControlTest, TextsAndDroppedNamesStayWithinTheirBuffers) {
+  TTreeExNode* a = tree->Items().Add(nullptr, "Adamson");
+  char buffer[12];
+  std::memset(buffer, '#', sizeof buffer);
+  NMTVDISPINFOA info{};
+  info.hdr.hwndFrom = Wnd();
+  info.hdr.code = TVN_GETDISPINFOA;
+  info.item.mask = TVIF_TEXT;
+  info.item.hItem = reinterpret_cast<HTREEITEM>(a->ItemId());
+  info.item.lParam = reinterpret_cast<LPARAM>(a);
+  info.item.pszText = buffer;
+  info.item.cchTextMax = 5;
+  tree->Perform(CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(std::string(buffer), "Adam");
+  EXPECT_EQ(buffer[5], '#') << "nothing past the buffer";
+
+  std::vector<std::string> dropped;
+  tree->OnFileDropped = [&](TObject*, TStrings* files) {
+    for (int i = 0; i < files->Count(); ++i) dropped.push_back((*files)[i]);
+  };
+  const std::string longName = "C:\\" + std::string(300, 'n') + ".dlr", shortName = "C:\\book.dlr";
+  const std::size_t size = sizeof(DROPFILES) + longName.size() + 1 + shortName.size() + 2;
+  HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  char* names = reinterpret_cast<char*>(drop + 1);
+  std::memcpy(names, longName.c_str(), longName.size() + 1);
+  std::memcpy(names + longName.size() + 1, shortName.c_str(), shortName.size() + 1);
+  GlobalUnlock(memory);
+  SendMessageA(Wnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);  // the tree finishes the drop
+  ASSERT_EQ(dropped.size(), 2u);
+  EXPECT_EQ(dropped[0], longName.substr(0, MAX_PATH)) << "cut to a path's length";
+  EXPECT_EQ(dropped[1], shortName);
 }
 
 TEST_F(TreeExControlTest, MultiSelectionByCtrlAndShiftClicks) {
