@@ -366,13 +366,15 @@ void TCustomEnhListView::LoadSettings() {
   }
 }
 
+// A list on a form being designed keeps the user's stored settings as they are.
 void TCustomEnhListView::AutoSaveSettings() {
-  if (FSaveSettings->AutoSave && !ComponentState.Contains(csLoading) && !ComponentState.Contains(csReading))
+  if (FSaveSettings->AutoSave && !ComponentState.Contains(csLoading) && !ComponentState.Contains(csReading) &&
+      !ComponentState.Contains(csDesigning))
     StoreSettings();
 }
 
 bool TCustomEnhListView::AutoLoadSettings() {
-  if (!FSaveSettings->AutoSave) return false;
+  if (!FSaveSettings->AutoSave || ComponentState.Contains(csDesigning)) return false;
   LoadSettings();
   return true;
 }
