@@ -65,6 +65,34 @@ TEST(FolderMonitor, SeesAFileCreatedInTheFolder) {
   EXPECT_EQ(before, changes) << "a stopped monitor never calls back";
 }
 
+// Stopped over and over while notices come, and from inside its own notice:
+// every stop ends its thread without waiting on the thread that reports.
+TEST(FolderMonitor, StopsWhileNoticesComeAndFromItsOwnNotice) {
+  TTempFolder folder;
+  TFolderMonitor monitor(nullptr);
+  monitor.SetMonitorSubtree(false);
+  monitor.SetFolderName(folder.path);
+  int changes = 0;
+  monitor.OnChange = [&](TObject*) { ++changes; };
+  for (int round = 0; round < 10; ++round) {
+    monitor.SetActive(true);
+    folder.Create("burst" + std::to_string(round) + ".abk");
+    wintest::PumpUntil([&] { return changes > round; }, 2s);
+    monitor.SetActive(false);
+  }
+  EXPECT_GT(changes, 0);
+
+  bool stoppedInside = false;
+  monitor.OnChange = [&](TObject*) {
+    monitor.SetActive(false);
+    stoppedInside = true;
+  };
+  monitor.SetActive(true);
+  folder.Create("last.abk");
+  EXPECT_TRUE(wintest::PumpUntil([&] { return stoppedInside; }, 10s));
+  EXPECT_FALSE(monitor.GetActive());
+}
+
 TEST(FolderMonitor, BurstGivesOneDelayedNotice) {
   TTempFolder folder;
   TFolderMonitor monitor(nullptr);
