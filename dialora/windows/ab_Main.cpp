@@ -63,6 +63,9 @@ TForm_Main::~TForm_Main() { BeforeDestruction(); }
 
 void TForm_Main::FormCreate(TObject*) {
   Starting = true;
+  FolderMon = new TFolderMonitor(this);
+  FolderMon->SetMonitorSubtree(false);
+  FolderMon->SetActive(false);
   HandOverHandler = nullptr;
   Flags = {};
   SetCaption("Dialora 1.2");
@@ -149,6 +152,7 @@ void TForm_Main::FormCreate(TObject*) {
   } catch (const Exception&) {
   }
   DialerDisabled = Flags.NoDial || !ModemOptions.Enabled;
+  RegisterActivationHotKey();
 
   ApplyOptions();
   DefaultEntries = std::make_unique<TEntryList>();
@@ -248,6 +252,7 @@ void TForm_Main::FormActivate(TObject*) {
     if (Flags.Min || ABOptions.StartMinimized) Application->Minimize();
     Application->ProcessMessages();
     Application->OnDeactivate = [this](TObject* sender) { AutoSaveCheck(sender); };
+    FolderMon->OnChange = [this](TObject* sender) { FolderMonChange(sender); };
     SelectionChanged();
     return;
   }
@@ -291,7 +296,13 @@ void TForm_Main::FormClose(TObject*, TCloseAction&) {
 void TForm_Main::FormDestroy(TObject*) {
   // A hand-over that comes after this window must not reach it.
   HandOverHandler = nullptr;
+  if (HotKeyRegistered) UnregisterHotKey(Handle(), 1);
+  HotKeyRegistered = false;
   Application->OnDeactivate = nullptr;
+  if (FolderMon) {
+    FolderMon->OnChange = nullptr;
+    FolderMon->SetActive(false);
+  }
   if (TV) TV->OnChange = nullptr;
   delete Book;
   Book = nullptr;
@@ -720,6 +731,9 @@ bool TForm_Main::QuerySaveChanges(bool ask) {
 
 void TForm_Main::NewAddressBook() {
   if (!QuerySaveChanges(!ABOptions.AutoSave)) return;
+  FolderMon->SetActive(false);
+  FolderMon->SetFolderName("");
+  FileState = TFileState{};
   Busy = true;
   delete Book;
   Book = new TEntryList();
@@ -828,6 +842,11 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
     if (ABOptions.AutoExpand) TV->FullExpand();
   }
   FileState = GetFileState(Book->FileName);
+  try {
+    WatchBookFolder();
+  } catch (const Exception& e) {
+    Application->MessageBox("Error in Folder Monitor: " + e.Message, "Dialora", MB_OK);
+  }
   TV->Items().EndUpdate();
   UpdateStatusInfo(usOpened | usState);
   if (TTreeExNode* first = TV->Items().GetFirstNode()) TV->SetSelected(first);
@@ -900,6 +919,7 @@ int TForm_Main::SaveAddressBook(const std::string& fileName) {
     reached = true;
     ShowNotice(" Address book saved.");
     FileState = GetFileState(Book->FileName);
+    WatchBookFolder();
   } catch (const Exception&) {
     ShowNotice("ERROR.");
   }
@@ -930,11 +950,12 @@ void TForm_Main::DeleteEntry(bool askFirst) {
   if (Busy || !CheckBookLoaded(true, true)) return;
   TEntry* entry = SelectedEntry();
   if (!entry) return;
+  const std::string name = entry->GetRealName();
   if (entry->Locked) {
-    MessageDlg("This address is LOCKED and cannot be deleted. (Unlock the address first.)", mtWarning, {mbOK});
+    MessageDlg("\"" + name + "\"\r\rThis address is LOCKED and cannot be deleted.\r(Unlock the address first.)",
+               mtInformation, {mbOK});
     return;
   }
-  const std::string name = entry->GetDisplayName(ABOptions.FirstNameFirst);
   if (askFirst && MessageDlg("OK to delete entry for \"" + name + "\"?", mtConfirmation, mbYesNo) != mrYes) return;
   TTreeExNode* next = TV->GetSelected()->GetNext();
   while (next && EntryOf(next) == entry) next = next->GetNext();
@@ -947,10 +968,63 @@ void TForm_Main::DeleteEntry(bool askFirst) {
   UpdateStatusInfo(usChanged | usState);
 }
 
+// An unnamed book is never saved behind the user's back: it would need the
+// save dialog.
 void TForm_Main::AutoSaveCheck(TObject*) {
-  if (Busy || Starting || Closing || !Book || !ABOptions.AutoSave || !ABOptions.AutoSaveAlways) return;
-  if (!Book->IsModified || Book->ReadOnly || Book->FileName.empty()) return;
+  if (ReloadPending || Closing || Starting || Busy || !Book || !ABOptions.AutoSave) return;
+  if (!Book->IsModified || Book->FileName.empty() || Book->ReadOnly) return;
   SaveAddressBook(Book->FileName);
+}
+
+void TForm_Main::WatchBookFolder() {
+  const std::string folder = ExcludeTrailingBackslash(ExtractFilePath(Book ? Book->FileName : ""));
+  if (folder.empty()) return;
+  FolderMon->SetFolderName(folder);
+  FolderMon->SetActive(!ABOptions.DisableFolderMon);
+}
+
+void TForm_Main::FolderMonChange(TObject*) { CheckFileChanged(); }
+
+void TForm_Main::CheckFileChanged() {
+  if (Busy || !Book || FileState.Name.empty()) return;
+  const TFileState now = GetFileState(FileState.Name);
+  if (now.Size != -1) {
+    if (now.Date != FileState.Date || now.Size != FileState.Size) {
+      ReloadPending = true;
+      FileState = now;
+    }
+  } else {
+    // Deleted by someone else: the next save writes it again.
+    Book->SetModified(true);
+    UpdateStatusInfo(usState);
+  }
+}
+
+void TForm_Main::ReloadChangedFile() {
+  FolderMon->SetActive(false);
+  if (MessageDlg("Another application has modified the addressbook file " + FileState.Name +
+                     ". Reload the file from disk?",
+                 mtWarning, mbYesNo) == mrYes) {
+    Book->IsModified = false;
+    OpenAddressBook(Book->FileName.empty() ? FileState.Name : Book->FileName);
+  } else {
+    Book->SetModified(true);
+    UpdateStatusInfo(usState);
+  }
+  FolderMon->SetActive(!ABOptions.DisableFolderMon && !FolderMon->GetFolderName().empty());
+}
+
+void TForm_Main::RegisterActivationHotKey() {
+  if (!ABOptions.HotKeyActivate || ABOptions.HotKey == 0) return;
+  WORD key = 0;
+  TShiftState shift;
+  ShortCutToKey(ABOptions.HotKey, key, shift);
+  const std::string text = ShortCutToText(ABOptions.HotKey);
+  if (RegisterHotKey(Handle(), 1, UINT(ShiftStateToHotKeyMods(shift)), key)) {
+    HotKeyRegistered = true;
+  } else if (ABOptions.HotKeyWarn && ABOptions.SingleInstance) {
+    MessageDlg("Unable to assign " + text + " as activation hotkey.", mtWarning, {mbOK});
+  }
 }
 
 // --- commands -------------------------------------------------------------------------
@@ -1044,6 +1118,11 @@ void TForm_Main::WndProc(TMessage& Message) {
     WMQueryEndSession(Message);
     return;
   }
+  if (Message.Msg == WM_HOTKEY) {
+    WMHotKey(Message);
+    return;
+  }
+  if (Message.Msg == WM_ACTIVATE) WMActivate(Message);
   // The import/export module asks the address book to close with 0x1000; it
   // goes the way of every close, so unsaved changes are saved or asked about.
   if (Message.Msg == 0x1000) {
@@ -1053,6 +1132,21 @@ void TForm_Main::WndProc(TMessage& Message) {
     return;
   }
   TForm::WndProc(Message);
+}
+
+void TForm_Main::WMActivate(TMessage& Message) {
+  if (LOWORD(Message.WParam) == WA_INACTIVE) return;
+  if (ReloadPending) {
+    ReloadPending = false;
+    ReloadChangedFile();
+  }
+  Closing = false;
+}
+
+void TForm_Main::WMHotKey(TMessage& Message) {
+  if (Message.WParam != 1) return;
+  if (Application->IsMinimized()) Application->Restore();
+  Application->BringToFront();
 }
 
 void TForm_Main::WMQueryEndSession(TMessage& Message) {

@@ -15,6 +15,7 @@
 #include <classlib/StdCtrls.h>
 
 #include "ExtListView.h"
+#include "FolderNotify.h"
 #include "TreeEx_win.h"
 #include "ab_EntryDef.h"
 #include "ab_Info.h"
@@ -76,6 +77,8 @@ class TForm_Main : public classlib::TForm {
   TExtListView* LV = nullptr;
   // Made at start inside Panel_TV.
   TTreeEx* TV = nullptr;
+  // Watches the open book's folder for another program's changes.
+  TFolderMonitor* FolderMon = nullptr;
 
   // --- settings
   TABOptions ABOptions;
@@ -106,6 +109,7 @@ class TForm_Main : public classlib::TForm {
   TEntryList* Book = nullptr;  // always exists after start-up
   std::unique_ptr<TEntryList> DefaultEntries;
   TFileState FileState;
+  bool ReloadPending = false;
   bool FilterActive = false;
   int ShownCount = 0;
 
@@ -158,6 +162,12 @@ class TForm_Main : public classlib::TForm {
   void ApplyCustomFieldNames();
   void DeleteEntry(bool askFirst);
   void AutoSaveCheck(classlib::TObject* Sender);
+  void FolderMonChange(classlib::TObject* Sender);
+  void CheckFileChanged();
+  void ReloadChangedFile();
+  // The monitor watches the book's folder unless the settings switch it off.
+  void WatchBookFolder();
+  void RegisterActivationHotKey();
 
   // --- menu commands
   void MMNewClick(classlib::TObject* Sender);
@@ -189,6 +199,8 @@ class TForm_Main : public classlib::TForm {
 
  private:
   void WMQueryEndSession(classlib::TMessage& Message);
+  void WMActivate(classlib::TMessage& Message);
+  void WMHotKey(classlib::TMessage& Message);
   void ShowNotice(const std::string& text) { SetPanel(4, text); }
   void SetPanel(int index, const std::string& text);
   std::string BookName() const;

@@ -400,5 +400,100 @@ TEST_F(MainWindow, SettingsFileRoundTripInItsKeyOrder) {
     EXPECT_TRUE(ini.SectionExists(section)) << section;
 }
 
+// Another program rewrites the open book: the next activation offers to read
+// it again; No keeps this copy and marks it changed, and a book deleted
+// outside is marked changed so that it is written again.
+TEST_F(MainWindow, ChangesByAnotherProgramAreOfferedForReloading) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\n");
+  args = {book};
+  Make();
+  EXPECT_EQ(Panel(2), " Saved");
+  Sleep(1100);  // a time stamp of its own
+  {
+    TEntryList other;
+    ASSERT_EQ(other.LoadFromFile(book), 0);
+    other.AddEntry(new TEntry);
+    ASSERT_EQ(other.SaveToFile(book), 0);
+  }
+  form->CheckFileChanged();
+  EXPECT_TRUE(form->ReloadPending);
+  script.Answer(mrNo);
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text,
+            "Another application has modified the addressbook file " + AnsiLowerCase(book) +
+                ". Reload the file from disk?");  // a book of the command line is named in lower case
+  EXPECT_FALSE(form->ReloadPending);
+  EXPECT_EQ(form->Book->Count(), 3);
+  EXPECT_EQ(Panel(2), " MOD");
+
+  // Yes reads the other program's book.
+  Sleep(1100);
+  {
+    TEntryList other;
+    ASSERT_EQ(other.LoadFromFile(book), 0);
+    other.AddEntry(new TEntry);
+    ASSERT_EQ(other.SaveToFile(book), 0);
+  }
+  form->CheckFileChanged();
+  script.Answer(mrYes);
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(form->Book->Count(), 5);
+  EXPECT_FALSE(form->Book->IsModified);
+
+  DeleteFileA(book.c_str());
+  form->CheckFileChanged();
+  EXPECT_TRUE(form->Book->IsModified);
+  EXPECT_FALSE(form->ReloadPending);
+}
+
+// Losing the focus saves a changed book with a name; an unnamed one never.
+TEST_F(MainWindow, DeactivationSavesANamedChangedBook) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->DeleteEntry(false);
+  form->AutoSaveCheck(nullptr);
+  EXPECT_FALSE(form->Book->IsModified);
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  EXPECT_EQ(saved.Count(), 2);
+
+  script.Answer(mrNo);  // no save of the new book now
+  form->ABOptions.AutoSave = false;
+  form->NewAddressBook();
+  form->ABOptions.AutoSave = true;
+  form->Book->AddEntry(new TEntry);
+  form->Book->SetModified(true);
+  form->AutoSaveCheck(nullptr);
+  EXPECT_TRUE(form->Book->IsModified);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(MainWindow, ALockedAddressIsNotDeleted) {
+  TEntryList list;
+  auto* locked = new TEntry;
+  locked->Text[fiFirstName] = "Lena";
+  locked->Text[fiLastName] = "Lock";
+  locked->Locked = true;
+  list.AddEntry(locked);
+  list.EntryTally = 1;
+  ASSERT_EQ(list.SaveToFile(book), 0);
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Lena Lock"));
+  form->SelectionChanged();
+  EXPECT_EQ(Panel(4), " Locked");
+  script.Answer(mrOk);
+  form->DeleteEntry(true);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text,
+            "\"Lena Lock\"\r\rThis address is LOCKED and cannot be deleted.\r(Unlock the address first.)");
+  EXPECT_EQ(form->Book->Count(), 1);
+  EXPECT_FALSE(form->Book->IsModified);
+}
+
 }  // namespace
 }  // namespace dialora
