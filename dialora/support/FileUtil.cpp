@@ -12,7 +12,9 @@ bool ContainsAnyChar(std::string_view text, std::string_view chars) {
   return text.find_first_of(chars) != std::string_view::npos;
 }
 
-bool IsValidFileName(std::string_view name) { return !name.empty() && !ContainsAnyChar(name, "<>\"[]|"); }
+// Brackets are legal in Windows names (copies are often named "a[1].txt"),
+// so only the characters the system refuses count.
+bool IsValidFileName(std::string_view name) { return !name.empty() && !ContainsAnyChar(name, "<>\"|"); }
 
 namespace {
 bool FindEntry(const std::string& path, TSearchRec& rec) {

@@ -9,7 +9,7 @@ namespace dialora {
 // True when the path names an existing folder.
 bool FolderExists(const std::string& path);
 bool ContainsAnyChar(std::string_view text, std::string_view chars);
-// Non-empty and none of < > " [ ] |.
+// Non-empty and none of < > " |.
 bool IsValidFileName(std::string_view name);
 // The long and the short (8.3) name of an existing path's last part, each
 // falling back to the other; empty when the path is not found.

@@ -43,6 +43,10 @@ inline constexpr classlib::TColor TransparentDefault = classlib::clDefault;  // 
 // What lies under `control` (its parent's background and the window-less
 // siblings below it) painted into `canvas`.
 void PaintParentBackground(classlib::TControl* control, classlib::TCanvas* canvas);
+// True while PaintParentBackground paints what lies under `control`: the
+// parent paints its windowless children as well, and the control itself
+// must then draw nothing.
+bool IsPaintingParentBackground(const classlib::TControl* control);
 // A stretched copy in which source pixels of `transparent` leave the destination as it is.
 void StretchBltMasked(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh,
                       classlib::TColor transparent, HPALETTE palette);

@@ -15,11 +15,32 @@ using namespace classlib;
 
 // --- Drawing --------------------------------------------------------------------
 
+namespace {
+thread_local const TControl* g_backgroundOf = nullptr;
+}  // namespace
+
+bool IsPaintingParentBackground(const TControl* control) { return control && control == g_backgroundOf; }
+
 void PaintParentBackground(TControl* control, TCanvas* canvas) {
-  if (!control || !control->Parent() || !canvas) return;
+  if (!control || !control->Parent() || !canvas || g_backgroundOf == control) return;
   TWinControl* parent = control->Parent();
   const HDC dc = canvas->Handle();
   const RECT r = control->BoundsRect();
+  // An opaque control keeps the parent's face off its rectangle, and the
+  // parent paints it with its other children: for the copy it is neither.
+  const bool opaque = control->ControlStyle.Contains(csOpaque);
+  control->ControlStyle.Exclude(csOpaque);
+  const TControl* outer = g_backgroundOf;
+  g_backgroundOf = control;
+  struct Restore {
+    TControl* control;
+    bool opaque;
+    const TControl* outer;
+    ~Restore() {
+      if (opaque) control->ControlStyle.Include(csOpaque);
+      g_backgroundOf = outer;
+    }
+  } restore{control, opaque, outer};
   parent->ControlState.Include(csPaintCopy);
   try {
     const int saved = SaveDC(dc);

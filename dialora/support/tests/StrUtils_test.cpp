@@ -60,8 +60,8 @@ TEST(StrUtils, XorHex) {
 }
 
 TEST(FileUtil, NamesAndFolders) {
-  EXPECT_TRUE(IsValidFileName("book 1.dlr"));
-  for (const char* bad : {"", "a<b", "a>b", "a\"b", "a[1]", "x]", "a|b"}) EXPECT_FALSE(IsValidFileName(bad)) << bad;
+  for (const char* good : {"book 1.dlr", "a[1]", "x]"}) EXPECT_TRUE(IsValidFileName(good)) << good;
+  for (const char* bad : {"", "a<b", "a>b", "a\"b", "a|b"}) EXPECT_FALSE(IsValidFileName(bad)) << bad;
   EXPECT_TRUE(ContainsAnyChar("abc", "xyc"));
   EXPECT_FALSE(ContainsAnyChar("abc", ""));
   const std::string here = classlib::GetCurrentDir();
