@@ -12,6 +12,7 @@
 #include <classlib/SysUtils.h>
 
 #include "ExtListView.h"
+#include "ToolTlbr.h"
 #include "ab_Chest.h"
 #include "ab_Main.h"
 #include "ab_entry.h"
@@ -53,6 +54,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   fs::create_directories(folder);
   classlib::Application->Initialize();
   RegisterExtListViewClasses();
+  RegisterToolbarClasses();
   InstallMessageDlgHandler();
   (new TChest(classlib::Application))->FinishCreate();
   MainProgramPath = [&] { return (folder / "dialora.exe").string(); };

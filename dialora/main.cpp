@@ -4,6 +4,7 @@
 #include "ab_Chest.h"
 #include "ab_Main.h"
 #include "ExtListView.h"
+#include "ToolTlbr.h"
 #include "gen_misc.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -14,6 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
   classlib::Application->Initialize();
   dialora::RegisterExtListViewClasses();
+  dialora::RegisterToolbarClasses();
   dialora::InstallMessageDlgHandler();
   dialora::TChest* chest = new dialora::TChest(classlib::Application);
   chest->FinishCreate();

@@ -406,6 +406,10 @@ void TForm_Main::SaveOptions() {
 }
 
 void TForm_Main::ApplyOptions() {
+  ToolBar_IDX->SetVisible(ABOptions.ShowIndexToolbar);
+  ToolBar_Main->SetVisible(ABOptions.ShowMainToolbar);
+  MMShowMaintoolbar->SetChecked(ABOptions.ShowMainToolbar);
+  MMAlphabetindexbuttons->SetChecked(ABOptions.ShowIndexToolbar);
   SetShowHint(ABOptions.ShowTooltips);
   MMHideemptyfields->SetChecked(ABOptions.HideBlankFields);
   MMIgnorefieldselection->SetChecked(ABOptions.IgnoreFieldSet);
@@ -560,6 +564,8 @@ void TForm_Main::UpdateEntryCommands(TTreeExNode* node) {
   for (TMenuItem* item : {TMEditAddress, TMDeleteAddress, TMAddToQD, TMAddToQE, TMLocked, MMEditEntry, MMDeleteentry,
                           MMLockAddress, MMClone, MMShortcutlink, MMAddToQD, MMAddToQE, MMJumptoLink, MMCopy})
     item->SetEnabled(on);
+  TB_EntryEdit->SetEnabled(on);
+  TB_EntryDelete->SetEnabled(on);
   for (TMenuItem* item : {MMBoldflag, TMBold}) {
     item->SetEnabled(on);
     item->SetChecked(on && entry->Bold);
@@ -742,6 +748,7 @@ void TForm_Main::NewAddressBook() {
   Screen->SetCursor(crHourGlass);
   CreateIndexNodes();
   ApplyTreeOptions();
+  UpdateIndexButtons();
   ApplyCustomFieldNames();
   Screen->SetCursor(crDefault);
   UpdateStatusInfo(usNew | usState);
@@ -842,6 +849,7 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
     if (ABOptions.AutoExpand) TV->FullExpand();
   }
   FileState = GetFileState(Book->FileName);
+  UpdateIndexButtons();
   try {
     WatchBookFolder();
   } catch (const Exception& e) {
@@ -961,6 +969,7 @@ void TForm_Main::DeleteEntry(bool askFirst) {
   while (next && EntryOf(next) == entry) next = next->GetNext();
   RemoveEntryNodes(entry);
   Book->DeleteEntry(Book->IndexOf(entry));
+  UpdateIndexButtons();
   Book->SetModified(true);
   if (next) TV->SetSelected(next);
   SelectionChanged();
@@ -1098,9 +1107,38 @@ void TForm_Main::MMCollapseallClick(TObject*) {
   TV->Items().EndUpdate();
 }
 
+void TForm_Main::MMShowMaintoolbarClick(TObject*) { ToolBar_Main->SetVisible(!ToolBar_Main->GetVisible()); }
+void TForm_Main::MMAlphabetindexbuttonsClick(TObject*) { ToolBar_IDX->SetVisible(!ToolBar_IDX->GetVisible()); }
+void TForm_Main::ToolBar_MainVisibleChanged(TObject*) {
+  ABOptions.ShowMainToolbar = ToolBar_Main->GetVisible();
+  MMShowMaintoolbar->SetChecked(ABOptions.ShowMainToolbar);
+}
+void TForm_Main::ToolBar_IDXVisibleChanged(TObject*) {
+  ABOptions.ShowIndexToolbar = ToolBar_IDX->GetVisible();
+  MMAlphabetindexbuttons->SetChecked(ABOptions.ShowIndexToolbar);
+}
+
+void TForm_Main::IdxBtn_0Click(TObject* Sender) {
+  auto* button = dynamic_cast<TToolbarButton*>(Sender);
+  if (!button || button->GetCaption().empty()) return;
+  char letter = button->GetCaption()[0];
+  if (letter >= 'a' && letter <= 'z') letter = char(letter - 32);
+  GoToLetter(letter);
+}
+
+void TForm_Main::UpdateIndexButtons() {
+  for (int i = 0; i < ToolBar_IDX->ControlCount(); ++i) {
+    auto* button = dynamic_cast<TToolbarButton*>(ToolBar_IDX->Controls(i));
+    if (!button || button->GetCaption().size() != 1 || !IsIndexLetter(button->GetCaption()[0])) continue;
+    TTreeExNode* node = FindIndexNode(button->GetCaption()[0]);
+    button->SetEnabled(!ABOptions.GrayIndexBtns || (node && node->Count() > 0));
+  }
+}
+
 void TForm_Main::NotAvailableClick(TObject* Sender) {
-  auto* item = dynamic_cast<TMenuItem*>(Sender);
-  std::string caption = item ? item->GetCaption() : "";
+  std::string caption;
+  if (auto* item = dynamic_cast<TMenuItem*>(Sender)) caption = item->GetCaption();
+  if (auto* button = dynamic_cast<TToolbarButton*>(Sender)) caption = button->GetHint();
   caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
   MessageDlg("\"" + caption + "\" is not available in this version of Dialora yet.", mtInformation, {mbOK});
 }
@@ -1194,6 +1232,20 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Field("Splitter_LV", &TForm_Main::Splitter_LV);
   c.Field("Memo_LV", &TForm_Main::Memo_LV);
   c.Field("LV", &TForm_Main::LV);
+  c.Field("Dock_Main", &TForm_Main::Dock_Main);
+  c.Field("Dock_Left", &TForm_Main::Dock_Left);
+  c.Field("Dock_IDX", &TForm_Main::Dock_IDX);
+  c.Field("ToolBar_Main", &TForm_Main::ToolBar_Main);
+  c.Field("ToolBar_IDX", &TForm_Main::ToolBar_IDX);
+  c.Field("TB_EntryEdit", &TForm_Main::TB_EntryEdit);
+  c.Field("TB_EntryDelete", &TForm_Main::TB_EntryDelete);
+  c.Field("MMShowMaintoolbar", &TForm_Main::MMShowMaintoolbar);
+  c.Field("MMAlphabetindexbuttons", &TForm_Main::MMAlphabetindexbuttons);
+  c.Method("MMShowMaintoolbarClick", &TForm_Main::MMShowMaintoolbarClick);
+  c.Method("MMAlphabetindexbuttonsClick", &TForm_Main::MMAlphabetindexbuttonsClick);
+  c.Method("ToolBar_MainVisibleChanged", &TForm_Main::ToolBar_MainVisibleChanged);
+  c.Method("ToolBar_IDXVisibleChanged", &TForm_Main::ToolBar_IDXVisibleChanged);
+  c.Method("IdxBtn_0Click", &TForm_Main::IdxBtn_0Click);
   c.Method("FormCreate", &TForm_Main::FormCreate);
   c.Method("FormActivate", &TForm_Main::FormActivate);
   c.Method("FormCloseQuery", &TForm_Main::FormCloseQuery);

@@ -85,8 +85,8 @@ TForm_Main Form_Main {
       TMenuItem MMIgnorefieldselection { Caption = "&Ignore Field Selection" OnClick = MMIgnorefieldselectionClick }
       TMenuItem MMSelectfields { Caption = "&Select and Order Fields..." OnClick = NotAvailableClick }
       TMenuItem MMSepV1 { Caption = "-" }
-      TMenuItem MMShowMaintoolbar { Caption = "Show &Main Toolbar" OnClick = NotAvailableClick }
-      TMenuItem MMAlphabetindexbuttons { Caption = "Show I&ndex Toolbar" OnClick = NotAvailableClick }
+      TMenuItem MMShowMaintoolbar { Caption = "Show &Main Toolbar" OnClick = MMShowMaintoolbarClick }
+      TMenuItem MMAlphabetindexbuttons { Caption = "Show I&ndex Toolbar" OnClick = MMAlphabetindexbuttonsClick }
       TMenuItem MMSepV2 { Caption = "-" }
       TMenuItem MMExpandall { Caption = "&Expand All" OnClick = MMExpandallClick }
       TMenuItem MMCollapseall { Caption = "C&ollapse All" OnClick = MMCollapseallClick }
@@ -140,6 +140,32 @@ TForm_Main Form_Main {
   TStatusBar StatusBar {
     Panels = ( { Width = 150 } { Width = 80 } { Width = 50 } { Width = 50 } { Width = 50 } )
   }
+  TDock Dock_Main {
+    TToolbar ToolBar_Main { Caption = "Main" DockRow = 0 DockPos = 0 HideWhenInactive = False OnVisibleChanged = ToolBar_MainVisibleChanged
+      TToolbarButton TB_New { Left = 0 Width = 30 Height = 22 Caption = "New" Hint = "Creates a new addressbook file" OnClick = MMNewClick }
+      TToolbarButton TB_Open { Left = 30 Width = 36 Height = 22 Caption = "Open" Hint = "Opens an existing addressbook file" OnClick = MMOpenClick }
+      TToolbarButton TB_Save { Left = 66 Width = 36 Height = 22 Caption = "Save" Hint = "Saves current addressbook file" OnClick = MMSaveClick }
+      TToolbarButton TB_Properties { Left = 102 Width = 78 Height = 22 Caption = "Properties" Hint = "Opens the File properties dialog box" OnClick = MMPropertiesClick }
+      TToolbarSep TB_Sep1 { Left = 180 }
+      TToolbarButton TB_EntryAdd { Left = 186 Width = 30 Height = 22 Caption = "Add" Hint = "Creates a new address" OnClick = MMAddentryClick }
+      TToolbarButton TB_EntryEdit { Left = 216 Width = 36 Height = 22 Caption = "Edit" Hint = "Edits current address" OnClick = MMEditEntryClick }
+      TToolbarButton TB_EntryDelete { Left = 252 Width = 50 Height = 22 Caption = "Delete" Hint = "Removes current address" OnClick = MMDeleteentryClick }
+      TToolbarSep TB_Sep2 { Left = 302 }
+      TToolbarButton TB_Dial { Left = 308 Width = 36 Height = 22 Caption = "Dial" Hint = "Opens the Action dialog box (dial a phone number, send email...)" OnClick = NotAvailableClick }
+      TToolbarButton TB_Redial { Left = 344 Width = 50 Height = 22 Caption = "Redial" Hint = "Redials last number dialed" OnClick = NotAvailableClick }
+      TToolbarButton TB_QuickDial { Left = 394 Width = 30 Height = 22 Caption = "QD" Hint = "Open Quick Dial box or click arrow to select item" OnClick = NotAvailableClick }
+      TToolbarButton TB_QuickEmail { Left = 424 Width = 30 Height = 22 Caption = "QE" Hint = "Open Quick Email box or click arrow to select item" OnClick = NotAvailableClick }
+      TToolbarSep TB_Sep3 { Left = 454 }
+      TToolbarButton TB_Find { Left = 460 Width = 36 Height = 22 Caption = "Find" Hint = "Searches for text in address entries" OnClick = NotAvailableClick }
+      TToolbarButton TB_FindNext { Left = 496 Width = 71 Height = 22 Caption = "Find next" Hint = "Repeats last Search command" OnClick = NotAvailableClick }
+      TToolbarSep TB_Sep4 { Left = 567 }
+      TToolbarButton TB_Options { Left = 573 Width = 57 Height = 22 Caption = "Options" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = NotAvailableClick }
+      TToolbarButton TB_Exit { Left = 630 Width = 36 Height = 22 Caption = "Exit" Hint = "Exits the program" OnClick = MMExitClick }
+      TToolbarSep TB_Sep5 { Left = 666 }
+      TToolbarButton TB_Copy { Left = 672 Width = 36 Height = 22 Caption = "Copy" Hint = "Copy account info to clipboard" OnClick = NotAvailableClick }
+    }
+  }
+  TDock Dock_Left { Position = dpLeft }
   TPanel Panel_TV {
     Left = 0 Top = 0 Width = 185 Height = 330
     Align = alLeft
@@ -157,6 +183,41 @@ TForm_Main Form_Main {
     BevelOuter = bvNone
     BorderWidth = 3
     Caption = ""
+    TDock Dock_IDX {
+      TToolbar ToolBar_IDX { Caption = "Index" DockRow = 0 DockPos = 0 HideWhenInactive = False OnVisibleChanged = ToolBar_IDXVisibleChanged
+        TToolbarButton IdxBtn_A { Left = 0 Width = 17 Height = 20 Caption = "A" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_B { Left = 17 Width = 17 Height = 20 Caption = "B" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_C { Left = 34 Width = 17 Height = 20 Caption = "C" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_D { Left = 51 Width = 17 Height = 20 Caption = "D" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_E { Left = 68 Width = 17 Height = 20 Caption = "E" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_F { Left = 85 Width = 17 Height = 20 Caption = "F" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_G { Left = 102 Width = 17 Height = 20 Caption = "G" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_H { Left = 119 Width = 17 Height = 20 Caption = "H" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_I { Left = 136 Width = 17 Height = 20 Caption = "I" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_J { Left = 153 Width = 17 Height = 20 Caption = "J" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_K { Left = 170 Width = 17 Height = 20 Caption = "K" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_L { Left = 187 Width = 17 Height = 20 Caption = "L" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_M { Left = 204 Width = 17 Height = 20 Caption = "M" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_N { Left = 221 Width = 17 Height = 20 Caption = "N" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_O { Left = 238 Width = 17 Height = 20 Caption = "O" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_P { Left = 255 Width = 17 Height = 20 Caption = "P" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_Q { Left = 272 Width = 17 Height = 20 Caption = "Q" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_R { Left = 289 Width = 17 Height = 20 Caption = "R" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_S { Left = 306 Width = 17 Height = 20 Caption = "S" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_T { Left = 323 Width = 17 Height = 20 Caption = "T" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_U { Left = 340 Width = 17 Height = 20 Caption = "U" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_V { Left = 357 Width = 17 Height = 20 Caption = "V" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_W { Left = 374 Width = 17 Height = 20 Caption = "W" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_X { Left = 391 Width = 17 Height = 20 Caption = "X" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_Y { Left = 408 Width = 17 Height = 20 Caption = "Y" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_Z { Left = 425 Width = 17 Height = 20 Caption = "Z" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_At { Left = 442 Width = 17 Height = 20 Caption = "@" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_Prev { Left = 459 Width = 22 Height = 20 Caption = "<<" Hint = "Go to previous address" OnClick = MMPreviousClick }
+        TToolbarButton IdxBtn_Next { Left = 481 Width = 22 Height = 20 Caption = ">>" Hint = "Go to next address" OnClick = MMNextClick }
+        TToolbarButton IdxBtn_Expand { Left = 503 Width = 22 Height = 20 Caption = "+" Hint = "Fully expand tree" OnClick = MMExpandallClick }
+        TToolbarButton IdxBtn_Collapse { Left = 525 Width = 22 Height = 20 Caption = "-" Hint = "Fully collapse tree" OnClick = MMCollapseallClick }
+      }
+    }
     TMemo Memo_LV {
       Left = 3 Top = 274 Width = 503 Height = 53
       Align = alBottom

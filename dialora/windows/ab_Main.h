@@ -16,6 +16,8 @@
 
 #include "ExtListView.h"
 #include "FolderNotify.h"
+#include "ToolCtls.h"
+#include "ToolTlbr.h"
 #include "TreeEx_win.h"
 #include "ab_EntryDef.h"
 #include "ab_Info.h"
@@ -75,6 +77,10 @@ class TForm_Main : public classlib::TForm {
   classlib::TSplitter *Splitter_Main = nullptr, *Splitter_LV = nullptr;
   classlib::TMemo* Memo_LV = nullptr;
   TExtListView* LV = nullptr;
+  TDock *Dock_Main = nullptr, *Dock_Left = nullptr, *Dock_IDX = nullptr;
+  TToolbar *ToolBar_Main = nullptr, *ToolBar_IDX = nullptr;
+  TToolbarButton *TB_EntryEdit = nullptr, *TB_EntryDelete = nullptr;
+  classlib::TMenuItem *MMShowMaintoolbar = nullptr, *MMAlphabetindexbuttons = nullptr;
   // Made at start inside Panel_TV.
   TTreeEx* TV = nullptr;
   // Watches the open book's folder for another program's changes.
@@ -189,6 +195,14 @@ class TForm_Main : public classlib::TForm {
   void MMHideemptyfieldsClick(classlib::TObject* Sender);
   void MMIgnorefieldselectionClick(classlib::TObject* Sender);
   void MMExpandallClick(classlib::TObject* Sender);
+  void MMShowMaintoolbarClick(classlib::TObject* Sender);
+  void MMAlphabetindexbuttonsClick(classlib::TObject* Sender);
+  void ToolBar_MainVisibleChanged(classlib::TObject* Sender);
+  void ToolBar_IDXVisibleChanged(classlib::TObject* Sender);
+  void IdxBtn_0Click(classlib::TObject* Sender);
+  // A letter button is enabled only while its letter holds addresses, when
+  // the settings ask for grey buttons.
+  void UpdateIndexButtons();
   void MMCollapseallClick(classlib::TObject* Sender);
   // The commands that later work brings: each tells so instead of doing
   // nothing.

@@ -9,6 +9,7 @@
 #include <classlib/SysUtils.h>
 
 #include "ExtListView.h"
+#include "ToolTlbr.h"
 #include "ab_CategoryObj.h"
 #include "ab_Chest.h"
 #include "ab_Main.h"
@@ -25,6 +26,7 @@ class MainWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterExtListViewClasses();
+    RegisterToolbarClasses();
     InstallMessageDlgHandler();
     if (!Chest) (new TChest(nullptr))->FinishCreate();
   }
@@ -493,6 +495,34 @@ TEST_F(MainWindow, ALockedAddressIsNotDeleted) {
             "\"Lena Lock\"\r\rThis address is LOCKED and cannot be deleted.\r(Unlock the address first.)");
   EXPECT_EQ(form->Book->Count(), 1);
   EXPECT_FALSE(form->Book->IsModified);
+}
+
+// The index bar: letters without addresses are grey, a click on a letter
+// goes to its first address.
+TEST_F(MainWindow, IndexButtonsGoToTheirLetter) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  auto button = [&](const std::string& caption) -> TToolbarButton* {
+    for (int i = 0; i < form->ToolBar_IDX->ControlCount(); ++i)
+      if (auto* b = dynamic_cast<TToolbarButton*>(form->ToolBar_IDX->Controls(i)); b && b->GetCaption() == caption)
+        return b;
+    return nullptr;
+  };
+  ASSERT_NE(button("Q"), nullptr);
+  EXPECT_FALSE(button("Q")->GetEnabled());
+  EXPECT_TRUE(button("B")->GetEnabled());
+  EXPECT_TRUE(button("Z")->GetEnabled());  // bob's link stands there
+  EXPECT_TRUE(button("@")->GetEnabled());
+  TToolbarButton* b = button("B");
+  const POINT at{b->GetLeft() + b->GetWidth() / 2, b->GetTop() + b->GetHeight() / 2};
+  wintest::ClickAt(form->ToolBar_IDX->Handle(), at);
+  wintest::PumpUntil([&] { return form->TV->GetSelected() && form->TV->GetSelected()->Text() == "bob Brown"; });
+  ASSERT_NE(form->TV->GetSelected(), nullptr);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "bob Brown");
+  form->ABOptions.GrayIndexBtns = false;
+  form->UpdateIndexButtons();
+  EXPECT_TRUE(button("Q")->GetEnabled());
 }
 
 }  // namespace
