@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <classlib/Clipbrd.h>
 #include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
 
@@ -92,6 +93,14 @@ void TForm_Main::FormCreate(TObject*) {
     TV->SetOptions(TTreeOptions{toAutoScroll, toCheckSupport, toEvenHeight, toHotTrack, toInfoTip, toReadOnly,
                                 toRightClickSelect, toToolTips, toShowButtons, toShowLines, toShowRoot});
     TV->SetTabOrder(0);
+    for (TWinControl* panel : {static_cast<TWinControl*>(TV), static_cast<TWinControl*>(LV),
+                               static_cast<TWinControl*>(Memo_LV)}) {
+      panel->OnEnter = [this, panel](TObject*) {
+        FocusedPanel = panel;
+        if (panel == LV && !LV->GetSelected() && LV->Items()->Count() > 0) LV->SetSelected(LV->Items()->Item(0));
+      };
+      panel->OnExit = [this](TObject*) { FocusedPanel = nullptr; };
+    }
   } catch (const Exception& e) {
     Application->MessageBox("Fatal error - Cannot initialize treeview control: " + e.Message, "Dialora",
                             MB_OK | MB_ICONERROR);
@@ -665,34 +674,165 @@ void TForm_Main::ApplyTreeOptions() {
 // --- navigation ------------------------------------------------------------------
 
 void TForm_Main::MoveToAddress(bool forward) {
-  TTreeExNode* node = TV->GetSelected();
-  // With nothing selected the walk starts from the first node.
-  if (!node) node = TV->Items().GetFirstNode();
-  TTreeExNode* from = node;
-  while (node) {
-    node = forward ? node->GetNext() : node->GetPrev();
-    if (node && EntryOf(node)) break;
+  if (!CheckBookLoaded(false, true)) {
+    // Without addresses the keys move as the arrows do.
+    SendMessageA(TV->Handle(), WM_KEYDOWN, forward ? VK_DOWN : VK_UP, 0);
+  } else {
+    // With nothing selected the walk starts from the first node.
+    TTreeExNode* node = TV->GetSelected() ? TV->GetSelected() : TV->Items().GetFirstNode();
+    TTreeExNode* found = nullptr;
+    for (TTreeExNode* next = node; next && !found;) {
+      next = forward ? next->GetNext() : next->GetPrev();
+      if (next && EntryOf(next)) found = next;
+    }
+    if (found) TV->SetSelected(found);
   }
-  if (!node) node = EntryOf(from) ? from : nullptr;
-  if (node && node != TV->GetSelected()) TV->SetSelected(node);
   SelectionChanged();
 }
 
 void TForm_Main::MoveToFirstAddress() {
-  TTreeExNode* first = TV->Items().GetFirstNode();
-  if (!first) return;
-  TV->SetSelected(first);
+  SendMessageA(TV->Handle(), WM_KEYDOWN, VK_HOME, 0);
   MoveToAddress(true);
 }
 
 void TForm_Main::MoveToLastAddress() {
-  TTreeExNode* node = TV->Items().GetFirstNode();
-  TTreeExNode* last = nullptr;
-  for (; node; node = node->GetNext())
-    if (EntryOf(node)) last = node;
-  if (last) TV->SetSelected(last);
+  SendMessageA(TV->Handle(), WM_KEYDOWN, VK_END, 0);
   SelectionChanged();
 }
+
+void TForm_Main::EditShortcutLink() {
+  if (!CheckBookLoaded(true, true)) return;
+  TEntry* entry = SelectedEntry();
+  if (!entry) return;
+  const std::string display = entry->GetDisplayName(ABOptions.FirstNameFirst);
+  std::string name = entry->LinkName;
+  if (!InputQuery("Link to: " + display, "Link name:", name)) return;
+  std::string notice;
+  if (!name.empty() && name != display) {
+    RemoveEntryNodes(entry);
+    entry->SetLinkName(name);
+    AddEntryNode(entry);
+    for (TTreeExNode* node = TV->Items().GetFirstNode(); node; node = node->GetNext())
+      if (EntryOf(node) == entry && node->OverlayIndex() == 0) TV->SetSelected(node);
+    Book->SetModified(true);
+  } else if (name.empty() && !entry->LinkName.empty()) {
+    RemoveEntryNodes(entry);
+    entry->SetLinkName("");
+    if (TTreeExNode* own = AddEntryNode(entry)) TV->SetSelected(own);
+    Book->SetModified(true);
+    notice = "Existing link was deleted.";
+  } else {
+    Application->MessageBox("Link name was blank or identical with current entry text.\rLink was not added.",
+                            Application->GetTitle(), MB_OK);
+    return;
+  }
+  UpdateIndexButtons();
+  SelectionChanged();
+  UpdateStatusInfo(usState);
+  if (!notice.empty()) ShowNotice(notice);
+}
+
+void TForm_Main::JumpToLink() {
+  if (!CheckBookLoaded(true, true)) return;
+  TTreeExNode* from = TV->GetSelected();
+  TEntry* entry = EntryOf(from);
+  if (!entry) return;
+  if (entry->LinkName.empty()) {
+    Application->MessageBox("This entry does not have a link assigned.", Application->GetTitle(), MB_OK);
+    return;
+  }
+  const bool toLink = from->OverlayIndex() < 0;
+  for (TTreeExNode* node = TV->Items().GetFirstNode(); node; node = node->GetNext())
+    if (EntryOf(node) == entry && node != from && (node->OverlayIndex() >= 0) == toLink) {
+      TV->SetSelected(node);
+      break;
+    }
+  SelectionChanged();
+}
+
+namespace {
+
+// The whole address as it goes to the clipboard: lines end in a carriage
+// return alone, as other programs have always been given it.
+std::string AddressText(const TEntry& e) {
+  std::string out;
+  auto value = [&](const char* code) { return e.GetField(FieldIndexOfCode(code)); };
+  auto line = [&](const char* code) {
+    const std::string v = value(code);
+    if (!v.empty()) out += v + "\r";
+  };
+  auto named = [&](const char* code) {
+    const std::string v = value(code);
+    if (v.empty()) return;
+    std::string caption = FieldNames[FieldIndexOfCode(code)];
+    if (const std::size_t amp = caption.find('&'); amp != std::string::npos) caption.erase(amp, 1);
+    out += caption + ": " + v + "\r";
+  };
+  auto part = [&](std::string& to, const char* code, const char* after) {
+    const std::string v = value(code);
+    if (!v.empty()) to += v + after;
+  };
+  // The lines of one address block: streets, the city line (always there,
+  // empty or not), the country and the named numbers.
+  auto block = [&](std::initializer_list<const char*> lines, const char* city, const char* state, const char* zip,
+                   const char* country, std::initializer_list<const char*> numbers) {
+    for (const char* code : lines) line(code);
+    std::string where;
+    part(where, city, " ");
+    part(where, state, " ");
+    part(where, zip, "");
+    out += where + "\r";
+    line(country);
+    for (const char* code : numbers) named(code);
+  };
+  std::string name;
+  part(name, "TI", " ");
+  part(name, "NF", " ");
+  part(name, "NM", " ");
+  part(name, "NL", "");
+  if (!name.empty()) out += name + "\r";
+  block({"PO", "CO", "NI", "H1", "H2"}, "HC", "HS", "HZ", "HY", {"HP", "HF", "HE", "MO", "PA"});
+  block({"O1", "O2"}, "OC", "OS", "OZ", "OY", {"OP", "OF", "OE", "UR", "IC"});
+  if (e.HasBirthday) named("BI");
+  if (e.HasAnniversary) named("AN");
+  line("NO");
+  return out;
+}
+
+}  // namespace
+
+void TForm_Main::CopyToClipboard() {
+  const bool shift = IsShiftDown();
+  if (!CheckBookLoaded(true, true)) return;
+  TEntry* entry = SelectedEntry();
+  if (!entry) return;
+  if (FocusedPanel == TV) {
+    Clipboard()->SetAsText(AddressText(*entry));
+    ShowNotice("Copied ALL account information");
+  } else if (FocusedPanel == LV) {
+    std::string text;
+    for (int i = 0; i < LV->Items()->Count(); ++i) {
+      TListItem* row = LV->Items()->Item(i);
+      if (!row->GetSelected() || row->SubItems()->Count() == 0) continue;
+      if (shift) text += row->GetCaption() + ": ";
+      text += (*row->SubItems())[0] + "\r";
+    }
+    Clipboard()->SetAsText(text);
+    ShowNotice("Copied selected field(s)");
+  } else if (FocusedPanel == Memo_LV) {
+    if (Memo_LV->GetSelLength() > 0)
+      Memo_LV->CopyToClipboard();
+    else
+      Clipboard()->SetAsText(Memo_LV->GetText());
+    ShowNotice("Copy: done");
+  } else {
+    ShowNotice("Nothing to copy!");
+  }
+}
+
+void TForm_Main::MMShortcutlinkClick(TObject*) { EditShortcutLink(); }
+void TForm_Main::MMJumptoLinkClick(TObject*) { JumpToLink(); }
+void TForm_Main::MMCopyClick(TObject*) { CopyToClipboard(); }
 
 // --- the book guard and the save question --------------------------------------------
 
@@ -1074,16 +1214,29 @@ void TForm_Main::MMNextClick(TObject*) { MoveToAddress(true); }
 void TForm_Main::MMLastClick(TObject*) { MoveToLastAddress(); }
 void TForm_Main::MMFocusCategoryselectorClick(TObject* Sender) {
   auto* item = dynamic_cast<TMenuItem*>(Sender);
-  const std::string caption = item ? item->GetCaption() : "";
-  TWinControl* target = caption == "&Address Tree"  ? static_cast<TWinControl*>(TV)
-                        : caption == "&List Panel"  ? static_cast<TWinControl*>(LV)
-                        : caption == "&Memo Panel" ? static_cast<TWinControl*>(Memo_LV)
-                                                    : nullptr;
-  if (target && target->CanFocus())
-    target->SetFocus();
-  else
-    NotAvailableClick(Sender);
+  switch (item ? item->Tag : 0) {
+    case 1:
+      if (TV->CanFocus()) TV->SetFocus();
+      if (TTreeExNode* node = TV->GetSelected()) node->MakeVisible();
+      break;
+    case 2:
+      ABOptions.TabbedView = false;
+      if (LV->CanFocus()) LV->SetFocus();
+      if (TListItem* row = LV->GetSelected()) row->MakeVisible(false);
+      break;
+    case 3:
+      ABOptions.TabbedView = false;
+      if (Memo_LV->CanFocus()) Memo_LV->SetFocus();
+      break;
+    case 4:
+    case 5:
+      // The tabbed view and the category selector come with a later slice.
+      NotAvailableClick(Sender);
+      break;
+    default: ShowNotice("Command not assigned."); break;
+  }
 }
+
 void TForm_Main::MMHideemptyfieldsClick(TObject*) {
   ABOptions.HideBlankFields = !ABOptions.HideBlankFields;
   MMHideemptyfields->SetChecked(ABOptions.HideBlankFields);
@@ -1144,9 +1297,41 @@ void TForm_Main::NotAvailableClick(TObject* Sender) {
 }
 
 void TForm_Main::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
-  // Ctrl+Alt+letter goes to that letter of the tree.
-  if (Shift == TShiftState{ssCtrl, ssAlt} && Key >= 'A' && Key <= 'Z') {
+  const TShiftState none;
+  if ((Key == VK_ADD || Key == VK_SUBTRACT) && Shift == TShiftState{ssShift}) {
+    TV->Items().BeginUpdate();
+    if (Key == VK_ADD)
+      TV->FullExpand();
+    else
+      TV->FullCollapse();
+    if (TTreeExNode* node = TV->GetSelected()) node->MakeVisible();
+    TV->Items().EndUpdate();
+    Key = 0;
+  } else if ((Key == VK_MULTIPLY || Key == VK_BACK) && Shift == none) {
+    if (TV->CanFocus()) TV->SetFocus();
+    if (TTreeExNode* node = TV->GetSelected()) node->MakeVisible();
+    Key = 0;
+  } else if (Key == VK_ESCAPE && Shift == none) {
+    switch (ABOptions.EscapeAction) {
+      case 0: Application->Minimize(); break;
+      case 1: Close(); break;
+      case 2:
+        // Without the category selector the focus goes between the tree and
+        // the field list.
+        if (GetActiveControl() == TV) {
+          if (LV->CanFocus()) LV->SetFocus();
+        } else if (TV->CanFocus()) {
+          TV->SetFocus();
+        }
+        break;
+      default: break;
+    }
+    Key = 0;
+  } else if (Key >= '1' && Key <= '9' && Shift == TShiftState{ssAlt}) {
+    Key = 0;  // the tabbed view's pages; swallowed in either view
+  } else if (Key >= 'A' && Key <= 'Z' && Shift == TShiftState{ssCtrl, ssAlt}) {
     GoToLetter(char(Key));
+    if (TTreeExNode* node = TV->GetSelected()) node->MakeVisible();
     Key = 0;
   }
 }
@@ -1246,6 +1431,9 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("ToolBar_MainVisibleChanged", &TForm_Main::ToolBar_MainVisibleChanged);
   c.Method("ToolBar_IDXVisibleChanged", &TForm_Main::ToolBar_IDXVisibleChanged);
   c.Method("IdxBtn_0Click", &TForm_Main::IdxBtn_0Click);
+  c.Method("MMShortcutlinkClick", &TForm_Main::MMShortcutlinkClick);
+  c.Method("MMJumptoLinkClick", &TForm_Main::MMJumptoLinkClick);
+  c.Method("MMCopyClick", &TForm_Main::MMCopyClick);
   c.Method("FormCreate", &TForm_Main::FormCreate);
   c.Method("FormActivate", &TForm_Main::FormActivate);
   c.Method("FormCloseQuery", &TForm_Main::FormCloseQuery);

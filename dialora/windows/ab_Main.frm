@@ -47,7 +47,7 @@ TForm_Main Form_Main {
         TMenuItem MMInvertTags { Caption = "&Invert tags" OnClick = NotAvailableClick }
       }
       TMenuItem MMSepA2 { Caption = "-" }
-      TMenuItem MMShortcutlink { Caption = "Add &Shortcut Link..." ShortCut = 16457 OnClick = NotAvailableClick }
+      TMenuItem MMShortcutlink { Caption = "Add &Shortcut Link..." ShortCut = 16457 OnClick = MMShortcutlinkClick }
       TMenuItem MMQuickList { Caption = "&Quick List"
         TMenuItem MMAddToQD { Caption = "&Add to QuickDial list" OnClick = NotAvailableClick }
         TMenuItem MMAddToQE { Caption = "Add to Quick&Email List" OnClick = NotAvailableClick }
@@ -64,19 +64,19 @@ TForm_Main Form_Main {
       TMenuItem MMNext { Caption = "Go to &Next Address" ShortCut = 221 OnClick = MMNextClick }
       TMenuItem MMLast { Caption = "Go to &Last Address" ShortCut = 16418 OnClick = MMLastClick }
       TMenuItem MMSwitchto { Caption = "&Switch to"
-        TMenuItem MMFocusTree { Caption = "&Address Tree" ShortCut = 16433 OnClick = MMFocusCategoryselectorClick }
-        TMenuItem MMFocusList { Caption = "&List Panel" ShortCut = 16434 OnClick = MMFocusCategoryselectorClick }
-        TMenuItem MMFocusMemo { Caption = "&Memo Panel" ShortCut = 16435 OnClick = MMFocusCategoryselectorClick }
-        TMenuItem MMFocusTabs { Caption = "&Tabbed Panel" ShortCut = 16436 OnClick = MMFocusCategoryselectorClick }
-        TMenuItem MMFocusCategory { Caption = "&Category Selector" ShortCut = 16437 OnClick = MMFocusCategoryselectorClick }
+        TMenuItem MMFocusTree { Tag = 1 Caption = "&Address Tree" ShortCut = 16433 OnClick = MMFocusCategoryselectorClick }
+        TMenuItem MMFocusList { Tag = 2 Caption = "&List Panel" ShortCut = 16434 OnClick = MMFocusCategoryselectorClick }
+        TMenuItem MMFocusMemo { Tag = 3 Caption = "&Memo Panel" ShortCut = 16435 OnClick = MMFocusCategoryselectorClick }
+        TMenuItem MMFocusTabs { Tag = 4 Caption = "&Tabbed Panel" ShortCut = 16436 OnClick = MMFocusCategoryselectorClick }
+        TMenuItem MMFocusCategory { Tag = 5 Caption = "&Category Selector" ShortCut = 16437 OnClick = MMFocusCategoryselectorClick }
       }
-      TMenuItem MMJumptoLink { Caption = "&Jump to Link" ShortCut = 16458 OnClick = NotAvailableClick }
+      TMenuItem MMJumptoLink { Caption = "&Jump to Link" ShortCut = 16458 OnClick = MMJumptoLinkClick }
     }
     TMenuItem MMAction { Caption = "A&ction"
       TMenuItem MMSelect { Caption = "&Select..." ShortCut = 120 OnClick = NotAvailableClick }
       TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = NotAvailableClick }
       TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = NotAvailableClick }
-      TMenuItem MMCopy { Caption = "&Copy" ShortCut = 8237 OnClick = NotAvailableClick }
+      TMenuItem MMCopy { Caption = "&Copy" ShortCut = 8237 OnClick = MMCopyClick }
       TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 OnClick = NotAvailableClick }
     }
     TMenuItem MMView { Caption = "&View"
@@ -112,7 +112,7 @@ TForm_Main Form_Main {
   }
   TPopupMenu PopupMenu_TV {
     TMenuItem TMDial { Caption = "&Dial..." OnClick = NotAvailableClick }
-    TMenuItem TMCopy { Caption = "&Copy" OnClick = NotAvailableClick }
+    TMenuItem TMCopy { Caption = "&Copy" OnClick = MMCopyClick }
     TMenuItem TMSep1 { Caption = "-" }
     TMenuItem TMAddAddress { Caption = "&Add Address" OnClick = MMAddentryClick }
     TMenuItem TMEditAddress { Caption = "&Edit Address" OnClick = MMEditEntryClick }
@@ -129,7 +129,7 @@ TForm_Main Form_Main {
   TPopupMenu PopupMenu_LV {
     TMenuItem LMDial { Caption = "&Dial..." OnClick = NotAvailableClick }
     TMenuItem LMActivate { Caption = "Acti&vate" OnClick = NotAvailableClick }
-    TMenuItem LMCopy { Caption = "&Copy" OnClick = NotAvailableClick }
+    TMenuItem LMCopy { Caption = "&Copy" OnClick = MMCopyClick }
     TMenuItem LMSep1 { Caption = "-" }
     TMenuItem LMAddAddress { Caption = "&Add Address" OnClick = MMAddentryClick }
     TMenuItem LMEditAddress { Caption = "&Edit Address" OnClick = MMEditEntryClick }
@@ -162,7 +162,7 @@ TForm_Main Form_Main {
       TToolbarButton TB_Options { Left = 573 Width = 57 Height = 22 Caption = "Options" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = NotAvailableClick }
       TToolbarButton TB_Exit { Left = 630 Width = 36 Height = 22 Caption = "Exit" Hint = "Exits the program" OnClick = MMExitClick }
       TToolbarSep TB_Sep5 { Left = 666 }
-      TToolbarButton TB_Copy { Left = 672 Width = 36 Height = 22 Caption = "Copy" Hint = "Copy account info to clipboard" OnClick = NotAvailableClick }
+      TToolbarButton TB_Copy { Left = 672 Width = 36 Height = 22 Caption = "Copy" Hint = "Copy account info to clipboard" OnClick = MMCopyClick }
     }
   }
   TDock Dock_Left { Position = dpLeft }

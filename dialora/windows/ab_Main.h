@@ -157,6 +157,15 @@ class TForm_Main : public classlib::TForm {
   void MoveToAddress(bool forward);
   void MoveToFirstAddress();
   void MoveToLastAddress();
+  // The panel that last took the focus: the tree, the field list, the memo,
+  // or none.
+  classlib::TWinControl* FocusedPanel = nullptr;
+  void EditShortcutLink();
+  void JumpToLink();
+  void CopyToClipboard();
+  void MMShortcutlinkClick(classlib::TObject* Sender);
+  void MMJumptoLinkClick(classlib::TObject* Sender);
+  void MMCopyClick(classlib::TObject* Sender);
 
   // --- file and address commands
   bool CheckBookLoaded(bool showMessages, bool addressesNeeded);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include <classlib/Clipbrd.h>
 #include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
 
@@ -523,6 +524,113 @@ TEST_F(MainWindow, IndexButtonsGoToTheirLetter) {
   form->ABOptions.GrayIndexBtns = false;
   form->UpdateIndexButtons();
   EXPECT_TRUE(button("Q")->GetEnabled());
+}
+
+// The whole address goes to the clipboard line by line, each line ending in
+// a carriage return alone.
+TEST_F(MainWindow, CopyPutsTheWholeAddressOnTheClipboard) {
+  TEntryList list;
+  auto* doctor = new TEntry;
+  doctor->Text[fiTitle] = "Dr.";
+  doctor->Text[fiFirstName] = "Ann";
+  doctor->Text[fiHomePhone] = "555-1";
+  doctor->Text[fiHomeCity] = "Bonn";
+  doctor->Text[fiHomeZip] = "53111";
+  doctor->Text[fiNote] = "friend";
+  list.AddEntry(doctor);
+  auto* firm = new TEntry;
+  firm->Text[FieldIndexOfCode("CO")] = "Acme";
+  firm->DisplayBy = 2;
+  list.AddEntry(firm);
+  list.EntryTally = 2;
+  ASSERT_EQ(list.SaveToFile(book), 0);
+  args = {book};
+  Make();
+  struct Case {
+    const char* node;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Ann", "Dr. Ann \rBonn 53111\r" + FieldNames[fiHomePhone] + ": 555-1\r\rfriend\r"},
+      {"Acme", "Acme\r\r\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.node);
+    TTreeExNode* node = NodeWithText(c.node);
+    ASSERT_NE(node, nullptr);
+    form->TV->SetSelected(node);
+    form->TV->SetFocus();
+    wintest::PumpPending();
+    ASSERT_EQ(form->FocusedPanel, form->TV);
+    form->CopyToClipboard();
+    EXPECT_EQ(Clipboard()->GetAsText(), c.text);
+    EXPECT_EQ(Panel(4), "Copied ALL account information");
+  }
+  // From the field list, the selected rows; with nothing focused, nothing.
+  form->LV->SetFocus();
+  wintest::PumpPending();
+  ASSERT_EQ(form->FocusedPanel, form->LV);
+  form->CopyToClipboard();
+  EXPECT_EQ(Clipboard()->GetAsText(), "Acme\r");
+  EXPECT_EQ(Panel(4), "Copied selected field(s)");
+  form->FocusedPanel = nullptr;
+  form->CopyToClipboard();
+  EXPECT_EQ(Panel(4), "Nothing to copy!");
+}
+
+TEST_F(MainWindow, LinksAreSetJumpedAndCleared) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  // A link equal to the name itself is refused.
+  script.Answer(mrOk, "Ann Archer").Answer(mrOk);
+  form->EditShortcutLink();
+  ASSERT_EQ(script.Requests.size(), 2u);
+  EXPECT_EQ(script.Requests[0].Caption, "Link to: Ann Archer");
+  EXPECT_EQ(script.Requests[1].Text, "Link name was blank or identical with current entry text.\rLink was not added.");
+  EXPECT_FALSE(form->Book->IsModified);
+
+  script.Answer(mrOk, "Queen");
+  form->EditShortcutLink();
+  TTreeExNode* link = NodeWithText("Queen >");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(form->TV->GetSelected(), link);
+  EXPECT_TRUE(form->Book->IsModified);
+  form->JumpToLink();
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "Ann Archer");
+  form->JumpToLink();
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "Queen >");
+
+  script.Then([](const TPromptRequest&) {
+    TPromptAnswer emptied;  // the user clears the box
+    emptied.Result = mrOk;
+    return emptied;
+  });
+  form->EditShortcutLink();
+  EXPECT_EQ(NodeWithText("Queen >"), nullptr);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "Ann Archer");
+  EXPECT_EQ(Panel(4), "Existing link was deleted.");
+  script.Answer(mrOk);
+  form->JumpToLink();
+  EXPECT_EQ(script.Requests.back().Text, "This entry does not have a link assigned.");
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(MainWindow, NextAndPreviousStopAtTheEnds) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  form->MoveToFirstAddress();
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "__no data!__");
+  form->MoveToAddress(false);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "__no data!__");
+  for (int i = 0; i < 5; ++i) form->MoveToAddress(true);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "Zeta >");
+  // Ctrl+Alt and a letter go to that letter.
+  form->TV->SetFocus();
+  wintest::PressKey(form->TV->Handle(), 'B', wintest::kControl | wintest::kAlt);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "bob Brown");
 }
 
 }  // namespace
