@@ -150,6 +150,15 @@ void TForm_Main::FormCreate(TObject*) {
                mtInformation, {mbOK});
   }
   DebugMode = Flags.Debug || ABOptions.Debug;
+  PositionsInIni = Flags.NoReg || DebugMode || ABOptions.NoRegistry;
+  MRU = new TMRUFileList(this);
+  MRU->SetSubmenuName("Recent Files");
+  MRU->UseRegistry = !PositionsInIni;
+  MRU->SetAutoSaveName(PositionsInIni ? ChangeFileExt(IniFileName, ".mru") : "\\Software\\Varnholt\\Dialora");
+  MRU->SetAutoSaveKey("MRU");
+  MRU->SetFileMenu(MMSepMRU);
+  MRU->OnMRUItemClick = [this](TObject* sender, const std::string& name) { MRUMRUItemClick(sender, name); };
+  MRU->LoadFromStorage();
 
   if (Flags.SaveIcn) ExportCategoryImages("");
   if (Flags.NoIcn || !LoadCategoryImages(IconFileName)) LoadStockCategoryImages(Chest->IMG_Categories);
@@ -439,6 +448,18 @@ void TForm_Main::ApplyOptions() {
   Memo_LV->Font()->SetColor(Chrome_Memo.FontColor);
   Memo_LV->SetColor(Chrome_Memo.BGColor);
   Memo_LV->SetWordWrap(Chrome_Memo.FontWrap);
+  if (ABOptions.MRUUse) {
+    MRU->SetMaximum(std::uint8_t(std::clamp(ABOptions.MRUCount, 0, 255)));
+    MRU->SetUseSubmenu(ABOptions.MRUSubmenu);
+    MRU->SetMRUDisplay(ABOptions.MRUFullPath ? mdFullPath : mdFileNameExt);
+  } else {
+    MRU->SetMaximum(0);
+    MRU->ClearAllItems();
+  }
+}
+
+void TForm_Main::MRUMRUItemClick(TObject*, const std::string& FileName) {
+  if (!Busy) OpenAddressBook(FileName);
 }
 
 // --- display -----------------------------------------------------------------------
@@ -986,6 +1007,7 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
   TV->Items().BeginUpdate();
   if (result == 0) {
     ABOptions.LastFile = name;
+    if (ABOptions.MRUUse) MRU->AddItem(name);
     if (ABOptions.AutoExpand) TV->FullExpand();
   }
   FileState = GetFileState(Book->FileName);
@@ -1075,9 +1097,10 @@ int TForm_Main::SaveAddressBook(const std::string& fileName) {
   UpdateStatusInfo(usSaved | usState);
   Busy = false;
   if (reached) {
-    if (result == 0)
+    if (result == 0) {
       ABOptions.LastFile = name;
-    else
+      if (ABOptions.MRUUse) MRU->AddItem(name);
+    } else
       MessageDlg("There was an error saving address book file. Error code: " + IntToStr(result), mtWarning, {mbOK});
   }
   return result;
@@ -1417,6 +1440,7 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Field("Splitter_LV", &TForm_Main::Splitter_LV);
   c.Field("Memo_LV", &TForm_Main::Memo_LV);
   c.Field("LV", &TForm_Main::LV);
+  c.Field("MMSepMRU", &TForm_Main::MMSepMRU);
   c.Field("Dock_Main", &TForm_Main::Dock_Main);
   c.Field("Dock_Left", &TForm_Main::Dock_Left);
   c.Field("Dock_IDX", &TForm_Main::Dock_IDX);

@@ -16,6 +16,7 @@
 
 #include "ExtListView.h"
 #include "FolderNotify.h"
+#include "MRUFList.h"
 #include "ToolCtls.h"
 #include "ToolTlbr.h"
 #include "TreeEx_win.h"
@@ -83,6 +84,13 @@ class TForm_Main : public classlib::TForm {
   classlib::TMenuItem *MMShowMaintoolbar = nullptr, *MMAlphabetindexbuttons = nullptr;
   // Made at start inside Panel_TV.
   TTreeEx* TV = nullptr;
+  classlib::TMenuItem* MMSepMRU = nullptr;
+  // The recent books, in the File menu before the separator after Close.
+  TMRUFileList* MRU = nullptr;
+  // Window, tool-bar and recent-file positions go to the ".mru" file rather
+  // than the registry.
+  bool PositionsInIni = false;
+  void MRUMRUItemClick(classlib::TObject* Sender, const std::string& FileName);
   // Watches the open book's folder for another program's changes.
   TFolderMonitor* FolderMon = nullptr;
 

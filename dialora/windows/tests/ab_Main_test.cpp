@@ -633,5 +633,32 @@ TEST_F(MainWindow, NextAndPreviousStopAtTheEnds) {
   EXPECT_EQ(form->TV->GetSelected()->Text(), "bob Brown");
 }
 
+// An opened book joins the recent files in the File menu (kept in the ".mru"
+// file here), and choosing it there opens it again.
+TEST_F(MainWindow, RecentFilesReopenABook) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nNoRegistry=1\r\n");
+  args = {book};
+  Make();
+  ASSERT_EQ(form->MRU->Items().Count(), 1);
+  EXPECT_EQ(AnsiLowerCase(form->MRU->Items()[0]), AnsiLowerCase(book));
+  script.Answer(mrNo);  // no save of the new book now
+  form->NewAddressBook();
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - (untitled)");
+  TMenuItem* file = form->MMSepMRU->Parent();
+  TMenuItem* recent = nullptr;
+  for (int i = 0; i < file->Count(); ++i)
+    if (file->Items(i)->GetCaption() == "Recent Files") recent = file->Items(i);
+  ASSERT_NE(recent, nullptr);
+  auto* first = dynamic_cast<TMRUMenuItem*>(recent->Items(0));
+  ASSERT_NE(first, nullptr);
+  first->Click();
+  EXPECT_TRUE(wintest::PumpUntil([&] { return form->GetCaption() == "Dialora 1.2 - book.dlr"; }));
+  delete form;
+  form = nullptr;
+  TIniFile mru(folder + "dialora.mru");
+  EXPECT_EQ(AnsiLowerCase(mru.ReadString("MRU", "F0", "")), AnsiLowerCase(book));
+}
+
 }  // namespace
 }  // namespace dialora
