@@ -67,10 +67,11 @@ void TForm_Main::FormCreate(TObject*) {
   FolderMon = new TFolderMonitor(this);
   FolderMon->SetMonitorSubtree(false);
   FolderMon->SetActive(false);
-  HandOverHandler = nullptr;
+  HandOverHandler = [this] { OtherInstanceActivated(); };
   Flags = {};
   SetCaption("Dialora 1.2");
   Application->SetTitle(GetCaption());
+  Application->OnException = [this](TObject* sender, Exception& e) { AppException(sender, e); };
 
   const std::string programPath = MainProgramPath();
   ProgramFolder = ExtractFilePath(programPath);
@@ -312,8 +313,9 @@ void TForm_Main::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm_Main::FormDestroy(TObject*) {
-  // A hand-over that comes after this window must not reach it.
+  // A hand-over or an error that comes after this window must not reach it.
   HandOverHandler = nullptr;
+  Application->OnException = nullptr;
   if (HotKeyRegistered) UnregisterHotKey(Handle(), 1);
   HotKeyRegistered = false;
   Application->OnDeactivate = nullptr;
@@ -325,6 +327,52 @@ void TForm_Main::FormDestroy(TObject*) {
   delete Book;
   Book = nullptr;
   DefaultEntries.reset();
+}
+
+// --- hand-over and errors --------------------------------------------------------
+
+void TForm_Main::OtherInstanceActivated() {
+  if (Application->IsMinimized()) Application->Restore();
+  Application->BringToFront();
+  OpenFromCommandLine(HandOverText);
+}
+
+void TForm_Main::OpenFromCommandLine(const std::string& text) {
+  std::string rest = AnsiLowerCase(text);
+  const std::size_t exe = rest.find(".exe");
+  if (exe == std::string::npos) return;
+  rest.erase(0, exe + 4);
+  while (!rest.empty() && rest[0] == '"') rest.erase(0, 1);
+  while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+  std::string name;
+  while (!rest.empty() && name.empty()) {
+    std::string token;
+    if (rest[0] == '"') {
+      const std::size_t close = rest.find('"', 1);
+      token = rest.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+      rest = close == std::string::npos ? "" : rest.substr(close + 1);
+    } else {
+      const std::size_t blank = rest.find(' ');
+      token = rest.substr(0, blank);
+      rest = blank == std::string::npos ? "" : rest.substr(blank + 1);
+    }
+    if (!token.empty() && token[0] != '-' && token[0] != '/') name = token;
+  }
+  if (name.empty()) return;
+  if (CheckBookLoaded(false, false) && SameText(name, Book->FileName)) {
+    if (MessageDlg("Revert to last saved version of\r" + Book->FileName + "?", mtConfirmation, mbYesNo) != mrYes)
+      return;
+    Book->IsModified = false;
+  }
+  OpenAddressBook(name);
+}
+
+void TForm_Main::AppException(TObject*, Exception& E) {
+  if (MessageDlg("Unexpected error: " + E.Message +
+                     "\r\rYou can continue using the program, or close it now. Please report the problem to the "
+                     "author.\r\rTerminate application?",
+                 mtError, mbYesNo) == mrYes)
+    Application->Terminate();
 }
 
 // --- settings file ----------------------------------------------------------------

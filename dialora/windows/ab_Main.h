@@ -141,6 +141,13 @@ class TForm_Main : public classlib::TForm {
   void RestoreTabOrder();
   void SaveTabOrder();
 
+  // --- hand-over from a later copy and errors
+  void OtherInstanceActivated();
+  // Opens the book a later copy's command line names (the whole line, its
+  // program first).
+  void OpenFromCommandLine(const std::string& text);
+  void AppException(classlib::TObject* Sender, classlib::Exception& E);
+
   // --- settings file
   void LoadOptions();
   void SaveOptions();

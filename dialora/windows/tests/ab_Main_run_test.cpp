@@ -130,5 +130,20 @@ TEST_F(DialoraRun, NoSaveSwitchLeavesTheSettingsFileAsItWas) {
   EXPECT_EQ(wintest::ReadWholeFile(ini), settings);
 }
 
+// A second start hands its book to the copy that runs and ends at once.
+TEST_F(DialoraRun, ASecondStartOpensItsBookInTheFirstCopy) {
+  WriteBook();
+  const std::string other = folder + "copy.dlr";
+  ASSERT_TRUE(CopyFileA(book.c_str(), other.c_str(), FALSE));
+  ASSERT_NE(Start({book}, "Dialora 1.2 - book.dlr"), nullptr);
+  Probe(30);
+  wintest::ProgramUnderTest second;
+  ASSERT_TRUE(second.Start(exe, {other}, folder));
+  EXPECT_TRUE(second.WaitForExit(20s));
+  EXPECT_EQ(second.ExitCode(), 0u);
+  EXPECT_NE(program.WaitForWindow("", "Dialora 1.2 - copy.dlr"), nullptr);
+  ASSERT_TRUE(program.Close());
+}
+
 }  // namespace
 }  // namespace dialora

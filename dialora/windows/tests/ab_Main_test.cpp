@@ -13,6 +13,7 @@
 #include "ToolTlbr.h"
 #include "ab_CategoryObj.h"
 #include "ab_Chest.h"
+#include "InstanceManager.h"
 #include "ab_Main.h"
 #include "gen_misc.h"
 #include "wintest.h"
@@ -658,6 +659,49 @@ TEST_F(MainWindow, RecentFilesReopenABook) {
   form = nullptr;
   TIniFile mru(folder + "dialora.mru");
   EXPECT_EQ(AnsiLowerCase(mru.ReadString("MRU", "F0", "")), AnsiLowerCase(book));
+}
+
+// A later copy's command line: its program is skipped, then switches, and
+// the first other word is the book; the open book itself is only reverted
+// on Yes.
+TEST_F(MainWindow, ACommandLineHandedOverOpensItsBook) {
+  WriteBook(book);
+  const std::string other = folder + "other book.dlr";
+  WriteBook(other);
+  Make();
+  form->OpenFromCommandLine("\"C:\\Program Files\\Dialora\\DIALORA.EXE\" -min \"" + other + "\"");
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - other book.dlr");
+  form->OpenFromCommandLine("dialora.exe /nso " + book);
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
+  form->OpenFromCommandLine("notes.txt " + other);  // no program: nothing
+  form->OpenFromCommandLine("dialora.exe -min");
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
+  EXPECT_TRUE(script.Requests.empty());
+
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->DeleteEntry(false);
+  script.Answer(mrNo);
+  form->OpenFromCommandLine("dialora.exe " + book);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Revert to last saved version of\r" + AnsiLowerCase(book) + "?");
+  EXPECT_EQ(form->Book->Count(), 2);
+  script.Answer(mrYes);
+  form->OpenFromCommandLine("dialora.exe " + book);
+  EXPECT_EQ(form->Book->Count(), 3);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+// The hand-over window passes a later copy's line on to the main window.
+TEST_F(MainWindow, TheHandOverReachesTheMainWindow) {
+  WriteBook(book);
+  Make();
+  ASSERT_TRUE(HandOverHandler);
+  HandOverText = "dialora.exe " + book;
+  HandOverHandler();
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
+  delete form;
+  form = nullptr;
+  EXPECT_FALSE(HandOverHandler);
 }
 
 }  // namespace
