@@ -72,6 +72,11 @@ void TForm_Main::FormCreate(TObject*) {
   SetCaption("Dialora 1.2");
   Application->SetTitle(GetCaption());
   Application->OnException = [this](TObject* sender, Exception& e) { AppException(sender, e); };
+  // The hints of menus and buttons show in the last panel, their short part.
+  Application->OnHint = [this](TObject*) {
+    const std::string& hint = Application->Hint;
+    SetPanel(4, hint.substr(0, hint.find('|')));
+  };
 
   const std::string programPath = MainProgramPath();
   ProgramFolder = ExtractFilePath(programPath);
@@ -186,6 +191,32 @@ void TForm_Main::FormCreate(TObject*) {
     OpenAddressBook(book);
   else
     NewAddressBook();
+  CheckFileAssociation();
+}
+
+void TForm_Main::CheckFileAssociation() {
+  auto sameForm = [](const std::string& path) { return AnsiLowerCase(ExpandFileName(GetShortName(path))); };
+  const std::string current = GetFileAssociation(".dlr", true);
+  if (ABOptions.AutoRegisterFileType && sameForm(current) != sameForm(MainProgramPath())) NeedsRegistration = true;
+  if (Flags.Reg) NeedsRegistration = true;
+  if (!NeedsRegistration) return;
+  if (ABOptions.AutoRegisterPrompt &&
+      MessageDlg("Register Dialora data file type?\r\rCurrent association is: \r" + CleanFileName(current),
+                 mtConfirmation, mbYesNo) != mrYes)
+    return;
+  if (RegisterFileType() && ABOptions.AutoRegisterPrompt)
+    MessageDlg("Dialora data file type association created:" + GetFileAssociation(".dlr", false), mtInformation,
+               {mbOK});
+}
+
+bool TForm_Main::RegisterFileType() {
+  if (SetFileAssociation(".dlr", CleanFileName(MainProgramPath()), "", 0)) {
+    NeedsRegistration = false;
+    return true;
+  }
+  // Writing the classes root needs rights a user may not have.
+  MessageDlg("The Dialora data file type could not be registered.", mtWarning, {mbOK});
+  return false;
 }
 
 void TForm_Main::ParseCommandLine(const std::vector<std::string>& args) {
@@ -316,6 +347,7 @@ void TForm_Main::FormDestroy(TObject*) {
   // A hand-over or an error that comes after this window must not reach it.
   HandOverHandler = nullptr;
   Application->OnException = nullptr;
+  Application->OnHint = nullptr;
   if (HotKeyRegistered) UnregisterHotKey(Handle(), 1);
   HotKeyRegistered = false;
   Application->OnDeactivate = nullptr;

@@ -147,6 +147,10 @@ class TForm_Main : public classlib::TForm {
   // program first).
   void OpenFromCommandLine(const std::string& text);
   void AppException(classlib::TObject* Sender, classlib::Exception& E);
+  // Makes ".dlr" open with this program; false (and told) when the
+  // registry could not be written.
+  bool RegisterFileType();
+  void CheckFileAssociation();
 
   // --- settings file
   void LoadOptions();

@@ -7,6 +7,7 @@
 
 #include <classlib/Clipbrd.h>
 #include <classlib/IniFiles.h>
+#include <classlib/Registry.h>
 #include <classlib/SysUtils.h>
 
 #include "ExtListView.h"
@@ -702,6 +703,30 @@ TEST_F(MainWindow, TheHandOverReachesTheMainWindow) {
   delete form;
   form = nullptr;
   EXPECT_FALSE(HandOverHandler);
+}
+
+// The book file type is made to open with the program, its path quoted;
+// with the question on, No leaves the registry alone.
+TEST_F(MainWindow, TheBookFileTypeOpensWithTheProgram) {
+  WriteSettings("[ABOptions]\r\nAutoRegisterPrompt=1\r\n");
+  TStringList program;  // the paths compared are those of existing files
+  program.Add("MZ");
+  program.SaveToFile(folder + "dialora.exe");
+  script.Answer(mrNo);
+  Make();
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text.rfind("Register Dialora data file type?\r\rCurrent association is: \r", 0), 0u);
+  EXPECT_TRUE(form->NeedsRegistration);
+  delete form;
+  form = nullptr;
+  WriteSettings("[ABOptions]\r\nAutoRegisterPrompt=0\r\n");
+  Make();
+  EXPECT_FALSE(form->NeedsRegistration);
+  TRegistry reg;
+  reg.SetRootKey(HKEY_CLASSES_ROOT);
+  ASSERT_TRUE(reg.OpenKeyReadOnly("\\.dlr\\shell\\open\\command"));
+  EXPECT_EQ(reg.ReadString(""), "\"" + AnsiLowerCase(folder) + "dialora.exe\" \"%1\"");
+  EXPECT_EQ(script.Requests.size(), 1u);
 }
 
 }  // namespace
