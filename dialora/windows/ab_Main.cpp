@@ -150,6 +150,7 @@ void TForm_Main::FormCreate(TObject*) {
   try {
     LoadOptions();
     CheckUpgrade();
+    LoadLanguageFile();
   } catch (const Exception& e) {
     MessageDlg("There was a non-fatal error while loading program options or language file: " + e.Message +
                    "\rThe application will now continue.",
@@ -341,6 +342,10 @@ void TForm_Main::FormCloseQuery(TObject*, bool& CanClose) {
 void TForm_Main::FormClose(TObject*, TCloseAction&) {
   if (HotKeyRegistered) UnregisterHotKey(Handle(), 1);
   HotKeyRegistered = false;
+  if (WriteDefaultLanguage) {
+    InitFieldTables();
+    SaveDefaultLanguageFile();
+  }
 }
 
 void TForm_Main::FormDestroy(TObject*) {
@@ -501,6 +506,66 @@ void TForm_Main::SaveOptions() {
   WriteChrome(ini, "Chrome_Memo", Chrome_Memo);
   WriteChrome(ini, "Chrome_Tabs", Chrome_Tabs);
   WriteFindOptions(ini, FindOptions);
+}
+
+namespace {
+
+// The labels a language file may translate, each with its key there: the
+// factory text without its accelerator.
+std::vector<std::pair<std::string*, std::string>> LanguageLabels() {
+  auto key = [](std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    return text;
+  };
+  const TLocLabels& f = FactoryLocLabels;
+  return {{&LocLabels.Display, key(f.Display)},       {&LocLabels.LinkName, key(f.LinkName)},
+          {&LocLabels.AddressLocked, key(f.AddressLocked)}, {&LocLabels.ByRealName, f.ByRealName},
+          {&LocLabels.ByNickname, f.ByNickname},       {&LocLabels.ByCompany, f.ByCompany}};
+}
+
+std::vector<std::pair<std::string*, std::string>> LanguageTabs() {
+  const TLocTabs& f = FactoryLocTabs;
+  return {{&LocTabs.General, f.General}, {&LocTabs.Contact, f.Contact}, {&LocTabs.HomeAddress, f.HomeAddress},
+          {&LocTabs.OfficeAddress, f.OfficeAddress}, {&LocTabs.Other, f.Other}, {&LocTabs.Memo, f.Memo},
+          {&LocTabs.Custom, f.Custom}};
+}
+
+constexpr char FieldNamesSection[] = "Field names";
+
+}  // namespace
+
+void TForm_Main::LoadLanguageFile() {
+  if (!ABOptions.LanguageFileUse || ABOptions.LanguageFile.empty()) return;
+  if (!FileExists(ABOptions.LanguageFile)) {
+    MessageDlgRestored(Format("Language file \"%s\" not found.", {ABOptions.LanguageFile}), mtInformation, {mbOK});
+    ABOptions.LanguageFile.clear();
+    return;
+  }
+  TIniFile ini(ABOptions.LanguageFile);
+  for (int i = 0; i < FieldCount; ++i)
+    FieldCaptions[i] = ini.ReadString(FieldNamesSection, FieldKeyNames[i], FieldCaptions[i]);
+  for (auto& [tab, key] : LanguageTabs()) *tab = ini.ReadString(FactoryLocTabs.Section, key, key);
+  for (auto& [label, key] : LanguageLabels()) *label = ini.ReadString(FactoryLocLabels.Section, key, *label);
+  FieldNames = FieldCaptions;
+  StripFieldAccelerators(FieldNames);
+  InitFieldList();
+  LanguageApplied = true;
+}
+
+void TForm_Main::SaveDefaultLanguageFile() {
+  const std::string name = ProgramFolder + "default.lng";
+  DeleteFile(name);
+  TIniFile ini(name);
+  auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
+  for (int i = 0; i < FieldCount; ++i) ini.WriteString(FieldNamesSection, FieldKeyNames[i], quoted(FieldCaptions[i]));
+  // The factory texts, whatever this run shows: the file is the pattern of a
+  // translation.
+  for (auto& [tab, key] : LanguageTabs()) ini.WriteString(FactoryLocTabs.Section, key, quoted(key));
+  const TLocLabels& f = FactoryLocLabels;
+  const std::string labels[] = {f.Display, f.LinkName, f.AddressLocked, f.ByRealName, f.ByNickname, f.ByCompany};
+  int i = 0;
+  for (auto& [label, key] : LanguageLabels()) ini.WriteString(f.Section, key, quoted(labels[i++]));
+  MessageDlg(Format("Saved a default language file to \"%s\".", {name}), mtInformation, {mbOK});
 }
 
 void TForm_Main::ApplyOptions() {

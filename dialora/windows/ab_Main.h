@@ -156,6 +156,10 @@ class TForm_Main : public classlib::TForm {
   void LoadOptions();
   void SaveOptions();
   void ApplyOptions();
+  void LoadLanguageFile();
+  void SaveDefaultLanguageFile();
+  // A language file relabelled the window in this run.
+  bool LanguageApplied = false;
 
   // --- display
   void InitFieldList();

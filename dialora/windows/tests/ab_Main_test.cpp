@@ -50,6 +50,10 @@ class MainWindow : public ::testing::Test {
     delete form;
     form = nullptr;
     DriveTypeOf = [](const std::string& root) { return GetDriveTypeA(root.c_str()); };
+    // A language file changes the process's field and label tables.
+    InitFieldTables();
+    LocTabs = FactoryLocTabs;
+    LocLabels = FactoryLocLabels;
     std::filesystem::remove_all(folder);
   }
 
@@ -727,6 +731,43 @@ TEST_F(MainWindow, TheBookFileTypeOpensWithTheProgram) {
   ASSERT_TRUE(reg.OpenKeyReadOnly("\\.dlr\\shell\\open\\command"));
   EXPECT_EQ(reg.ReadString(""), "\"" + AnsiLowerCase(folder) + "dialora.exe\" \"%1\"");
   EXPECT_EQ(script.Requests.size(), 1u);
+}
+
+// A language file relabels the fields; a key it lacks keeps its caption.
+// The default file holds every factory text, quoted.
+TEST_F(MainWindow, LanguageFilesRelabelTheFields) {
+  WriteBook(book);
+  TStringList lng;
+  lng.SetText("[Field names]\r\n" + FieldKeyNames[fiFirstName] + "=&Vorname\r\n[OtherLocalized]\r\nLink name=&Verweis\r\n");
+  lng.SaveToFile(folder + "german.lng");
+  WriteSettings("[ABOptions]\r\nLanguageFileUse=1\r\nLanguageFile=german.lng\r\n");
+  args = {book};
+  Make();
+  EXPECT_TRUE(form->LanguageApplied);
+  EXPECT_EQ(FieldNames[fiFirstName], "Vorname");
+  EXPECT_EQ(FieldNames[fiLastName], FieldKeyNames[fiLastName]);
+  EXPECT_EQ(LocLabels.LinkName, "&Verweis");
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  EXPECT_EQ(Rows().at(0), (std::pair<std::string, std::string>{"Vorname", "Ann"}));
+
+  InitFieldTables();
+  form->SaveDefaultLanguageFile();
+  EXPECT_EQ(script.Requests.back().Text, "Saved a default language file to \"" + folder + "default.lng\".");
+  TStringList saved;
+  saved.LoadFromFile(folder + "default.lng");
+  EXPECT_NE(saved.IndexOf(FieldKeyNames[fiFirstName] + "=\"" + FieldCaptions[fiFirstName] + "\""), -1);
+  EXPECT_NE(saved.IndexOf("Link name=\"&Link name\""), -1);
+  EXPECT_NE(saved.IndexOf("Home address=\"Home address\""), -1);
+
+  // A missing file is told and forgotten.
+  delete form;
+  form = nullptr;
+  WriteSettings("[ABOptions]\r\nLanguageFileUse=1\r\nLanguageFile=none.lng\r\n");
+  script.Answer(mrOk);
+  Make();
+  EXPECT_EQ(script.Requests.back().Text, "Language file \"" + folder + "none.lng\" not found.");
+  EXPECT_TRUE(form->ABOptions.LanguageFile.empty());
 }
 
 }  // namespace
