@@ -72,6 +72,14 @@ void TForm_Main::FormCreate(TObject*) {
   SetCaption("Dialora 1.2");
   Application->SetTitle(GetCaption());
   Application->OnException = [this](TObject* sender, Exception& e) { AppException(sender, e); };
+  Application->OnMinimize = [this](TObject* sender) { AppMinimize(sender); };
+  Application->OnRestore = [this](TObject* sender) { AppRestore(sender); };
+  TrayIcon = new TTrayIcon(this);
+  TrayIcon->SetIcon(Application->Icon());
+  TrayIcon->SetPopupMenu(TrayMenu);
+  TrayIcon->OnClick = [this](TObject* sender, TMouseButton button, TShiftState, int, int) {
+    if (button == mbLeft) TMRestoreClick(sender);
+  };
   // The hints of menus and buttons show in the last panel, their short part.
   Application->OnHint = [this](TObject*) {
     const std::string& hint = Application->Hint;
@@ -353,6 +361,9 @@ void TForm_Main::FormDestroy(TObject*) {
   HandOverHandler = nullptr;
   Application->OnException = nullptr;
   Application->OnHint = nullptr;
+  Application->OnMinimize = nullptr;
+  Application->OnRestore = nullptr;
+  if (TrayIcon) TrayIcon->SetActive(false);
   if (HotKeyRegistered) UnregisterHotKey(Handle(), 1);
   HotKeyRegistered = false;
   Application->OnDeactivate = nullptr;
@@ -568,7 +579,25 @@ void TForm_Main::SaveDefaultLanguageFile() {
   MessageDlg(Format("Saved a default language file to \"%s\".", {name}), mtInformation, {mbOK});
 }
 
+void TForm_Main::AppMinimize(TObject*) {
+  TMRestore->SetEnabled(true);
+  // In the notification area the program needs no task-bar button.
+  if (ABOptions.IconInTray) ShowWindow(Application->Handle(), SW_HIDE);
+}
+
+void TForm_Main::AppRestore(TObject*) {
+  TMRestore->SetEnabled(false);
+  ShowWindow(Application->Handle(), SW_SHOW);
+  Application->BringToFront();
+}
+
+void TForm_Main::TMRestoreClick(TObject*) {
+  Application->Restore();
+  Application->BringToFront();
+}
+
 void TForm_Main::ApplyOptions() {
+  TrayIcon->SetActive(ABOptions.IconInTray);
   ToolBar_IDX->SetVisible(ABOptions.ShowIndexToolbar);
   ToolBar_Main->SetVisible(ABOptions.ShowMainToolbar);
   MMShowMaintoolbar->SetChecked(ABOptions.ShowMainToolbar);
@@ -797,6 +826,7 @@ void TForm_Main::SetPanel(int index, const std::string& text) { StatusBar->Panel
 void TForm_Main::UpdateStatusInfo(int flags) {
   if (!Book) return;
   const std::string name = BookName();
+  if (flags & (usNew | usOpened | usSaved)) TrayIcon->SetHint("Dialora (" + name + ")");
   if (flags & usNew) {
     SetCaption("Dialora 1.2 - (untitled)");
     SetPanel(0, " " + name);
@@ -1339,6 +1369,7 @@ void TForm_Main::RegisterActivationHotKey() {
   const std::string text = ShortCutToText(ABOptions.HotKey);
   if (RegisterHotKey(Handle(), 1, UINT(ShiftStateToHotKeyMods(shift)), key)) {
     HotKeyRegistered = true;
+    TMRestore->SetCaption("&Restore (" + text + ")");
   } else if (ABOptions.HotKeyWarn && ABOptions.SingleInstance) {
     MessageDlg("Unable to assign " + text + " as activation hotkey.", mtWarning, {mbOK});
   }
@@ -1586,6 +1617,9 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Field("Memo_LV", &TForm_Main::Memo_LV);
   c.Field("LV", &TForm_Main::LV);
   c.Field("MMSepMRU", &TForm_Main::MMSepMRU);
+  c.Field("TrayMenu", &TForm_Main::TrayMenu);
+  c.Field("TMRestore", &TForm_Main::TMRestore);
+  c.Method("TMRestoreClick", &TForm_Main::TMRestoreClick);
   c.Field("Dock_Main", &TForm_Main::Dock_Main);
   c.Field("Dock_Left", &TForm_Main::Dock_Left);
   c.Field("Dock_IDX", &TForm_Main::Dock_IDX);

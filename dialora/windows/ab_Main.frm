@@ -135,6 +135,12 @@ TForm_Main Form_Main {
     TMenuItem LMEditAddress { Caption = "&Edit Address" OnClick = MMEditEntryClick }
     TMenuItem LMDeleteAddress { Caption = "D&elete Address" OnClick = MMDeleteentryClick }
   }
+  TPopupMenu TrayMenu {
+    TMenuItem TMRestore { Caption = "&Restore" Enabled = False Default = True OnClick = TMRestoreClick }
+    TMenuItem TMTrayDial { Caption = "&Dial..." OnClick = NotAvailableClick }
+    TMenuItem TMTraySep { Caption = "-" }
+    TMenuItem TMTrayExit { Caption = "E&xit" OnClick = MMExitClick }
+  }
   TOpenDialog OpenDlg { }
   TSaveDialog SaveDlg { }
   TStatusBar StatusBar {

@@ -17,6 +17,7 @@
 #include "ExtListView.h"
 #include "FolderNotify.h"
 #include "MRUFList.h"
+#include "TrayShell.h"
 #include "ToolCtls.h"
 #include "ToolTlbr.h"
 #include "TreeEx_win.h"
@@ -85,6 +86,13 @@ class TForm_Main : public classlib::TForm {
   // Made at start inside Panel_TV.
   TTreeEx* TV = nullptr;
   classlib::TMenuItem* MMSepMRU = nullptr;
+  classlib::TPopupMenu* TrayMenu = nullptr;
+  classlib::TMenuItem* TMRestore = nullptr;
+  // The notification-area icon, shown while IconInTray is on.
+  TTrayIcon* TrayIcon = nullptr;
+  void AppMinimize(classlib::TObject* Sender);
+  void AppRestore(classlib::TObject* Sender);
+  void TMRestoreClick(classlib::TObject* Sender);
   // The recent books, in the File menu before the separator after Close.
   TMRUFileList* MRU = nullptr;
   // Window, tool-bar and recent-file positions go to the ".mru" file rather

@@ -25,6 +25,11 @@ namespace {
 
 using namespace classlib;
 
+std::string& TrayHint() {
+  static std::string hint;
+  return hint;
+}
+
 class MainWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -32,6 +37,11 @@ class MainWindow : public ::testing::Test {
     RegisterToolbarClasses();
     InstallMessageDlgHandler();
     if (!Chest) (new TChest(nullptr))->FinishCreate();
+    // The notification-area icon stays with the test: the shell shows none.
+    TrayShell::SetShellNotify([](DWORD message, NOTIFYICONDATAA* data) {
+      if (message != NIM_DELETE) TrayHint() = data->szTip;
+      return TRUE;
+    });
   }
 
   void SetUp() override {
@@ -768,6 +778,24 @@ TEST_F(MainWindow, LanguageFilesRelabelTheFields) {
   Make();
   EXPECT_EQ(script.Requests.back().Text, "Language file \"" + folder + "none.lng\" not found.");
   EXPECT_TRUE(form->ABOptions.LanguageFile.empty());
+}
+
+// The icon in the notification area names the book; minimised, the program
+// can be restored from its menu.
+TEST_F(MainWindow, TheNotificationIconNamesTheBook) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  EXPECT_TRUE(form->TrayIcon->GetActive());
+  EXPECT_EQ(TrayHint(), "Dialora (book.dlr)");
+  EXPECT_FALSE(form->TMRestore->GetEnabled());
+  Application->Minimize();
+  wintest::PumpPending();
+  EXPECT_TRUE(form->TMRestore->GetEnabled());
+  form->TMRestoreClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_FALSE(Application->IsMinimized());
+  EXPECT_FALSE(form->TMRestore->GetEnabled());
 }
 
 }  // namespace
