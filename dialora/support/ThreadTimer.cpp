@@ -52,7 +52,6 @@ class TTimerThread : public TThread {
     Terminate();
     SetEvent(stop_);
   }
-  std::recursive_mutex& TickLock() { return tick_; }
 
  protected:
   void Execute() override {
@@ -114,6 +113,7 @@ TThreadTimer::~TThreadTimer() {
   ThreadTimer::TTimerThread* thread = thread_;
   thread_ = nullptr;
   thread->Release();
+  std::lock_guard<std::mutex> guard(handlerLock_);
   onTimer_ = nullptr;
   if (window_) {
     KillTimer(window_, 1);
@@ -149,13 +149,16 @@ void TThreadTimer::SetThreadPriority(TThreadPriority value) {
 }
 
 void TThreadTimer::SetOnTimer(TNotifyEvent value) {
-  bool had = onTimer_ != nullptr;
+  bool had, has;
   {
-    // Not while the worker runs the old handler.
-    std::lock_guard<std::recursive_mutex> guard(thread_->TickLock());
+    // A tick runs its own copy of the handler, so the handler may change
+    // (even from inside a tick's synchronised call) without waiting for it.
+    std::lock_guard<std::mutex> guard(handlerLock_);
+    had = onTimer_ != nullptr;
     onTimer_ = std::move(value);
+    has = onTimer_ != nullptr;
   }
-  if (had != (onTimer_ != nullptr)) UpdateTimer();
+  if (had != has) UpdateTimer();
 }
 
 void TThreadTimer::UpdateTimer() {
@@ -195,7 +198,13 @@ void TThreadTimer::WndProc(TMessage& m) {
 }
 
 void TThreadTimer::DoTimer() {
-  if (enabled_ && !destroying_ && onTimer_) onTimer_(this);
+  if (!enabled_ || destroying_) return;
+  TNotifyEvent handler;
+  {
+    std::lock_guard<std::mutex> guard(handlerLock_);
+    handler = onTimer_;
+  }
+  if (handler) handler(this);
 }
 
 CLASSLIB_DESCRIBE(TThreadTimer, c) {
