@@ -1,6 +1,7 @@
 // Load and save times of address books of 1,000, 10,000 and 100,000 entries
-// with every field filled, beside the floor of reading the file's bytes and
-// splitting them into lines.
+// with every field filled, beside the floors: reading the file's bytes and
+// splitting them into lines, and writing the same bytes to a new file. The
+// load is timed as its parse and the freeing of the book apart.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include <classlib/SysUtils.h>
 
@@ -69,10 +72,27 @@ std::size_t ReadAndSplit(const std::string& name) {
   return lines.size();
 }
 
+// The other floor: the book's bytes, already in memory, into a new file.
+void WriteBytes(const std::string& bytes, const std::string& name) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  out.flush();
+}
+
+std::string ReadBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::string bytes(std::size_t(std::filesystem::file_size(name)), '\0');
+  in.read(bytes.data(), std::streamsize(bytes.size()));
+  return bytes;
+}
+
 }  // namespace
 
 int main() {
-  const auto folder = std::filesystem::temp_directory_path() / "dialora_bench";
+  // A folder of its own per run: two runs at once must not share files.
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("dialora_bench_" + std::to_string(getpid()) + "_" +
+                       std::to_string(Clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(folder);
   std::printf("%9s %-10s %10s %14s %10s\n", "entries", "run", "seconds", "entries/s", "MB/s");
   for (int count : {1000, 10000, 100000}) {
@@ -83,23 +103,35 @@ int main() {
     const double save = Seconds([&] { book.SaveToFile(name); }, repeats);
     const double mb = double(std::filesystem::file_size(name)) / (1024.0 * 1024.0);
     int loaded = 0;
-    const double load = Seconds(
-        [&] {
-          TEntryList read;
-          read.LoadFromFile(name);
-          loaded = read.Count();
-        },
-        repeats);
+    double parse = 1e30, release = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+      auto* read = new TEntryList;
+      const auto start = Clock::now();
+      read->LoadFromFile(name);
+      const auto parsed = Clock::now();
+      loaded = read->Count();
+      delete read;
+      const auto freed = Clock::now();
+      parse = std::min(parse, std::chrono::duration<double>(parsed - start).count());
+      release = std::min(release, std::chrono::duration<double>(freed - parsed).count());
+    }
     std::size_t lines = 0;
     const double floor = Seconds([&] { lines = ReadAndSplit(name); }, repeats);
+    const std::string bytes = ReadBytes(name);
+    const std::string copy = name + ".copy";
+    const double writeFloor = Seconds([&] { WriteBytes(bytes, copy); }, repeats);
     if (loaded != count) std::printf("!! loaded %d of %d entries\n", loaded, count);
     auto row = [&](const char* what, double s) {
       std::printf("%9d %-10s %10.4f %14.0f %10.1f\n", count, what, s, count / s, mb / s);
     };
     row("save", save);
-    row("load", load);
+    row("write", writeFloor);
+    row("load", parse + release);
+    row("  parse", parse);
+    row("  free", release);
     row("read+split", floor);
-    std::printf("%9s (%.1f MB, %zu lines)\n", "", mb, lines);
+    std::printf("%9s (%.1f MB, %zu lines; load %.1fx and parse %.1fx the read floor, save %.1fx the write floor)\n",
+                "", mb, lines, (parse + release) / floor, parse / floor, save / writeFloor);
   }
   std::filesystem::remove_all(folder);
   return 0;

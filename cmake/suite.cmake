@@ -104,8 +104,19 @@ endfunction()
 
 # suite_program(<name> SOURCES ... LIBS ...)
 # The thin main of a deliverable: a windowed executable.
+# In the cross build the executable ships without its debug information,
+# which is most of its size and slows its start under Wine: it goes to
+# <name>.exe.debug beside it, which gdb finds by the link left in the exe.
 function(suite_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} WIN32 ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
+  if(SUITE_WINDOWS)
+    set(exe $<TARGET_FILE:${name}>)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${exe} ${exe}.debug
+      COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${exe}.debug ${exe}
+      WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}>
+      VERBATIM)
+  endif()
 endfunction()

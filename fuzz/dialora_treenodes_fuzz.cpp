@@ -1,5 +1,6 @@
 // The tree's node stream: any bytes either read into a tree or raise the
-// stream error and leave the tree as it was; what a tree writes reads back.
+// stream error and leave the tree as it was; what a tree writes reads back
+// and writes the same bytes again.
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,16 @@ void Read(dialora::TTreeExNodes& nodes, const std::string& bytes) {
   stream.Write(bytes.data(), int(bytes.size()));
   stream.SetPosition(0);
   nodes.ReadData(stream);
+}
+
+// Every node's text and data in flat order.
+std::string Order(dialora::TTreeExNodes& nodes) {
+  std::string all;
+  for (int i = 0; i < nodes.Count(); ++i) {
+    const dialora::TTreeExNode* n = nodes.Item(i);
+    all += n->Text() + '\0' + std::to_string(n->Data()) + '\0' + std::to_string(n->Level()) + '\0';
+  }
+  return all;
 }
 
 }  // namespace
@@ -43,8 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string again = Written(tree.Items());
+  // Written, read and written again gives the same bytes: nothing of a
+  // node moves or changes on the way (sorting namesakes included).
   dialora::testing::TFakeTreeView copy;
+  copy.Options = tree.Options;
+  copy.SortType = tree.SortType;
   Read(copy.Items(), again);  // raises (and fails the run) when the writer wrote nonsense
-  if (copy.Items().Count() != tree.Items().Count()) __builtin_trap();
+  if (!tree.Options.Contains(dialora::toCheckSupport)) {
+    if (Written(copy.Items()) != again) __builtin_trap();
+  } else if (Order(copy.Items()) != Order(tree.Items())) {
+    // Marks read in another order may settle otherwise; the nodes may not.
+    __builtin_trap();
+  }
   return 0;
 }

@@ -80,12 +80,7 @@ class TSettingsReader {
 
 TFMain::TFMain(TComponent* AOwner) : TForm(AOwner) {}
 
-// OnDestroy runs here, while the record and the settings still exist, also
-// on a plain delete.
-TFMain::~TFMain() {
-  BeforeDestruction();
-  RemoveTrayIcon();
-}
+TFMain::~TFMain() { RemoveTrayIcon(); }
 
 // The name is the program's own: a language module never chooses the file.
 std::string TFMain::DataFileName() const { return DataFolder + BuiltInText(sDataFileName); }
@@ -135,8 +130,18 @@ void TFMain::FormCreate(TObject*) {
 
 void TFMain::FormDestroy(TObject*) {
   RemoveTrayIcon();
-  if (RecordIndex >= 0) SaveTime();
-  if (FSettingsRead) SaveSettings();
+  // The data file may be held by another instance: the user hears of it,
+  // and the settings are saved all the same.
+  try {
+    if (RecordIndex >= 0) SaveTime();
+  } catch (...) {
+    Application->HandleException(this);
+  }
+  try {
+    if (FSettingsRead) SaveSettings();
+  } catch (...) {
+    Application->HandleException(this);
+  }
 }
 
 void TFMain::SaveTime() {
@@ -346,6 +351,11 @@ void TFMain::WndProc(TMessage& Message) {
 }
 
 void TFMain::WMTrayNotify(TMessage& Message) {
+  Message.Result = 0;
+  // A dialog of this program waits for its answer: it comes to the front
+  // instead of a second way in beside it.
+  if ((Message.LParam == WM_LBUTTONDBLCLK || Message.LParam == WM_RBUTTONUP) && Application->RefuseWhileModal())
+    return;
   switch (Message.LParam) {
     case WM_LBUTTONDBLCLK: RestoreFromTray(); break;
     case WM_RBUTTONUP: {
@@ -380,6 +390,12 @@ void TFMain::LoadSettings() {
   TRegistry reg;
   reg.SetRootKey(HKEY_CURRENT_USER);
   TSettingsReader read(reg);
+  // The defaults hold also when the key cannot be opened.
+  DisplayMode = dmTotal;
+  BackColor = DefaultBackColor;
+  NormalTextColor = DefaultNormalTextColor;
+  HighlightTextColor = DefaultHighlightTextColor;
+  AutoSaveInterval = DefaultAutoSaveInterval;
   if (reg.OpenKey(SettingsKey, true)) {
     int v = 0;
     if (read.Integer("x", v)) SetLeft(v);
@@ -388,20 +404,15 @@ void TFMain::LoadSettings() {
     read.Boolean("ShowGrid", ShowGrid);
     read.Boolean("ShowBars", ShowBars);
     read.Boolean("ShowLines", ShowLines);
-    DisplayMode = dmTotal;
     read.Binary("DisplayMode", DisplayMode);
-    BackColor = DefaultBackColor;
-    NormalTextColor = DefaultNormalTextColor;
-    HighlightTextColor = DefaultHighlightTextColor;
     read.Binary("BackColor", BackColor);
     read.Binary("NormalTextColor", NormalTextColor);
     read.Binary("HighlightTextColor", HighlightTextColor);
-    ApplyColors();
-    AutoSaveInterval = DefaultAutoSaveInterval;
     read.Binary("AutoSaveInterval", AutoSaveInterval);
     read.Binary("Language", Language);
     reg.CloseKey();
   }
+  ApplyColors();
   AutoStart = reg.OpenKeyReadOnly(RunKey) && reg.ValueExists(RunValue);
   reg.CloseKey();
   if (read.damaged) SaveSettings();
@@ -473,7 +484,9 @@ void TFMain::Settings1Click(TObject*) {
   dlg->chbAutoStart->SetChecked(AutoStart);
   dlg->chbAlwaysOnTop->SetChecked(AlwaysOnTop);
   dlg->seAutoSave->SetValue(AutoSaveInterval);
-  dlg->cbLanguage->SetItemIndex(Language);
+  // Every stored value but 0 is German, the list's second entry.
+  const int shownLanguage = Language != 0 ? 1 : 0;
+  dlg->cbLanguage->SetItemIndex(shownLanguage);
   if (dlg->ShowModal() != mrOk) return;
   BackColor = dlg->Background->GetColor();
   NormalTextColor = dlg->ntext->Font()->GetColor();
@@ -486,8 +499,9 @@ void TFMain::Settings1Click(TObject*) {
   AutoSaveInterval = static_cast<std::uint8_t>(std::clamp(dlg->seAutoSave->GetValue(), 1, 60));
   AutoStart = dlg->chbAutoStart->GetChecked();
   if (dlg->chbAlwaysOnTop->GetChecked() != AlwaysOnTop) Alwaysontop1Click(this);
-  const int language = std::max(0, dlg->cbLanguage->GetItemIndex());
-  if (language != Language) {
+  // The stored value stays as it is unless the user chose another entry.
+  const int language = dlg->cbLanguage->GetItemIndex();
+  if (language >= 0 && language != shownLanguage) {
     if (FInTray) RestoreFromTray();
     Language = static_cast<std::uint8_t>(language);
     ApplyLanguage();

@@ -19,7 +19,7 @@ class TFOpenTable : public classlib::TForm {
  public:
   explicit TFOpenTable(classlib::TComponent* AOwner) : TForm(AOwner) { RegisterHWStringGrid(); }
   // OnDestroy runs here, while the name list still exists, also on a plain delete.
-  ~TFOpenTable() override { BeforeDestruction(); }
+  ~TFOpenTable() override = default;
 
   THWStringGrid* StringGrid = nullptr;
   classlib::TButton* BLoad = nullptr;

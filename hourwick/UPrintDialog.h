@@ -18,7 +18,7 @@ class TFPrintDialog : public classlib::TForm {
  public:
   // The owner is the statistics window, whose project and charts are printed.
   explicit TFPrintDialog(classlib::TComponent* AOwner) : TForm(AOwner) {}
-  ~TFPrintDialog() override { BeforeDestruction(); }
+  ~TFPrintDialog() override = default;
 
   classlib::TLabel* lPrinterName = nullptr;
   classlib::TButton* bChangePrinter = nullptr;

@@ -50,7 +50,7 @@ std::array<std::string, 7> WeekdayNames() {
 
 TFStatistics::TFStatistics(TComponent* AOwner) : TForm(AOwner) {}
 
-TFStatistics::~TFStatistics() { BeforeDestruction(); }
+TFStatistics::~TFStatistics() = default;
 
 TFMain* TFStatistics::Main() const { return dynamic_cast<TFMain*>(Owner()); }
 

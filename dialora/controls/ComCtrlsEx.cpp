@@ -387,9 +387,20 @@ void TCustomTabExControl::CNDrawItem(TMessage& m) {
   try {
     DrawTab(FTabs->Get(index), index, r);
   } catch (...) {
+    // Nothing leaves a paint handler: a message box from here would ask for
+    // the same paint again, for ever. The tab stays as far as it got, and
+    // the failure is reported once.
     FCanvas->SetHandle(nullptr);
     RestoreDC(d->hDC, saved);
-    throw;
+    if (!FPaintFailureReported) {
+      FPaintFailureReported = true;
+      try {
+        Application->HandleException(this);
+      } catch (...) {
+      }
+    }
+    m.Result = 1;
+    return;
   }
   FCanvas->SetHandle(nullptr);
   RestoreDC(d->hDC, saved);
@@ -463,9 +474,8 @@ void TCustomTabExControl::DrawTab(const std::string& rawCaption, int index, RECT
   if (images) {
     TCITEMA item{};
     item.mask = TCIF_IMAGE;
-    if (!SendMessageA(FHandle, TCM_GETITEMA, index, reinterpret_cast<LPARAM>(&item)))
-      TabControlError("TCustomTabExControl.DrawTab");
-    image = item.iImage;
+    // A tab the window cannot describe is drawn without its image.
+    image = SendMessageA(FHandle, TCM_GETITEMA, index, reinterpret_cast<LPARAM>(&item)) ? item.iImage : -1;
   }
   const TTabContentLayout layout =
       LayoutTabContent({rect.left, rect.top, rect.right, rect.bottom}, FVerticalTabs, selected, marked || selected,
@@ -552,6 +562,7 @@ void RotateBitmap(TBitmap* dest, TBitmap* source, int angle) {
   const bool general = bits < 8;
   TPixelFormat format = source->GetPixelFormat();
   int bytes = 4;
+  TBitmap whole;
   switch (format) {
     case pf8bit: bytes = 1; break;
     case pf15bit:
@@ -559,8 +570,11 @@ void RotateBitmap(TBitmap* dest, TBitmap* source, int angle) {
     case pf24bit: bytes = 3; break;
     case pf32bit: bytes = 4; break;
     default:
-      // Pixels smaller than a byte move through a format of whole bytes.
-      source->SetPixelFormat(pf32bit);
+      // Pixels smaller than a byte move through a copy in whole bytes; the
+      // caller's bitmap stays as it was.
+      whole.Assign(source);
+      whole.SetPixelFormat(pf32bit);
+      source = &whole;
       format = pf32bit;
       break;
   }
@@ -570,7 +584,7 @@ void RotateBitmap(TBitmap* dest, TBitmap* source, int angle) {
   else if (dest->Empty()) dest->SetSize(sw, sh);
   RotatePixels([source](int y) { return static_cast<std::uint8_t*>(source->ScanLine(y)); }, sw, sh,
                [dest](int y) { return static_cast<std::uint8_t*>(dest->ScanLine(y)); }, dest->GetWidth(),
-               dest->GetHeight(), general ? 1 : bytes, angle, general);
+               dest->GetHeight(), bytes, angle, general);
 }
 
 // --- messages of the tab control ---------------------------------------------------------------------
@@ -737,6 +751,16 @@ void TPageExControl::MoveTab(int from, int to) {
 
 void TPageExControl::UpdateTab(TTabExSheet* page) {
   if (HandleAllocated()) FTabs->Put(page->TabIndex(), page->GetText());
+}
+
+void TPageExControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (TTabExSheet* page : FPages)
+    if (page->Owner() == root) proc(page);
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (!dynamic_cast<TTabExSheet*>(c) && c->Owner() == root) proc(c);
+  }
+  TComponent::GetChildren(proc, root);
 }
 
 void TPageExControl::CreateHandleDone() {

@@ -160,6 +160,7 @@ class TCustomTabExControl : public classlib::TWinControl {
 
  private:
   void CNDrawItem(classlib::TMessage& message);
+  bool FPaintFailureReported = false;
   bool ModifyWithoutButtons(const char* what);
 
   std::unique_ptr<classlib::TControlCanvas> FCanvas;
@@ -187,6 +188,8 @@ class TPageExControl : public TCustomTabExControl {
   ~TPageExControl() override;
 
   int PageCount() const { return static_cast<int>(FPages.size()); }
+  // Pages are written in page order, whatever order their windows stand in.
+  void GetChildren(const classlib::TGetChildProc& proc, classlib::TComponent* root) override;
   TTabExSheet* Pages(int index) const { return FPages.at(static_cast<size_t>(index)); }
   TTabExSheet* GetActivePage() const { return FActivePage; }
   void SetActivePage(TTabExSheet* page);

@@ -9,6 +9,12 @@ using namespace classlib;
 TComboBoxImg::TComboBoxImg(TComponent* AOwner) : TCustomComboBox(AOwner) {
   SetStyle(csOwnerDrawFixed);
   DropDownCount = 10;
+  FImages.OnChange = [this] { Invalidate(); };
+}
+
+void TComboBoxImg::SetImages(TCustomImageList* images) {
+  FImages.Set(images);
+  Invalidate();
 }
 
 void TComboBoxImg::SetShowImages(bool value) {
@@ -22,7 +28,8 @@ int TComboBoxImg::AddItem(const std::string& text, int imageIndex) {
 }
 
 void TComboBoxImg::DrawItem(int index, RECT rect, TOwnerDrawState state) {
-  if (!FShowImages || !FImages) {
+  classlib::TCustomImageList* images = FImages.Images();
+  if (!FShowImages || !images) {
     TCustomComboBox::DrawItem(index, rect, state);
     return;
   }
@@ -32,7 +39,7 @@ void TComboBoxImg::DrawItem(int index, RECT rect, TOwnerDrawState state) {
   c->FillRect(rect);
   if (index < 0 || index >= Items()->Count()) return;
   const auto image = reinterpret_cast<std::intptr_t>(Items()->GetObject(index));
-  if (image >= 0 && image < FImages->Count()) FImages->Draw(c, rect.left + 2, rect.top, static_cast<int>(image));
+  if (image >= 0 && image < images->Count()) images->Draw(c, rect.left + 2, rect.top, static_cast<int>(image));
   c->Font()->SetColor(selected ? clHighlightText : clWindowText);
   c->Brush()->SetStyle(bsClear);
   c->TextOut(rect.left + 23, rect.top + 1, Items()->Get(index));

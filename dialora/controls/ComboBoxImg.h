@@ -15,10 +15,10 @@ class TComboBoxImg : public classlib::TCustomComboBox {
  public:
   explicit TComboBoxImg(classlib::TComponent* AOwner);
 
-  // The image list is only referred to: it must outlive the combo box or be
-  // unassigned first.
-  classlib::TCustomImageList* GetImages() const { return FImages; }
-  void SetImages(classlib::TCustomImageList* images) { FImages = images; }
+  // The image list is only referred to; its changes repaint the items, and
+  // a list that goes away is forgotten.
+  classlib::TCustomImageList* GetImages() const { return FImages.Images(); }
+  void SetImages(classlib::TCustomImageList* images);
   bool GetShowImages() const { return FShowImages; }
   void SetShowImages(bool value);
   // Appends the text with the image index as its object; returns its position.
@@ -28,7 +28,7 @@ class TComboBoxImg : public classlib::TCustomComboBox {
   void DrawItem(int index, RECT rect, classlib::TOwnerDrawState state) override;
 
  private:
-  classlib::TCustomImageList* FImages = nullptr;
+  classlib::TChangeLink FImages;
   bool FShowImages = false;
 };
 

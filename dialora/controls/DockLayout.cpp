@@ -7,6 +7,15 @@
 
 namespace dialora {
 
+namespace {
+
+int ClampToInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+
 int HighestRow(const std::vector<TDockBarModel>& bars) {
   int highest = -1;
   for (const auto& b : bars) highest = std::max(highest, b.DockRow);
@@ -86,8 +95,10 @@ std::vector<int> LayOutDockRows(std::vector<TDockBarModel>& bars, const TDockLay
     if (bars[i].Visible && bars[i].DockRow >= 0) rowBars[static_cast<size_t>(bars[i].DockRow)].push_back(i);
 
   // Pushing forward: a bar never starts before the end of the one before it.
+  // Counted in 64 bits: a stored place near the top of the range plus the
+  // lengths after it must not wrap.
   for (const auto& row : rowBars) {
-    int p = 0;
+    std::int64_t p = 0;
     for (size_t i : row) {
       auto& b = bars[i];
       if (b.FullSize) {
@@ -95,7 +106,7 @@ std::vector<int> LayOutDockRows(std::vector<TDockBarModel>& bars, const TDockLay
         continue;
       }
       if (p >= b.DockPos)
-        b.DockPos = p;
+        b.DockPos = ClampToInt(p);
       else
         p = b.DockPos;
       p += b.Length;
@@ -107,23 +118,23 @@ std::vector<int> LayOutDockRows(std::vector<TDockBarModel>& bars, const TDockLay
   std::vector<int> newPos(bars.size());
   for (size_t i = 0; i < bars.size(); ++i) newPos[i] = bars[i].DockPos;
   for (const auto& row : rowBars) {
-    int p = params.ClientLength;
+    std::int64_t p = params.ClientLength;
     for (auto it = row.rbegin(); it != row.rend(); ++it) {
       const auto& b = bars[*it];
       if (b.FullSize) continue;
       p -= b.Length;
-      if (p < newPos[*it]) newPos[*it] = p;
+      if (p < newPos[*it]) newPos[*it] = ClampToInt(p);
       p = newPos[*it];
     }
-    p = 0;
+    std::int64_t q = 0;
     for (size_t i : row) {
       const auto& b = bars[i];
       if (b.FullSize) continue;
-      if (p >= newPos[i])
-        newPos[i] = p;
+      if (q >= newPos[i])
+        newPos[i] = ClampToInt(q);
       else
-        p = newPos[i];
-      p += b.Length;
+        q = newPos[i];
+      q += b.Length;
     }
   }
   if (params.ClipPositions)

@@ -98,9 +98,12 @@ std::string JoinNumbers(const std::vector<int>& numbers) {
   return out;
 }
 
-std::vector<int> ReadWidthList(std::string_view text, int limit) {
-  std::vector<int> out;
-  ForEachPiece(text, limit, [&](std::string_view piece) { out.push_back(StrToInt(piece)); });
+std::vector<std::optional<int>> ReadWidthList(std::string_view text, int limit) {
+  std::vector<std::optional<int>> out;
+  ForEachPiece(text, limit, [&](std::string_view piece) {
+    int value = 0;
+    out.push_back(TryStrToInt(piece, value) ? std::optional<int>(value) : std::nullopt);
+  });
   return out;
 }
 
@@ -139,7 +142,9 @@ TLVExtendedStyles NormalizeExtendedStyles(TLVExtendedStyles styles) {
 
 int FindNextItem(int count, int focused, const std::function<bool(int)>& matches) {
   if (count <= 0) return -1;
-  const int start = focused >= 0 && focused < count ? focused + 1 : 0;
+  // With nothing focused the search starts at the second item, as users of
+  // this list know it; the first comes last.
+  const int start = focused >= 0 && focused < count ? focused + 1 : 1 % count;
   for (int step = 0; step < count; ++step) {
     const int index = (start + step) % count;
     if (matches(index)) return index;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,9 @@ int DateTimeCompare(std::string_view a, std::string_view b,
 std::string JoinNumbers(const std::vector<int>& numbers);
 
 // The numbers of a "Sizes" value in order, at most `limit` of them; a piece
-// that is not an integer raises the class library's conversion error.
-std::vector<int> ReadWidthList(std::string_view text, int limit);
+// that is not an integer gives nothing at its place, so that one damaged
+// entry keeps that column's width rather than stopping a form's loading.
+std::vector<std::optional<int>> ReadWidthList(std::string_view text, int limit);
 
 // The numbers of an "Order" value, at most `limit`; a piece that is not an
 // integer counts as 0.

@@ -151,11 +151,13 @@ void TCustomEnhListView::SortItems(TListItem* item1, TListItem* item2, int subIt
 void TCustomEnhListView::SortByColumn(int column, bool ascending) {
   FResortPending = false;
   SetCurrentSortColumn(column);
-  SortBegin(column, ascending);
+  // The events' flag is true for a descending sort, as handlers written
+  // for this list expect.
+  SortBegin(column, !ascending);
   FSortFactor = ascending ? 1 : -1;
   FSortSubItem = column - 1;
   CustomSort([this](TListItem* a, TListItem* b, LPARAM) { return CompareItems(a, b); }, 0);
-  SortFinished(column, ascending);
+  SortFinished(column, !ascending);
 }
 
 void TCustomEnhListView::SortBegin(int column, bool ascending) {
@@ -228,6 +230,17 @@ void TCustomEnhListView::GetDispInfo(LVITEMA& lv) {
     if (item) GetImageIndex(item);
   }
   TCustomListView::GetDispInfo(lv);
+  if (lv.mask & LVIF_STATE) {
+    // The window keeps the overlay, and the state image while a list for
+    // them is set, by callback: the item's own indexes answer.
+    TListItem* item = ItemFromData(lv.lParam);
+    if (!item && lv.iItem >= 0 && lv.iItem < Items()->Count()) item = Items()->Item(lv.iItem);
+    if (item) {
+      const UINT kept = LVIS_OVERLAYMASK | (GetStateImages() ? LVIS_STATEIMAGEMASK : 0u);
+      const UINT asked = lv.stateMask & kept;
+      lv.state = (lv.state & ~asked) | item->StoredState(asked);
+    }
+  }
 }
 
 void TCustomEnhListView::GetImageIndex(TListItem* item) {
@@ -333,8 +346,9 @@ void TCustomEnhListView::LoadSettings() {
   if (columns > 0 && FSaveSettings->SaveColumnSizes) {
     std::vector<int> widths;
     for (int i = 0; i < columns; ++i) widths.push_back(Columns()->Items(i)->GetWidth());
-    const std::vector<int> stored = ReadWidthList(reg.ReadString("Columns", "Sizes", ""), columns);
-    std::copy(stored.begin(), stored.end(), widths.begin());
+    const auto stored = ReadWidthList(reg.ReadString("Columns", "Sizes", ""), columns);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+      if (stored[i]) widths[i] = *stored[i];
     for (int i = 0; i < columns; ++i) Columns()->Items(i)->SetWidth(widths[static_cast<size_t>(i)]);
   }
   if (FSaveSettings->SaveCurrentSort) {
@@ -352,13 +366,15 @@ void TCustomEnhListView::LoadSettings() {
   }
 }
 
+// A list on a form being designed keeps the user's stored settings as they are.
 void TCustomEnhListView::AutoSaveSettings() {
-  if (FSaveSettings->AutoSave && !ComponentState.Contains(csLoading) && !ComponentState.Contains(csReading))
+  if (FSaveSettings->AutoSave && !ComponentState.Contains(csLoading) && !ComponentState.Contains(csReading) &&
+      !ComponentState.Contains(csDesigning))
     StoreSettings();
 }
 
 bool TCustomEnhListView::AutoLoadSettings() {
-  if (!FSaveSettings->AutoSave) return false;
+  if (!FSaveSettings->AutoSave || ComponentState.Contains(csDesigning)) return false;
   LoadSettings();
   return true;
 }

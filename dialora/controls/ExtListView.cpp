@@ -162,6 +162,7 @@ void TCustomExtListView::SetSmallImages(TCustomImageList* images) {
 void TCustomExtListView::SetStateImages(TCustomImageList* images) {
   if (HandleAllocated()) KeepItemStates();
   TCustomEnhListView::SetStateImages(images);
+  if (HandleAllocated() && !ComponentState.Contains(csLoading)) ApplyCallbackMask();
   if (HandleAllocated()) RestoreItemStates();
 }
 
@@ -267,8 +268,10 @@ bool TCustomExtListView::HeaderNotify(TMessage& m) {
 
 bool TCustomExtListView::GetItemChecked(int index) {
   if (!HandleAllocated()) return false;
-  return (SendMessageA(FHandle, LVM_GETITEMSTATE, index, LVIS_STATEIMAGEMASK) & LVIS_STATEIMAGEMASK) ==
-         INDEXTOSTATEIMAGEMASK(2);
+  // Only the unchecked image reads unchecked: an item without a state image
+  // counts as checked.
+  return (SendMessageA(FHandle, LVM_GETITEMSTATE, index, LVIS_STATEIMAGEMASK) & LVIS_STATEIMAGEMASK) !=
+         INDEXTOSTATEIMAGEMASK(1);
 }
 
 void TCustomExtListView::SetItemChecked(int index, bool checked) {
@@ -362,11 +365,7 @@ void TCustomExtListView::CreateHandleDone() {
     SendMessageA(FHandle, LVM_SETCOLUMNORDERARRAY, FColumnOrder.size(), reinterpret_cast<LPARAM>(FColumnOrder.data()));
     Invalidate();
   }
-  if (!ComponentState.Contains(csLoading)) {
-    UINT mask = LVIS_OVERLAYMASK;
-    if (GetStateImages()) mask |= LVIS_STATEIMAGEMASK;
-    SendMessageA(FHandle, LVM_SETCALLBACKMASK, mask, 0);
-  }
+  if (!ComponentState.Contains(csLoading)) ApplyCallbackMask();
   RestoreItemStates();
   ApplyHeaderImages();
 }
@@ -384,6 +383,13 @@ void TCustomExtListView::Loaded() {
   TCustomEnhListView::Loaded();
   HandleNeeded();
   ApplyHeaderImages();
+  ApplyCallbackMask();
+}
+
+// The overlay always, the state image only while a list for it is set, are
+// asked of the items by callback.
+void TCustomExtListView::ApplyCallbackMask() {
+  if (!HandleAllocated()) return;
   UINT mask = LVIS_OVERLAYMASK;
   if (GetStateImages()) mask |= LVIS_STATEIMAGEMASK;
   SendMessageA(FHandle, LVM_SETCALLBACKMASK, mask, 0);

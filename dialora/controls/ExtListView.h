@@ -147,6 +147,7 @@ class TCustomExtListView : public TCustomEnhListView {
   void Loaded() override;
   void CreateParams(classlib::TCreateParams& params) override;
   void CreateHandleDone() override;
+  void ApplyCallbackMask();
   void DestroyWnd() override;
   DWORD ExtendedStyles() const override;
   void CNNotify(classlib::TMessage& message) override;

@@ -775,7 +775,9 @@ void TCustomToolWindow::SetDockedTo(TDock* value) {
 }
 
 void TCustomToolWindow::SetDockPos(int value) {
-  FDockPos = value;
+  // Places come from stored positions too: a damaged one is brought into
+  // the range any dock can show (-1: not placed yet).
+  FDockPos = std::clamp(value, -1, 32767);
   if (FDocked && FDockedTo) FDockedTo->LayOutRows(false);
 }
 
@@ -1941,6 +1943,7 @@ CLASSLIB_DESCRIBE(TDock, c) {
   c.Property("FixAlign", &TDock::GetFixAlign, &TDock::SetFixAlign).Default(false);
   c.Property("LimitToOneRow", &TDock::GetLimitToOneRow, &TDock::SetLimitToOneRow).Default(false);
   c.Property("Position", &TDock::GetPosition, &TDock::SetPosition).Default(dpTop);
+  c.Property("Version", &TDock::GetVersion, &TDock::SetVersion).Stored(false);
   c.Property("OnInsertRemoveBar", &TDock::OnInsertRemoveBar);
   c.Property("OnRequestDock", &TDock::OnRequestDock);
 }
@@ -1967,8 +1970,10 @@ CLASSLIB_DESCRIBE(TCustomToolWindow, c) {
       .Default(true);
   c.Property("ShowCaption", &TCustomToolWindow::GetShowCaption, &TCustomToolWindow::SetShowCaption).Default(true);
   c.Property("UseLastDock", &TCustomToolWindow::GetUseLastDock, &TCustomToolWindow::SetUseLastDock).Default(true);
+  c.Property("Version", &TCustomToolWindow::GetVersion, &TCustomToolWindow::SetVersion).Stored(false);
   c.Property("LastDock", &TCustomToolWindow::GetLastDock, &TCustomToolWindow::SetLastDock);
   c.Property("SavedAtRunTime", &TCustomToolWindow::SavedAtRunTime).Default(false);
+  c.Property("Version", &TCustomToolWindow::GetVersion, &TCustomToolWindow::SetVersion).Stored(false);
   c.Property("OnClose", &TCustomToolWindow::OnClose);
   c.Property("OnCloseQuery", &TCustomToolWindow::OnCloseQuery);
   c.Property("OnDockChanged", &TCustomToolWindow::OnDockChanged);

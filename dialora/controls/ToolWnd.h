@@ -14,6 +14,7 @@
 #include "classlib/Controls.h"
 #include "classlib/Forms.h"
 #include "classlib/Graphics.h"
+#include "classlib/IniFiles.h"
 
 namespace dialora {
 
@@ -32,6 +33,17 @@ extern const char* const ToolbarVersion;
 
 class TDock;
 class TCustomToolWindow;
+
+// The position store's access to its file or key: (tool window name, value
+// name, default or value, the caller's data).
+using TPositionReadInt = std::function<int(const std::string& ToolWindowName, const std::string& Value, int Default,
+                                           void* ExtraData)>;
+using TPositionReadString = std::function<std::string(const std::string& ToolWindowName, const std::string& Value,
+                                                      const std::string& Default, void* ExtraData)>;
+using TPositionWriteInt =
+    std::function<void(const std::string& ToolWindowName, const std::string& Value, int Data, void* ExtraData)>;
+using TPositionWriteString = std::function<void(const std::string& ToolWindowName, const std::string& Value,
+                                                const std::string& Data, void* ExtraData)>;
 
 using TInsertRemoveEvent = std::function<void(classlib::TObject* Sender, bool Inserting, TCustomToolWindow* Bar)>;
 using TRequestDockEvent = std::function<void(classlib::TObject* Sender, TCustomToolWindow* Bar, bool& Accept)>;
@@ -234,6 +246,17 @@ class TCustomToolWindow : public classlib::TCustomControl {
                                POINT& newClientSize) = 0;
   virtual void BeforeBoundsChange(int newWidth, int newHeight) { (void)newWidth, (void)newHeight; }
   virtual bool PressPassesThrough(classlib::TControl* control) { (void)control; return false; }
+  // The position store's hooks: after a window's place is read, and for
+  // what a subclass keeps beside it.
+  virtual void PositionLoaded() {}
+  virtual void ReadExtraPosition(const TPositionReadInt& readInt, const TPositionReadString& readString,
+                                 void* data) {
+    (void)readInt, (void)readString, (void)data;
+  }
+  virtual void WriteExtraPosition(const TPositionWriteInt& writeInt, const TPositionWriteString& writeString,
+                                  void* data) {
+    (void)writeInt, (void)writeString, (void)data;
+  }
 
   void RearrangeBar();
   void LayOutContents(TDockAxis orientation, TDock* dockingTo, bool resize);
@@ -279,6 +302,8 @@ class TCustomToolWindow : public classlib::TCustomControl {
   virtual void SizingStarted(int zone) { (void)zone; }
   virtual void SizingFinished(bool accepted) { (void)accepted; }
   virtual void SizingStep(RECT& rect, const RECT& origRect) { (void)rect, (void)origRect; }
+  // A subclass's traits are asked again once it exists.
+  void RefreshWindowTraits() { FillWindowTraits(FTraits); }
   void Loaded() override;
   void Notification(classlib::TComponent* component, classlib::TOperation operation) override;
   void AlignControls(classlib::TControl* control) override;
@@ -365,5 +390,25 @@ const std::vector<TCustomToolWindow*>& FloatingToolWindows();
 void FloatingHookCallback(THookKind kind, HWND wnd, WPARAM wp, LPARAM lp);
 
 void RegisterToolWndClasses();
+
+// ---- the position store -------------------------------------------------------
+// Where every tool window of a form is (dock, row, position, floating place,
+// visibility), written to and read from an INI file or the registry.
+
+struct TIniReadWriteData {
+  classlib::TCustomIniFile* IniFile = nullptr;
+  std::string SectionNamePrefix;
+};
+
+void ReadBarPlaces(classlib::TComponent* Form, const TPositionReadInt& ReadIntProc,
+                   const TPositionReadString& ReadStringProc, void* ExtraData);
+void WriteBarPlaces(classlib::TComponent* Form, const TPositionWriteInt& WriteIntProc,
+                    const TPositionWriteString& WriteStringProc, void* ExtraData);
+void ReadBarPlacesFromIni(classlib::TComponent* Form, const std::string& FileName,
+                          const std::string& SectionNamePrefix);
+void WriteBarPlacesToIni(classlib::TComponent* Form, const std::string& FileName,
+                         const std::string& SectionNamePrefix);
+void ReadBarPlacesFromRegistry(classlib::TComponent* Form, const std::string& BaseKeyName);
+void WriteBarPlacesToRegistry(classlib::TComponent* Form, const std::string& BaseKeyName);
 
 }  // namespace dialora

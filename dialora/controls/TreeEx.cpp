@@ -92,31 +92,26 @@ void TTreeNodeList::Clear() {
   count_ = 0;
 }
 
+// A stable merge sort, bottom-up: nodes that compare equal keep their order,
+// so sorting again (after the window is made anew, or a rename elsewhere)
+// never swaps two nodes of the same text and the caret stays on its node.
+// Every step stays within the ranges, so a compare that contradicts itself
+// (a user's handler) gives some order but never leaves the list.
 void TTreeNodeList::Sort(const TTreeNodeCompare& compare) {
-  if (count_ > 1) QuickSort(0, count_ - 1, compare);
-}
-
-// Hoare partitioning around the middle entry's value. The scans are bounded
-// by the range, so a compare that contradicts itself (a user's handler) gives
-// some order but never leaves the list; the smaller part recurses, the larger
-// one loops, so the depth stays logarithmic.
-void TTreeNodeList::QuickSort(int left, int right, const TTreeNodeCompare& compare) {
-  while (left < right) {
-    TTreeExNode* const pivot = items_[left + (right - left) / 2];
-    int i = left, j = right;
-    while (i <= j) {
-      while (i < right && compare(items_[i], pivot) < 0) ++i;
-      while (j > left && compare(items_[j], pivot) > 0) --j;
-      if (i <= j) std::swap(items_[i++], items_[j--]);
+  const int n = count_;
+  if (n < 2) return;
+  std::vector<TTreeExNode*> from(items_.begin(), items_.begin() + n), to(std::size_t(n), nullptr);
+  for (int width = 1; width < n; width *= 2) {
+    for (int lo = 0; lo < n; lo += 2 * width) {
+      const int mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+      int i = lo, j = mid, k = lo;
+      while (i < mid && j < hi) to[k++] = compare(from[j], from[i]) < 0 ? from[j++] : from[i++];
+      while (i < mid) to[k++] = from[i++];
+      while (j < hi) to[k++] = from[j++];
     }
-    if (j - left < right - i) {
-      if (left < j) QuickSort(left, j, compare);
-      left = i;
-    } else {
-      if (i < right) QuickSort(i, right, compare);
-      right = j;
-    }
+    from.swap(to);
   }
+  std::copy(from.begin(), from.end(), items_.begin());
 }
 
 namespace {
@@ -634,7 +629,8 @@ bool TTreeExNode::CustomSort(const TTreeExCompare& compare, std::intptr_t data) 
     const TSortType sortType = host->SortType;
     listCompare = [sortType](TTreeExNode* a, TTreeExNode* b) {
       if (sortType == stData) return a->data_ < b->data_ ? -1 : a->data_ > b->data_ ? 1 : 0;
-      const int byText = CompareText(a->text_, b->text_);
+      // The window's order, the user's locale: "Müller" among the M's.
+      const int byText = AnsiCompareStr(a->text_, b->text_);
       if (byText != 0 || sortType != stBoth) return byText;
       return a->data_ < b->data_ ? -1 : a->data_ > b->data_ ? 1 : 0;
     };
@@ -866,7 +862,9 @@ TTreeExNode* TTreeExNodes::InternalAdd(TTreeExNode* parent, const std::string& t
     default: node->SetMark(cmNone); break;
   }
   ClearCache();
-  owner_->DelayedChange(node);
+  // Nodes read back from a stream are no news: the caret restored after
+  // them is the one change to report.
+  if (!reading_) owner_->DelayedChange(node);
   return node;
 }
 

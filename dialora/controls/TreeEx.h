@@ -60,7 +60,6 @@ class TTreeNodeList {
   virtual void Grow();
 
  private:
-  void QuickSort(int left, int right, const TTreeNodeCompare& compare);
   std::vector<TTreeExNode*> items_;  // Capacity() slots, the first count_ used
   int count_ = 0;
 };
@@ -396,6 +395,8 @@ class TTreeExNodes : public classlib::TPersistent {
   void SetTopCheckType(std::uint8_t value);
   int SelectionLevel() const { return selectionLevel_; }
   bool RangeSelecting() const { return rangeSelecting_; }
+  // While on, selection changes do not move the selection level.
+  void SetRangeSelecting(bool value) { rangeSelecting_ = value; }
   bool Clearing() const { return clearing_; }
 
   void Assign(classlib::TPersistent* source) override;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <classlib/Forms.h>
 #include <classlib/Graphics.h>
 #include <classlib/ImgList.h>
 
@@ -150,6 +151,9 @@ TCustomTreeEx::TCustomTreeEx(TComponent* AOwner)
   hoverTimer_->SetEnabled(false);
   hoverTimer_->SetInterval(HoverExpandTime);
   hoverTimer_->OnTimer = [this](TObject*) { HoverTick(); };
+  dragImages_ = std::make_unique<TDragImageList>(nullptr);
+  dragImages_->SetWidth(32);
+  dragImages_->SetHeight(32);
   scrollTimer_->SetEnabled(false);
   scrollTimer_->SetInterval(AutoScrollTime);
   scrollTimer_->OnTimer = [this](TObject*) { ScrollTick(); };
@@ -579,9 +583,16 @@ int TCustomTreeEx::GetItemHeight() {
   return r.Bottom - r.Top;
 }
 
+void TCustomTreeEx::SetDragMode(TDragMode value) {
+  DragMode = value;
+  // The window's own drag detection follows on a window that exists.
+  if (FHandle) SetStyle(TVS_DISABLEDRAGDROP, value == dmManual);
+}
+
 void TCustomTreeEx::SetItemHeight(int value) {
-  // Below 1 the window goes back to the height its font gives.
-  cc::SetItemHeight(Wnd(), value < 1 ? -1 : value);
+  // Below 1 the window goes back to the height its font gives; the stored
+  // height is a signed byte, so more than 127 is 127.
+  cc::SetItemHeight(Wnd(), value < 1 ? -1 : std::min(value, 127));
 }
 
 int TCustomTreeEx::GetScrollTime() { return FHandle ? int(cc::GetScrollTime(FHandle)) : scrollTime_; }
@@ -683,13 +694,48 @@ void TCustomTreeEx::FullCollapse() {
 
 // --- drag and drop --------------------------------------------------------------
 
+TDragImageList* TCustomTreeEx::GetDragImages() { return dragImages_->Count() > 0 ? dragImages_.get() : nullptr; }
+
+// The picture goes away while what lies under it repaints.
+void TCustomTreeEx::HideDragPicture() {
+  if (TDragImageList* images = GetDragImages()) images->HideDragImage();
+}
+void TCustomTreeEx::ShowDragPicture() {
+  if (TDragImageList* images = GetDragImages()) images->ShowDragImage();
+}
+
+// The window's own picture of the item, held at two pixels in. A window that
+// cannot make one leaves the drag without a picture.
+void TCustomTreeEx::MakeDragImage(TTreeExNode* node) {
+  dragImages_->Clear();
+  if (!node || !node->ItemId() || !FHandle) return;
+  HIMAGELIST made = reinterpret_cast<HIMAGELIST>(
+      SendMessageA(FHandle, TVM_CREATEDRAGIMAGE, 0, reinterpret_cast<LPARAM>(reinterpret_cast<HTREEITEM>(node->ItemId()))));
+  if (!made) return;
+  int w = 0, h = 0;
+  if (ImageList_GetIconSize(made, &w, &h) && w > 0 && h > 0) {
+    TBitmap image, mask;
+    image.SetSize(w, h);
+    mask.SetSize(w, h);
+    ImageList_Draw(made, 0, image.Canvas()->Handle(), 0, 0, ILD_NORMAL);
+    ImageList_Draw(made, 0, mask.Canvas()->Handle(), 0, 0, ILD_MASK);
+    dragImages_->SetWidth(w);
+    dragImages_->SetHeight(h);
+    dragImages_->Add(&image, &mask);
+    dragImages_->SetDragImage(0, 2, 2);
+  }
+  ImageList_Destroy(made);
+}
+
 void TCustomTreeEx::DragOverPoint(int x, int y) {
   dragging_ = true;
   if (Options.Contains(toAutoScroll)) DoAutoScroll(x, y);
   TTreeExNode* node = GetNodeAt(x, y);
   if (node != GetDropTarget()) {
     hoverTimer_->SetEnabled(false);
+    HideDragPicture();
     SetDropTarget(node);
+    ShowDragPicture();
     hoverTimer_->SetEnabled(true);
   }
 }
@@ -712,6 +758,7 @@ void TCustomTreeEx::DoStartDrag(TDragObject*& dragObject) {
     ::ScreenToClient(Wnd(), &pt);
     dragNode_ = GetNodeAt(pt.x, pt.y);
   }
+  MakeDragImage(dragNode_);
   hoverTimer_->SetEnabled(true);
   TWinControl::DoStartDrag(dragObject);
 }
@@ -721,7 +768,9 @@ void TCustomTreeEx::DragOver(TObject* source, int x, int y, TDragState state, bo
     hoverTimer_->SetEnabled(false);
     scrollTimer_->SetEnabled(false);
     scrollEdges_ = 0;
+    HideDragPicture();
     SetDropTarget(nullptr);
+    ShowDragPicture();
   } else {
     DragOverPoint(x, y);
   }
@@ -738,6 +787,7 @@ void TCustomTreeEx::DoEndDrag(TObject* target, int x, int y) {
   DragEnded();
   dragNode_ = nullptr;
   TWinControl::DoEndDrag(target, x, y);
+  dragImages_->Clear();
 }
 
 void TCustomTreeEx::HoverTick() {
@@ -745,8 +795,10 @@ void TCustomTreeEx::HoverTick() {
   if (!Options.Contains(toAutoExpand)) return;
   TTreeExNode* target = GetDropTarget();
   if (target && target->HasChildren() && !target->Expanded()) {
+    HideDragPicture();
     target->Expand(false);
     Update();
+    ShowDragPicture();
   }
 }
 
@@ -781,6 +833,16 @@ void TCustomTreeEx::ScrollTick() {
   if (interval < 1) interval = 1;
   scrollTimer_->SetInterval(interval);
   if (!FHandle) return;
+  // The band stays on the items it was drawn over: its anchor and far edge
+  // move with the scrolled lines.
+  const bool band = bandActive_;
+  if (dragging_) HideDragPicture();
+  if (band) {
+    bandActive_ = false;
+    DrawBand();
+    bandActive_ = true;
+  }
+  const int itemHeight = std::max(1, cc::GetItemHeight(FHandle));
   auto scroll = [&](int bar, int edge, WPARAM line, WPARAM page, bool towardsMin) {
     if (!(scrollEdges_ & edge)) return;
     const SCROLLINFO info = ScrollInfo(FHandle, bar);
@@ -790,11 +852,23 @@ void TCustomTreeEx::ScrollTick() {
       return;
     }
     SendMessageA(FHandle, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, byPage ? page : line, 0);
+    if (!band) return;
+    const int moved = ScrollInfo(FHandle, bar).nPos - info.nPos;
+    if (bar == SB_VERT) {
+      bandAnchor_.y -= moved * itemHeight;
+      (moved < 0 ? bandRect_.bottom : bandRect_.top) -= moved * itemHeight;
+    } else {
+      const int dx = moved < 0 ? 5 : moved > 0 ? -5 : 0;
+      bandAnchor_.x += dx;
+      (moved < 0 ? bandRect_.right : bandRect_.left) += dx;
+    }
   };
   scroll(SB_VERT, EdgeTop, SB_LINEUP, SB_PAGEUP, true);
   scroll(SB_VERT, EdgeBottom, SB_LINEDOWN, SB_PAGEDOWN, false);
   scroll(SB_HORZ, EdgeLeft, SB_LINELEFT, SB_PAGELEFT, true);
   scroll(SB_HORZ, EdgeRight, SB_LINERIGHT, SB_PAGERIGHT, false);
+  if (band) DrawBand();
+  if (dragging_) ShowDragPicture();
   if (scrollEdges_) scrollTimer_->SetEnabled(true);
 }
 
@@ -812,10 +886,15 @@ void TCustomTreeEx::CNNotify(TMessage& m) {
       break;
     case TVN_BEGINLABELEDITA: {
       TTreeExNode* node = nodeOf(reinterpret_cast<NMTVDISPINFOA*>(m.LParam)->item.lParam);
-      if (dragging_ || !node || !CanEdit(node)) m.Result = 1;
+      if (dragging_ || !node || !CanEdit(node)) {
+        m.Result = 1;
+        break;
+      }
+      HookEditBox(cc::GetEditControl(FHandle), node);
       break;
     }
     case TVN_ENDLABELEDITA: {
+      UnhookEditBox();
       auto& item = reinterpret_cast<NMTVDISPINFOA*>(m.LParam)->item;
       Edit(nodeOf(item.lParam), item.pszText);
       break;
@@ -935,8 +1014,9 @@ void TCustomTreeEx::CNNotify(TMessage& m) {
   }
 }
 
-void TCustomTreeEx::SelectFont(HDC dc, TTreeExNode* node) {
-  const TTreeExFont& f = node->Font();
+namespace {
+
+HFONT CreateNodeFont(const TTreeExFont& f) {
   LOGFONTA lf{};
   lf.lfHeight = f.Height;
   lf.lfWeight = (f.Style & 1) ? FW_BOLD : FW_NORMAL;
@@ -946,7 +1026,13 @@ void TCustomTreeEx::SelectFont(HDC dc, TTreeExNode* node) {
   lf.lfCharSet = DEFAULT_CHARSET;
   lf.lfPitchAndFamily = f.Pitch == 1 ? VARIABLE_PITCH : f.Pitch == 2 ? FIXED_PITCH : DEFAULT_PITCH;
   lstrcpynA(lf.lfFaceName, f.Name.c_str(), LF_FACESIZE);
-  HFONT font = CreateFontIndirectA(&lf);
+  return CreateFontIndirectA(&lf);
+}
+
+}  // namespace
+
+void TCustomTreeEx::SelectFont(HDC dc, TTreeExNode* node) {
+  HFONT font = CreateNodeFont(node->Font());
   HGDIOBJ old = SelectObject(dc, font);
   if (!savedFont_) savedFont_ = static_cast<HFONT>(old);
   if (nodeFont_) DeleteObject(nodeFont_);
@@ -1105,7 +1191,12 @@ bool TCustomTreeEx::KeyDownMessage(TMessage& m) {
           OnGetHelpContext(this, node, context);
         for (TControl* c = this; c && !context; c = c->GetParent()) context = c->HelpContext;
       }
-      if (context && OnHelp) OnHelp(this, context);
+      if (context) {
+        if (OnHelp)
+          OnHelp(this, context);
+        else
+          Application->HelpContext(context);
+      }
       return true;
     }
     default:
@@ -1166,9 +1257,9 @@ bool TCustomTreeEx::LeftButtonDown(TMessage& m) {
   }
   const bool onItem = hit.Contains(htOnItem) || Options.Contains(toFullRowSelect);
   if (!onItem) {
-    if (Options.Contains(toMultiSelect) && !(shift.Contains(ssShift) || shift.Contains(ssCtrl)) &&
+    if (Options.Contains(toMultiSelect) &&
         (hit.Contains(htNowhere) || hit.Contains(htOnIndent) || hit.Contains(htOnRight)))
-      items_->ClearSelection();
+      StartBand(POINT{x, y}, shift);
     return false;
   }
   treeStartedDrag_ = false;
@@ -1194,6 +1285,7 @@ bool TCustomTreeEx::LeftButtonDown(TMessage& m) {
 }
 
 void TCustomTreeEx::LeftButtonUp() {
+  EndBand();
   if (!pressedCheck_) return;
   TTreeExNode* node = pressedCheck_;
   pressedCheck_ = nullptr;
@@ -1247,6 +1339,162 @@ bool TCustomTreeEx::LongItemTip(NMHDR* header) {
   request->hinst = nullptr;
   SetWindowPos(request->hdr.hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return true;
+}
+
+// --- the in-place edit box ------------------------------------------------------------
+
+namespace {
+constexpr const char* EditOwnerProp = "TreeExEditOwner";
+}
+
+// The keys typed into the edit box reach the control's key events first, as
+// they would in any other of its children; a key they consume stays there.
+void TCustomTreeEx::HookEditBox(HWND edit, TTreeExNode* node) {
+  UnhookEditBox();
+  if (!edit) return;
+  editBox_ = edit;
+  SetPropA(edit, EditOwnerProp, this);
+  editBoxProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TCustomTreeEx::EditBoxProc)));
+  if (node->HasOwnFont()) {
+    editFont_ = CreateNodeFont(node->Font());
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(editFont_), FALSE);
+  }
+}
+
+void TCustomTreeEx::UnhookEditBox() {
+  if (!editBox_) return;
+  if (IsWindow(editBox_)) {
+    if (GetWindowLongPtrA(editBox_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&TCustomTreeEx::EditBoxProc))
+      SetWindowLongPtrA(editBox_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editBoxProc_));
+    RemovePropA(editBox_, EditOwnerProp);
+    if (editFont_) SendMessageA(editBox_, WM_SETFONT, 0, FALSE);
+  }
+  if (editFont_) DeleteObject(editFont_);
+  editFont_ = nullptr;
+  editBox_ = nullptr;
+}
+
+LRESULT CALLBACK TCustomTreeEx::EditBoxProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* tree = static_cast<TCustomTreeEx*>(GetPropA(wnd, EditOwnerProp));
+  if (!tree) return DefWindowProcA(wnd, msg, wParam, lParam);
+  const WNDPROC previous = tree->editBoxProc_;
+  TMessage m{msg, wParam, lParam, 0};
+  try {
+    switch (msg) {
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+        if (tree->DoKeyDown(m)) return 0;
+        wParam = m.WParam;
+        break;
+      case WM_KEYUP:
+      case WM_SYSKEYUP:
+        if (tree->DoKeyUp(m)) return 0;
+        wParam = m.WParam;
+        break;
+      case WM_CHAR:
+        if (tree->DoKeyPress(m)) return 0;
+        wParam = m.WParam;
+        break;
+      case CN_KEYDOWN:
+      case CN_KEYUP:
+      case CN_CHAR:
+      case CN_SYSKEYDOWN:
+      case CN_SYSCHAR:
+        tree->WndProc(m);
+        return m.Result;
+      case WM_DESTROY: {
+        const LRESULT r = CallWindowProcA(previous, wnd, msg, wParam, lParam);
+        tree->UnhookEditBox();
+        return r;
+      }
+      default:
+        break;
+    }
+  } catch (...) {
+    Application->HandleException(tree);
+    return 0;
+  }
+  return CallWindowProcA(previous, wnd, msg, wParam, lParam);
+}
+
+// --- the rubber band -------------------------------------------------------------------
+
+void TCustomTreeEx::StartBand(POINT at, TShiftState shift) {
+  EndBand();
+  bandActive_ = true;
+  bandAnchor_ = at;
+  bandRect_ = RECT{at.x, at.y, at.x, at.y};
+  bandNodes_.clear();
+  bandNodes_.reserve(std::size_t(std::max(0, items_->Count())));
+  if (!shift.Contains(ssShift) && !shift.Contains(ssCtrl)) items_->ClearSelection();
+}
+
+void TCustomTreeEx::MoveBand(POINT to, TShiftState shift) {
+  bandRect_ = RECT{std::min(bandAnchor_.x, to.x), std::min(bandAnchor_.y, to.y), std::max(bandAnchor_.x, to.x),
+                   std::max(bandAnchor_.y, to.y)};
+  if (items_->Count() > 0) BandSelect(shift);
+  UpdateWindow(FHandle);
+  DrawBand();
+}
+
+// Drawn by inversion, so that drawing the same frame again takes it away.
+void TCustomTreeEx::DrawBand() {
+  HDC dc = GetDC(FHandle);
+  if (bandShown_) DrawFocusRect(dc, &bandShownRect_);
+  bandShown_ = false;
+  if (bandActive_ && bandRect_.right > bandRect_.left && bandRect_.bottom > bandRect_.top) {
+    const int oldColor = SetTextColor(dc, RGB(0, 0, 0));
+    DrawFocusRect(dc, &bandRect_);
+    SetTextColor(dc, oldColor);
+    bandShownRect_ = bandRect_;
+    bandShown_ = true;
+  }
+  ReleaseDC(FHandle, dc);
+}
+
+void TCustomTreeEx::EndBand() {
+  if (!bandActive_) return;
+  bandActive_ = false;
+  DrawBand();
+  bandNodes_.clear();
+  bandRect_ = RECT{};
+}
+
+void TCustomTreeEx::BandSelect(TShiftState shift) {
+  auto meets = [this](TTreeExNode* node) {
+    const TTreeExRect r = node->DisplayRect(true);
+    const RECT text{r.Left, r.Top, r.Right, r.Bottom}, band = bandRect_;
+    RECT both{};
+    return IntersectRect(&both, &text, &band) != FALSE;
+  };
+  TTreeExNode* first = GetNodeAt(bandRect_.left, bandRect_.top);
+  if (!first) first = items_->GetFirstNode();
+  TTreeExNode* last = GetNodeAt(bandRect_.right, bandRect_.bottom);
+  last = last && last->GetNext() ? last->GetNext() : nullptr;
+  TTreeExNode* bottom = nullptr;
+  bool changed = false;
+  items_->SetRangeSelecting(true);
+  const bool ctrl = shift.Contains(ssCtrl);
+  // Nodes of the band it no longer meets go back first.
+  for (auto it = bandNodes_.begin(); it != bandNodes_.end();) {
+    if (meets(*it)) {
+      ++it;
+      continue;
+    }
+    items_->SelectNode(*it, ctrl ? TSelectMode::Toggle : TSelectMode::Unselect);
+    it = bandNodes_.erase(it);
+    changed = true;
+  }
+  for (TTreeExNode* node = first; node && node != last; node = node->GetNext()) {
+    if (bandNodes_.count(node) || !node->IsVisible() || !meets(node)) continue;
+    bandNodes_.insert(node);
+    items_->SelectNode(node, ctrl ? TSelectMode::Toggle : TSelectMode::Select);
+    bottom = node;
+    changed = true;
+  }
+  items_->SetRangeSelecting(false);
+  if (changed) DelayedChange(bottom ? bottom : GetNodeAt(bandRect_.right, bandRect_.bottom));
 }
 
 void TCustomTreeEx::WndProc(TMessage& m) {
@@ -1311,6 +1559,7 @@ void TCustomTreeEx::WndProc(TMessage& m) {
           node->SetExpanded(!node->Expanded());
       return;
     case WM_RBUTTONDOWN:
+      EndBand();
       rightClickNode_ = nullptr;
       rightClickCame_ = false;
       rightClickPoint_ = {short(LOWORD(m.LParam)), short(HIWORD(m.LParam))};
@@ -1320,9 +1569,18 @@ void TCustomTreeEx::WndProc(TMessage& m) {
       rightClickNode_ = nullptr;
       return;
     case WM_MOUSEMOVE:
-      // Held near an edge the list scrolls; the drag loop does the same for drags.
-      if (Options.Contains(toAutoScroll) && !Dragging() && (m.WParam & (MK_LBUTTON | MK_RBUTTON)))
+      // Near an edge the list scrolls, button held or not; the drag loop does
+      // the same for drags.
+      if (Options.Contains(toAutoScroll) && !Dragging())
         DoAutoScroll(short(LOWORD(m.LParam)), short(HIWORD(m.LParam)));
+      if (bandActive_) {
+        MoveBand(POINT{short(LOWORD(m.LParam)), short(HIWORD(m.LParam))}, MouseShiftState(m.WParam));
+        return;
+      }
+      break;
+    case WM_MOUSELEAVE:
+    case CM_MOUSELEAVE:
+      scrollTimer_->SetEnabled(false);
       break;
     case WM_RBUTTONUP:
       if (NodePopupMenu(short(LOWORD(m.LParam)), short(HIWORD(m.LParam)))) return;
@@ -1346,7 +1604,7 @@ CLASSLIB_DESCRIBE(TCustomTreeEx, c) {
   c.Property("ChangeDelay", &TCustomTreeEx::GetChangeDelay, &TCustomTreeEx::SetChangeDelay).Default(0);
   c.Property("ColorDropSelected", &TCustomTreeEx::ColorDropSelected).Default(clBtnFace);
   c.Property("ColorSelected", &TCustomTreeEx::ColorSelected).Default(clHighlight);
-  c.Property("ColorUnfocusedSelected", &TCustomTreeEx::ColorUnfocusedSelected).Default(clBtnHighlight);
+  c.Property("ColorUnfocusedSelected", &TCustomTreeEx::ColorUnfocusedSelected).Default(cl3DLight);
   c.Property("Images", &TCustomTreeEx::GetImages, &TCustomTreeEx::SetImages);
   c.Property("StateImages", &TCustomTreeEx::GetStateImages, &TCustomTreeEx::SetStateImages);
   c.Property("Options", &TCustomTreeEx::GetOptions, &TCustomTreeEx::SetOptions)
@@ -1354,6 +1612,36 @@ CLASSLIB_DESCRIBE(TCustomTreeEx, c) {
                             toShowButtons, toShowLines, toShowRoot});
   c.Property("ScrollTime", &TCustomTreeEx::GetScrollTime, &TCustomTreeEx::SetScrollTime).Default(100);
   c.Property("SortType", &TCustomTreeEx::GetSortType, &TCustomTreeEx::SetSortType).Default(stNone);
+  c.Property("Items", &TCustomTreeEx::GetItems, &TCustomTreeEx::SetItems);
+  c.Property("Indent", &TCustomTreeEx::GetIndent, &TCustomTreeEx::SetIndent).Stored(false);
+  c.Property("ItemHeight", &TCustomTreeEx::GetItemHeight, &TCustomTreeEx::SetItemHeight).Stored(false);
+  c.Property("InsertMarkColor", &TCustomTreeEx::GetInsertMarkColor, &TCustomTreeEx::SetInsertMarkColor)
+      .Stored(false);
+  c.Property("OnChanging", &TCustomTreeEx::OnChanging);
+  c.Property("OnChange", &TCustomTreeEx::OnChange);
+  c.Property("OnChecking", &TCustomTreeEx::OnChecking);
+  c.Property("OnChecked", &TCustomTreeEx::OnChecked);
+  c.Property("OnExpanding", &TCustomTreeEx::OnExpanding);
+  c.Property("OnExpanded", &TCustomTreeEx::OnExpanded);
+  c.Property("OnCollapsing", &TCustomTreeEx::OnCollapsing);
+  c.Property("OnCollapsed", &TCustomTreeEx::OnCollapsed);
+  c.Property("OnSingleExpanded", &TCustomTreeEx::OnSingleExpanded);
+  c.Property("OnEditing", &TCustomTreeEx::OnEditing);
+  c.Property("OnEdited", &TCustomTreeEx::OnEdited);
+  c.Property("OnEditCanceled", &TCustomTreeEx::OnEditCanceled);
+  c.Property("OnCompare", &TCustomTreeEx::OnCompare);
+  c.Property("OnDeletion", &TCustomTreeEx::OnDeletion);
+  c.Property("OnCreateNode", &TCustomTreeEx::OnCreateNode);
+  c.Property("OnGetImageIndex", &TCustomTreeEx::OnGetImageIndex);
+  c.Property("OnGetSelectedIndex", &TCustomTreeEx::OnGetSelectedIndex);
+  c.Property("OnHint", &TCustomTreeEx::OnHint);
+  c.Property("OnBeforePaint", &TCustomTreeEx::OnBeforePaint);
+  c.Property("OnAfterPaint", &TCustomTreeEx::OnAfterPaint);
+  c.Property("OnBeforeItemPaint", &TCustomTreeEx::OnBeforeItemPaint);
+  c.Property("OnAfterItemPaint", &TCustomTreeEx::OnAfterItemPaint);
+  c.Property("OnGetPopupMenu", &TCustomTreeEx::OnGetPopupMenu);
+  c.Property("OnGetHelpContext", &TCustomTreeEx::OnGetHelpContext);
+  c.Property("OnFileDropped", &TCustomTreeEx::OnFileDropped);
 }
 CLASSLIB_DESCRIBE(TTreeEx, c) {}
 

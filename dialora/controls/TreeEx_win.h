@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include <classlib/Controls.h>
 #include <classlib/ExtCtrls.h>
@@ -93,6 +94,11 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   void Deletion(TTreeExNodes* nodes, TTreeExNode* node) override;
   TTreeExNodes& Items() override { return *items_; }
   void SetItems(TTreeExNodes* nodes) { items_->Assign(nodes); }
+  TTreeExNodes* GetItems() const { return items_.get(); }
+  // The window's drag detection follows the mode on an existing window.
+  void SetDragMode(classlib::TDragMode value);
+  // The window's picture of the dragged node, once a drag has one.
+  classlib::TDragImageList* GetDragImages() override;
 
   // --- properties
   TTreeOptions GetOptions() const { return Options; }
@@ -103,7 +109,7 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   void SetBorderStyle(classlib::TBorderStyle value);
   classlib::TColor ColorDropSelected = classlib::clBtnFace;
   classlib::TColor ColorSelected = classlib::clHighlight;
-  classlib::TColor ColorUnfocusedSelected = classlib::clBtnHighlight;
+  classlib::TColor ColorUnfocusedSelected = classlib::cl3DLight;
   classlib::TCustomImageList* GetImages() const { return images_.Images(); }
   void SetImages(classlib::TCustomImageList* value);
   classlib::TCustomImageList* GetStateImages() const { return stateImages_.Images(); }
@@ -203,6 +209,14 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   void ChangeTick();
   void DroppedFiles(HDROP drop);
   bool LongItemTip(NMHDR* header);
+  void StartBand(POINT at, classlib::TShiftState shift);
+  void MoveBand(POINT to, classlib::TShiftState shift);
+  void BandSelect(classlib::TShiftState shift);
+  void DrawBand();
+  void EndBand();
+  void HookEditBox(HWND edit, TTreeExNode* node);
+  void UnhookEditBox();
+  static LRESULT CALLBACK EditBoxProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
   std::unique_ptr<TTreeExNodes> items_;
   std::unique_ptr<classlib::TTimer> hoverTimer_, scrollTimer_, changeTimer_;
@@ -227,6 +241,27 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   int pressedMark_ = 0;
   HFONT savedFont_ = nullptr;  // the context's font while a node draws in its own
   HFONT nodeFont_ = nullptr;
+  // The rubber band: from a press outside the items to the release.
+  bool bandActive_ = false;
+  POINT bandAnchor_{};
+  RECT bandRect_{};
+  bool bandShown_ = false;
+  RECT bandShownRect_{};
+  std::unordered_set<TTreeExNode*> bandNodes_;
+  // The in-place edit box while a label is edited, and its own procedure.
+  std::unique_ptr<classlib::TDragImageList> dragImages_;
+  void MakeDragImage(TTreeExNode* node);
+  void HideDragPicture();
+  void ShowDragPicture();
+  HWND editBox_ = nullptr;
+  WNDPROC editBoxProc_ = nullptr;
+  HFONT editFont_ = nullptr;
+
+ public:
+  // The band as it stands, in client coordinates; empty without one.
+  bool BandActive() const { return bandActive_; }
+  RECT BandRect() const { return bandRect_; }
+  HWND EditBox() const { return editBox_; }
 };
 
 class TTreeEx : public TCustomTreeEx {

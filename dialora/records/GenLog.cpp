@@ -42,17 +42,25 @@ std::string TGenLog::LogFileName() const {
 void TGenLog::WriteToFile() {
   if (!Active || !Pending) return;
   const std::string name = LogFileName();
+  // A failure keeps the lines for the next try, but is told only once until a
+  // write succeeds again: a log that fills while it cannot be written would
+  // otherwise show the same box for every line.
+  auto fail = [&](const char* what) {
+    if (ShowErrors && !FFailureShown)
+      ShowRecordsMessage(name + " Log error: " + what, TMessageKind::Error, TMessageButtons::OK);
+    FFailureShown = true;
+  };
   std::unique_ptr<TFileStream> file;
+  std::int64_t start = 0;
   try {
     if (Overwrite || !FileExists(name)) {
       file = std::make_unique<TFileStream>(name, fmCreate);
     } else {
       file = std::make_unique<TFileStream>(name, fmOpenWrite | fmShareDenyWrite);
-      file->Seek(0, soEnd);
+      start = file->Seek(0, soEnd);
     }
   } catch (const Exception&) {
-    if (ShowErrors)
-      ShowRecordsMessage(name + " Log error: Cannot REWRITE", TMessageKind::Error, TMessageButtons::OK);
+    fail("Cannot REWRITE");
     return;
   }
   try {
@@ -61,9 +69,15 @@ void TGenLog::WriteToFile() {
     bytes += Separator + "\r\n\r\n";
     file->WriteBuffer(bytes.data(), int(bytes.size()));
     Pending = false;
+    FFailureShown = false;
   } catch (const Exception&) {
-    if (ShowErrors)
-      ShowRecordsMessage(name + " Log error: Cannot SAVE", TMessageKind::Error, TMessageButtons::OK);
+    // What was written of the kept lines goes again, so the next try must not
+    // find half of them already there.
+    try {
+      file->SetSize(start);
+    } catch (const Exception&) {
+    }
+    fail("Cannot SAVE");
   }
 }
 

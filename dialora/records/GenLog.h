@@ -33,6 +33,9 @@ class TGenLog : public classlib::TObject {
   void Flush(bool write);
   void WriteToFile();
   std::string LogFileName() const;
+
+ private:
+  bool FFailureShown = false;  // the current failure to write has been told
 };
 
 }  // namespace dialora

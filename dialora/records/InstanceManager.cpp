@@ -1,5 +1,8 @@
 #include "InstanceManager.h"
 
+#include <vector>
+
+#include <classlib/Forms.h>
 #include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
 
@@ -25,6 +28,37 @@ std::string ProgramPath() {
   return std::string(path, n);
 }
 
+// The user a process runs as, as a SID in a buffer; empty when it cannot be
+// read.
+std::vector<BYTE> ProcessUser(HANDLE process) {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return {};
+  DWORD size = 0;
+  GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  std::vector<BYTE> info(size);
+  const bool ok = size && GetTokenInformation(token, TokenUser, info.data(), size, &size);
+  CloseHandle(token);
+  if (!ok) return {};
+  const PSID sid = reinterpret_cast<TOKEN_USER*>(info.data())->User.Sid;
+  const BYTE* bytes = static_cast<const BYTE*>(sid);
+  return std::vector<BYTE>(bytes, bytes + GetLengthSid(sid));
+}
+
+// A command line goes only to a first copy of the same user: another user's
+// copy in this session must not open our books, nor we theirs.
+bool SameUser(HWND target) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(target, &pid);
+  if (!pid) return false;
+  if (pid == GetCurrentProcessId()) return true;
+  const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid);
+  if (!process) return false;
+  const std::vector<BYTE> theirs = ProcessUser(process);
+  CloseHandle(process);
+  const std::vector<BYTE> ours = ProcessUser(GetCurrentProcess());
+  return !ours.empty() && theirs == ours;
+}
+
 // Waits for the mutex and hands the command line over; true when the first
 // copy took it.
 bool HandOver(HANDLE mutex) {
@@ -41,7 +75,7 @@ bool HandOver(HANDLE mutex) {
     RaiseLastOSError(error ? error : ERROR_FILE_NOT_FOUND);
   }
   bool taken = false;
-  if (CheckSingleInstanceOption()) {
+  if (CheckSingleInstanceOption() && SameUser(target)) {
     const char* commandLine = GetCommandLineA();
     COPYDATASTRUCT record{};
     record.dwData = InstanceHandOverTag;
@@ -78,7 +112,16 @@ LRESULT CALLBACK InstanceWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lPara
   // The sender sends no terminator: exactly cbData bytes are the text.
   HandOverText.assign(static_cast<const char*>(record->lpData), record->cbData);
   HandOverTag = std::uint32_t(record->dwData);
-  if (HandOverHandler) HandOverHandler();
+  // Taken only when someone acted on it; otherwise the sender starts as a copy
+  // of its own rather than ending with its book unopened.
+  if (!HandOverHandler) return 0;
+  try {
+    HandOverHandler();
+  } catch (...) {
+    // An exception must not unwind through the sender's SendMessage.
+    Application->HandleException(nullptr);
+    return 0;
+  }
   return 1;
 }
 
@@ -96,7 +139,9 @@ void InitInstanceManager() {
   // The handle stays open until the process ends: it is what tells a later
   // copy that this one runs.
   const HANDLE mutex = CreateMutexA(nullptr, TRUE, InstanceMutexName);
-  if (!mutex) RaiseLastOSError();
+  // A name we may not open (another user's, or another kind of object) must
+  // not keep the program from starting: it runs as a copy of its own.
+  if (!mutex) return;
   if (GetLastError() != ERROR_ALREADY_EXISTS) {
     instanceWnd = CreateWindowExA(0, InstanceWindowClass, InstanceWindowTitle, 0, 0, 0, 0, 0,
                                   nullptr, nullptr, instance, nullptr);

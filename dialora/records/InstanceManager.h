@@ -20,7 +20,9 @@ inline constexpr std::uint32_t InstanceHandOverTag = 0x11CB;
 inline constexpr DWORD InstanceWaitMs = 5000;
 
 // The receiving side: the last command line handed over, its tag, and what
-// runs when one arrives (the main window sets it).
+// runs when one arrives (the main window sets it, and clears it when it goes).
+// The sender is told the hand-over was taken only when the handler ran to its
+// end; its exception goes to the application's handler.
 extern std::string HandOverText;
 extern std::uint32_t HandOverTag;
 extern std::function<void()> HandOverHandler;
@@ -28,7 +30,8 @@ extern std::function<void()> HandOverHandler;
 // Runs first in WinMain, before the application's windows exist. A later copy
 // either ends inside (see TInstanceEnd) or returns to go on as a copy of its
 // own. Raises EOSError when the class, the window or the first copy's window
-// is missing.
+// is missing. A copy whose mutex cannot be had, or whose first copy runs as
+// another user, goes on as a copy of its own.
 void InitInstanceManager();
 // The end of the unit: the hidden window goes, the received text is emptied.
 void DoneInstanceManager();

@@ -1,6 +1,8 @@
 #include "ab_CategoryObj.h"
 
+#include <limits>
 #include <memory>
+#include <set>
 
 #include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
@@ -73,7 +75,14 @@ bool TCategoryList::IsNewCategoryName(const std::string& name) const {
 std::int32_t TCategoryList::NextCategoryID() const {
   std::int32_t highest = 0;
   for (int i = 0; i < FItems.Count(); ++i) highest = std::max(highest, CategoryAt(i)->ID);
-  return highest + 1;
+  if (highest < std::numeric_limits<std::int32_t>::max()) return highest + 1;
+  // A file may hold the highest ID there is: then the lowest free one is taken
+  // rather than one past it, which does not exist.
+  std::set<std::int32_t> used;
+  for (int i = 0; i < FItems.Count(); ++i) used.insert(CategoryAt(i)->ID);
+  std::int32_t id = 1;
+  while (used.count(id)) ++id;
+  return id;
 }
 
 int TCategoryList::AddCategory(TCategory* category) {
@@ -161,9 +170,9 @@ int TCategoryList::LoadFromFile(const std::string& fileName) {
 }
 
 int TCategoryList::SaveToFile(const std::string& fileName) {
-  // The new file is written whole beside the old one first; only then does
-  // the old file become the backup (replacing an older one) and the new one
-  // take its name, so a failed save loses neither.
+  // The new file is written whole beside the old one first; the old one is
+  // copied to the backup (replacing an older one), and the new one takes its
+  // name in one step, so at every moment the old or the new file is there.
   const std::string fresh = fileName + ".~new";
   DeleteFile(fresh);
   {
@@ -185,7 +194,17 @@ int TCategoryList::SaveToFile(const std::string& fileName) {
     DeleteFile(fresh);
     throw EFCreateError(SFCreateError, {to, SysErrorMessage(error)});
   };
-  if (FileExists(fileName)) replace(fileName, fileName + ".bak");
+  if (FileExists(fileName)) {
+    try {
+      TFileStream old(fileName, fmOpenRead | fmShareDenyWrite);
+      TSafeFileStream backup(fileName + ".bak");
+      backup.CopyFrom(old, 0);
+      backup.Commit();
+    } catch (const Exception&) {
+      DeleteFile(fresh);
+      throw;
+    }
+  }
   replace(fresh, fileName);
   return -1;
 }

@@ -56,7 +56,15 @@ bool LoadCategoryImages(const std::string& fileName) {
   TImageList loaded(nullptr);
   try {
     TFileStream stream(name, fmOpenRead | fmShareDenyWrite);
-    ReadComponentFromStream(stream, &loaded);
+    std::string text(std::size_t(stream.GetSize()), '\0');
+    if (!text.empty()) stream.ReadBuffer(text.data(), int(text.size()));
+    // The file comes from outside: it may describe an image list and its
+    // pictures, never make the reader create any other registered class.
+    const TFormObject tree = ParseFormText(text);
+    if (!SameText(tree.ClassName, "TImageList") || !tree.Children.empty())
+      throw EReadError("it holds more than an image list");
+    TReader reader(&loaded, TReadMode::Create);
+    reader.ReadRootComponent(tree);
   } catch (const std::exception& e) {
     throw EReadError("The category icon file " + name + " could not be read: " + e.what());
   }

@@ -217,6 +217,14 @@ int TEntryList::SaveToFile(const std::string& fileName) {
     out.Line("%%", "");
     out.Flush();
     file->Commit();
+  } catch (const EFCreateError&) {
+    // Written whole but unable to take the book's name: to the user that is
+    // a file that could not be created, and the old book stays as it was.
+    const std::string reason = SysErrorMessage(GetLastOSError());
+    file.reset();
+    ShowRecordsMessage("Error saving address book (1) " + name + "\r" + reason, TMessageKind::Error,
+                       TMessageButtons::OK);
+    return 1;
   } catch (const Exception& e) {
     // A short write says only that it was short; the system knows why.
     const std::string reason = e.Message == SWriteError ? SysErrorMessage(GetLastOSError()) : e.Message;

@@ -20,7 +20,8 @@ using TMessageHandler =
     std::function<TMessageAnswer(const std::string& text, TMessageKind kind, TMessageButtons buttons)>;
 
 // Installs a handler and returns the one it replaces. Without a handler a
-// notice is dropped and a question answers No (the safe "don't" of each one).
+// notice is dropped and a question answers Cancel (the safe "don't" of each
+// one: the book reader then opens nothing).
 TMessageHandler SetMessageHandler(TMessageHandler handler);
 TMessageAnswer ShowRecordsMessage(const std::string& text, TMessageKind kind,
                                   TMessageButtons buttons);
@@ -53,7 +54,9 @@ std::string FontStylesToStr(classlib::TFontStyles styles);
 classlib::TFontStyles StrToFontStyles(const std::string& text);
 // The open command of an extension ("." included) under the classes root.
 std::string GetFileAssociation(const std::string& extension, bool stripArguments);
-void SetFileAssociation(const std::string& className, const std::string& programPath,
+// Writes the class's open command as the quoted program path and "%1", and
+// its icon; false when the path is empty or a key could not be written.
+bool SetFileAssociation(const std::string& className, const std::string& programPath,
                         const std::string& iconFile = "", int iconIndex = 0);
 bool IsShiftDown();
 // A message dialog shown over a minimised application: it is restored for the

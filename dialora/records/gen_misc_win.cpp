@@ -65,20 +65,24 @@ std::string GetFileAssociation(const std::string& extension, bool stripArguments
   return result;
 }
 
-void SetFileAssociation(const std::string& className, const std::string& programPath,
+bool SetFileAssociation(const std::string& className, const std::string& programPath,
                         const std::string& iconFile, int iconIndex) {
-  auto prepared = [](std::string path) {
-    if (path.find(' ') != std::string::npos) path = GetShortName(path);
-    return AnsiLowerCase(path);
-  };
-  const std::string program = prepared(programPath);
-  const std::string icon = iconFile.empty() ? program : prepared(iconFile);
+  // The shell splits an unquoted command at its first blank and could run
+  // another program there; a quoted full path needs no short name either.
+  const std::string program = AnsiLowerCase(programPath);
+  const std::string icon = iconFile.empty() ? program : AnsiLowerCase(iconFile);
+  if (program.empty() || className.empty()) return false;
   TRegistry reg;
   reg.SetRootKey(HKEY_CLASSES_ROOT);
-  if (reg.OpenKey("\\" + className + "\\shell\\open\\command", true))
-    reg.WriteString("", program + " \"%1\"");
-  if (reg.OpenKey("\\" + className + "\\DefaultIcon", true))
+  try {
+    if (!reg.OpenKey("\\" + className + "\\shell\\open\\command", true)) return false;
+    reg.WriteString("", "\"" + program + "\" \"%1\"");
+    if (!reg.OpenKey("\\" + className + "\\DefaultIcon", true)) return false;
     reg.WriteString("", icon + "," + IntToStr(iconIndex));
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
 }
 
 bool IsShiftDown() { return GetKeyState(VK_SHIFT) < 0; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <classlib/SysUtils.h>
 
@@ -40,7 +41,10 @@ class TChunkReader {
     c.DeclaredSize = U32(FData + 4);
     c.Data = FData + 8;
     c.Size = std::min<std::size_t>(c.DeclaredSize, FLeft - 8);
-    const std::size_t step = std::min<std::size_t>(std::size_t{c.DeclaredSize} + (c.DeclaredSize & 1), FLeft - 8);
+    // In 64 bits: the padded size of a chunk of 4 GB less one byte would
+    // wrap to 0 in a 32-bit size and walk into the chunk's own body.
+    const auto step = static_cast<std::size_t>(
+        std::min<std::uint64_t>(std::uint64_t{c.DeclaredSize} + (c.DeclaredSize & 1), FLeft - 8));
     FData += 8 + step;
     FLeft -= 8 + step;
     return true;
@@ -160,6 +164,8 @@ void ReadAnimatedCursorBytes(const std::uint8_t* data, std::size_t size, TAniCur
   std::erase_if(cursor.Steps, [](const TAniStep& s) { return s.Icon < 0; });
   cursor.Header.Steps = static_cast<std::uint32_t>(cursor.Steps.size());
   if (cursor.Steps.empty()) ReadError();
+  if (cursor.Steps.size() > MaxAniSteps)
+    throw classlib::EReadError("Animated cursor has more than " + std::to_string(MaxAniSteps) + " steps");
 }
 
 }  // namespace dialora

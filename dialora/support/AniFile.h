@@ -16,6 +16,9 @@ struct TAniHeader {
   std::uint32_t Flags = 0;        // bit 0: frames are icons; bit 1: a sequence is given
 };
 inline constexpr std::uint32_t AniFlagIcon = 1, AniFlagSequence = 2;
+// More steps than any cursor shows; a file asking for more is refused, since
+// each step costs the program a frame and the reader of a strip its width.
+inline constexpr std::size_t MaxAniSteps = 4096;
 
 // One "icon" sub-chunk: an icon or cursor file whose type field says icon,
 // so that icon readers take it.
@@ -66,7 +69,9 @@ class TIconFrame : public classlib::TPersistent {
   ~TIconFrame() override;
   void Assign(classlib::TPersistent* source) override;
   classlib::TIcon* Icon() const { return FIcon.get(); }
-  void SetIcon(std::unique_ptr<classlib::TIcon> icon) { FIcon = std::move(icon); }
+  // Steps that show the same image share one icon, and so do copies.
+  void SetIcon(std::shared_ptr<classlib::TIcon> icon) { FIcon = std::move(icon); }
+  const std::shared_ptr<classlib::TIcon>& SharedIcon() const { return FIcon; }
   bool IsIcon = false;
   char ChunkId[4] = {'i', 'c', 'o', 'n'};
   std::uint32_t ChunkSize = 0;
@@ -75,7 +80,7 @@ class TIconFrame : public classlib::TPersistent {
   int Index = -1;
 
  private:
-  std::unique_ptr<classlib::TIcon> FIcon;
+  std::shared_ptr<classlib::TIcon> FIcon;
 };
 
 class TAnimatedCursorImage : public classlib::TPersistent {

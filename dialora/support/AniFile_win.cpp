@@ -1,6 +1,7 @@
 // Animated cursors as frames of icons, handed on as an icon or a strip of
 // frames in one bitmap.
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "AniFile.h"
@@ -19,10 +20,10 @@ TIconFrame::~TIconFrame() = default;
 void TIconFrame::Assign(TPersistent* source) {
   if (auto* f = dynamic_cast<TIconFrame*>(source)) {
     if (f == this) return;
-    // Every frame keeps an icon of its own, so each can free it alone.
+    // A frame copied on its own owns its icon, so each can free it alone.
     FIcon.reset();
     if (f->FIcon) {
-      FIcon = std::make_unique<TIcon>();
+      FIcon = std::make_shared<TIcon>();
       FIcon->Assign(f->FIcon.get());
     }
     IsIcon = f->IsIcon;
@@ -58,9 +59,18 @@ void TAnimatedCursorImage::Assign(TPersistent* source) {
     Title = a->Title;
     Creator = a->Creator;
     MaxColors = a->MaxColors;
+    // The copy owns icons of its own, one per icon of the source, shared
+    // by its frames as they are there.
+    std::map<const TIcon*, std::shared_ptr<TIcon>> copies;
     for (const auto& f : a->FFrames) {
       auto frame = std::make_unique<TIconFrame>(-1, Header.DisplayRate);
+      std::shared_ptr<TIcon>& icon = copies[f->Icon()];
+      const bool first = !icon;
       frame->Assign(f.get());
+      if (first)
+        icon = frame->SharedIcon();
+      else
+        frame->SetIcon(icon);
       FFrames.push_back(std::move(frame));
     }
   } else {
@@ -94,6 +104,9 @@ void TAnimatedCursorImage::AssignToBitmap(TBitmap* bitmap, TColor back, bool dec
   if (!FFrames.empty()) {
     const int w = FFrames[0]->Icon()->GetWidth(), h = FFrames[0]->Icon()->GetHeight();
     const int n = Count();
+    // Counted in 64 bits: a strip of many large frames must fail plainly
+    // rather than wrap to a small bitmap that the frames overrun.
+    if (std::int64_t{w} * h * n > (std::int64_t{1} << 26)) throw EOutOfResources("Out of system resources");
     strip.SetPixelFormat(pf24bit);
     strip.SetSize(vertical ? w : w * n, vertical ? h * n : h);
     TCanvas* canvas = strip.Canvas();
@@ -133,19 +146,29 @@ void TAnimatedCursorImage::ReadAnimatedCursor(TStream* stream) {
   Title = cursor.Title;
   Creator = cursor.Creator;
   MaxColors = cursor.MaxColors;
+  // One icon per image of the file, however many steps show it: a sequence
+  // repeating one image must not cost a system icon per step.
+  std::vector<std::shared_ptr<TIcon>> icons(cursor.Icons.size());
+  std::vector<bool> unreadable(cursor.Icons.size());
   for (const TAniStep& step : cursor.Steps) {
     const TAniIcon& from = cursor.Icons[step.Icon];
-    auto icon = std::make_unique<TIcon>();
-    try {
-      TMemoryStream bytes;
-      bytes.WriteBuffer(from.Data.data(), static_cast<int>(from.Data.size()));
-      bytes.SetPosition(0);
-      icon->LoadFromStream(&bytes);
-    } catch (const Exception&) {
-      continue;  // an image the icon class cannot show: the step goes
+    std::shared_ptr<TIcon>& icon = icons[step.Icon];
+    if (unreadable[step.Icon]) continue;
+    if (!icon) {
+      icon = std::make_shared<TIcon>();
+      try {
+        TMemoryStream bytes;
+        bytes.WriteBuffer(from.Data.data(), static_cast<int>(from.Data.size()));
+        bytes.SetPosition(0);
+        icon->LoadFromStream(&bytes);
+      } catch (const Exception&) {
+        unreadable[step.Icon] = true;  // an image the icon class cannot show: its steps go
+        icon.reset();
+        continue;
+      }
     }
     auto frame = std::make_unique<TIconFrame>(step.Index, step.Jiffies);
-    frame->SetIcon(std::move(icon));
+    frame->SetIcon(icon);
     frame->IsIcon = from.IsIcon;
     std::copy(from.ChunkId, from.ChunkId + 4, frame->ChunkId);
     frame->ChunkSize = from.ChunkSize;

@@ -394,7 +394,11 @@ CLASSLIB_DESCRIBE(TBrowseDirectoryDlg, c) {
   c.Property("EnableOKButton", &TBrowseDirectoryDlg::GetEnableOKButton, &TBrowseDirectoryDlg::SetEnableOKButton)
       .Default(true);
   c.Property("Caption", &TBrowseDirectoryDlg::GetCaption, &TBrowseDirectoryDlg::SetCaption);
+  c.Property("ImageIndex", &TBrowseDirectoryDlg::GetImageIndex).Stored(false);
+  c.Property("Version", &TBrowseDirectoryDlg::GetVersion, &TBrowseDirectoryDlg::SetVersion).Stored(false);
+  c.Property("OnSelChanged", &TBrowseDirectoryDlg::OnSelChanged);
   c.Property("OnCreate", &TBrowseDirectoryDlg::OnCreate);
+  c.Property("OnValidateFailed", &TBrowseDirectoryDlg::OnValidateFailed);
 }
 
 }  // namespace dialora

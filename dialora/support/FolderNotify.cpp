@@ -55,6 +55,14 @@ void TNotifyThread::Stop() {
 }
 
 void TNotifyThread::Execute() {
+  // Decided before the run ends, also when a handler's failure ends it,
+  // since the switch is read right after.
+  struct TEnd {
+    TNotifyThread* t;
+    ~TEnd() {
+      if (t->state_.exchange(RunEnded) == RunAbandoned) t->FreeOnTerminate = true;
+    }
+  } end{this};
   while (!Terminated() && notify_ != INVALID_HANDLE_VALUE && stop_) {
     HANDLE handles[2] = {notify_, stop_};
     DWORD r = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
@@ -71,7 +79,11 @@ void TNotifyThread::Execute() {
       break;
     }
   }
-  done_ = true;
+}
+
+void TNotifyThread::Abandon() {
+  Stop();
+  if (state_.exchange(RunAbandoned) == RunEnded) delete this;  // waits for the few steps left after its run
 }
 
 void TNotifyThread::DoTerminate() {
@@ -148,14 +160,7 @@ void TFolderMonitor::StopMonitoring() {
   thread_ = nullptr;
   // Cleared first: a stopped thread never calls back.
   thread->OnChange = nullptr;
-  if (!thread->Done()) {
-    // Its own end frees it; nobody waits here. Done is set before the
-    // thread reads this switch, so the test above cannot miss.
-    thread->FreeOnTerminate = true;
-    thread->Stop();
-  } else {
-    delete thread;  // waits for the few steps left after its run
-  }
+  thread->Abandon();
 }
 
 void TFolderMonitor::SetFolderName(const std::string& value) {

@@ -30,7 +30,11 @@ class TNotifyThread : public classlib::TThread {
   // Terminate flag and stop event: the wait ends at once.
   void Stop();
   DWORD ErrorCode() const { return errorCode_.load(); }
-  bool Done() const { return done_.load(); }
+  bool Done() const { return state_.load() == RunEnded; }
+  // Stops the thread and gives it up: it frees itself at its end, or is
+  // freed here when it has ended already. Exactly one of the two sides
+  // frees it, whichever comes second.
+  void Abandon();
   // Set and cleared on the user-interface thread only.
   classlib::TNotifyEvent OnChange;
 
@@ -43,7 +47,8 @@ class TNotifyThread : public classlib::TThread {
   HANDLE notify_ = INVALID_HANDLE_VALUE;
   HANDLE stop_ = nullptr;
   std::atomic<DWORD> errorCode_{0};
-  std::atomic<bool> done_{false};
+  enum TRunState { RunGoing, RunEnded, RunAbandoned };
+  std::atomic<int> state_{RunGoing};
 };
 
 namespace FolderNotify {

@@ -59,6 +59,18 @@ class TPixelWriter {
   }
   bool Done() const { return FOrder.Done(); }
   int RowsDone() const { return FRowsDone; }
+  // Room for `n` whole 8-bit pixels in the current row: where they go, or
+  // nothing when the string must go pixel by pixel.
+  std::uint8_t* Span(int n) { return FBitCount == 8 && !FOrder.Done() && FCol + n <= FWidth ? FLine + FCol : nullptr; }
+  // After a span was filled.
+  void Advance(int n) {
+    if ((FCol += n) == FWidth) {
+      FCol = 0;
+      ++FRowsDone;
+      FOrder.Next();
+      Seek();
+    }
+  }
   void Put(unsigned pixel) {
     if (FOrder.Done()) return;  // pixels after the last row are dropped
     switch (FBitCount) {
@@ -181,7 +193,7 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
     int prev = -1;  // none after the start and after a clear code
     unsigned first = 0;
     bool full = false;
-    std::vector<std::uint16_t> prefix(MaxCodes);
+    std::vector<std::uint16_t> prefix(MaxCodes), length(MaxCodes, 1);
     std::vector<std::uint8_t> suffix(MaxCodes), stack(MaxCodes + 1);
     TPixelWriter out(pixels, width, height, bitCount, interlaced);
     TCodeReader codes(input);
@@ -210,15 +222,46 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
         first = static_cast<unsigned>(code) & mask;
         out.Put(first);
         prev = code;
+      } else if (code > next) {
+        // Only the code about to be made may be used before it exists.
+        corrupt();
+        break;
+      } else if (std::uint8_t* span = out.Span(code == next ? length[prev] + 1 : length[code])) {
+        // The whole string fits in the row: written from its end straight
+        // into place. Every entry's prefix is an older code, so the walk
+        // ends at a pixel after exactly the string's length.
+        int cur = code, at = (code == next ? length[prev] + 1 : length[code]) - 1;
+        const int n = at + 1;
+        if (code == next) {
+          span[at--] = static_cast<std::uint8_t>(first);
+          cur = prev;
+        }
+        while (cur > clear) {
+          span[at--] = suffix[cur];
+          cur = prefix[cur];
+        }
+        first = static_cast<unsigned>(cur) & mask;
+        span[0] = static_cast<std::uint8_t>(first);
+        out.Advance(n);
+        if (!full) {
+          prefix[next] = static_cast<std::uint16_t>(prev);
+          suffix[next] = static_cast<std::uint8_t>(first);
+          length[next] = static_cast<std::uint16_t>(length[prev] + 1);
+          if (++next >= limit) {
+            if (codeWidth < MaxCodeWidth) {
+              ++codeWidth;
+              limit <<= 1;
+            } else {
+              full = true;
+            }
+          }
+        }
+        prev = code;
       } else {
         int cur = code, sp = 0;
-        if (code >= next) {
-          // Only the code about to be made may be used before it exists:
-          // the previous string followed by its own first pixel.
-          if (code > next) {
-            corrupt();
-            break;
-          }
+        if (code == next) {
+          // The code about to be made: the previous string followed by its
+          // own first pixel.
           stack[sp++] = static_cast<std::uint8_t>(first);
           cur = prev;
         }
@@ -241,6 +284,7 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
         if (!full) {
           prefix[next] = static_cast<std::uint16_t>(prev);
           suffix[next] = static_cast<std::uint8_t>(first);
+          length[next] = static_cast<std::uint16_t>(length[prev] + 1);
           if (++next >= limit) {
             if (codeWidth < MaxCodeWidth) {
               ++codeWidth;
@@ -505,6 +549,21 @@ TExtensionList::iterator FindGraphicControl(TExtensionList& list) {
   return std::find_if(list.begin(), list.end(), [](const auto& e) { return e->ExtType == etGraphicControl; });
 }
 
+// A frame with neither a table of its own nor the file's: its pixels keep
+// the bits its data was coded with and show as a grey ramp from black to
+// white, rather than all masked to one bit of an empty table.
+void DefaultColorMap(TGIFItem& item) {
+  int bits = 8;
+  if (item.ImageData.Size() > 0) bits = std::clamp<int>(static_cast<const std::uint8_t*>(item.ImageData.Memory())[0], 1, 8);
+  item.BitsPerPixel = bits;
+  const int count = 1 << bits;
+  item.Colormap.Count = count;
+  for (int i = 0; i < count; ++i) {
+    const auto grey = static_cast<std::uint8_t>(i * 255 / (count - 1));
+    item.Colormap.Colors[i][0] = item.Colormap.Colors[i][1] = item.Colormap.Colors[i][2] = grey;
+  }
+}
+
 void ReadFrame(TGIFReader& in, const TGIFImageDesc& image, TGIFFrameDesc& frame, bool tolerant) {
   TGIFItem& item = *frame.Item;
   frame.Left = in.Word();
@@ -523,6 +582,7 @@ void ReadFrame(TGIFReader& in, const TGIFImageDesc& image, TGIFFrameDesc& frame,
     frame.Corrupted = true;
     if (!tolerant) throw classlib::EReadError(SReadError);
   }
+  if (!frame.LocalPalette && item.Colormap.Count == 0) DefaultColorMap(item);
   if (width == 0) width = image.ScreenWidth;
   if (height == 0) height = image.ScreenHeight;
   item.Width = width;
@@ -748,10 +808,13 @@ class TGIFWriter {
   void SubBlocks(const classlib::TStrings& lines) {
     for (int i = 0; i < lines.Count(); ++i) {
       const std::string s = lines[i];
-      if (s.empty()) continue;
-      const std::size_t n = std::min<std::size_t>(s.size(), 255);
-      Byte(static_cast<std::uint8_t>(n));
-      Bytes(s.data(), n);
+      // A line longer than one sub-block goes on in the next ones, so that
+      // nothing of a long comment is lost.
+      for (std::size_t at = 0; at < s.size(); at += 255) {
+        const std::size_t n = std::min<std::size_t>(s.size() - at, 255);
+        Byte(static_cast<std::uint8_t>(n));
+        Bytes(s.data() + at, n);
+      }
     }
     Byte(0);
   }
@@ -770,6 +833,10 @@ void WriteGIFStream(TStream& stream, TGIFImageDesc& image, const std::vector<TGI
     if (!f->HasImageData()) throw EInvalidGraphicOperation(SNoData);
     RefreshExtensions(*f);
     if (!f->Extensions.empty()) image.Version = 2;
+    // The file's fields hold 16 bits: a larger place or size would be
+    // written as another one.
+    for (int v : {f->Left, f->Top, f->Item->Width, f->Item->Height})
+      if (v < 0 || v > 0xFFFF) throw EInvalidGraphicOperation(SEncoding);
     screenWidth = std::max(screenWidth, f->Left + f->Item->Width);
     screenHeight = std::max(screenHeight, f->Top + f->Item->Height);
   }

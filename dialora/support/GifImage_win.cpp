@@ -311,7 +311,9 @@ void TGIFImage::Assign(TPersistent* source) {
     for (int i = 0; i < cursor->Count(); ++i) {
       FFrames.push_back(std::make_unique<TGIFFrame>(this));
       FFrames.back()->Assign(cursor->Icons(i));
-      FFrames.back()->AnimateInterval = cursor->Frames(i)->Jiffies * 100 / 6;
+      // In 64 bits: a huge rate saturates instead of wrapping to a short one.
+      FFrames.back()->AnimateInterval = static_cast<std::uint32_t>(
+          std::min<std::uint64_t>(std::uint64_t{cursor->Frames(i)->Jiffies} * 100 / 6, 0xFFFFFFFFu));
     }
     if (!FFrames.empty()) FrameIndex = 0;
     Desc.Version = FFrames.size() > 1 ? 2 : 1;

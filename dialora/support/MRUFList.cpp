@@ -301,6 +301,7 @@ void TMRUFileList::ItemClick(int itemNumber) {
 }
 
 void TMRUFileList::LoadFromStorage() {
+  if (ComponentState.Contains(csDesigning)) return;
   ClearAllItems();
   if (autoSaveName_.empty() || autoSaveKey_.empty()) return;
   TStringList lines;
@@ -318,6 +319,7 @@ void TMRUFileList::LoadFromStorage() {
 }
 
 void TMRUFileList::SaveToStorage() {
+  if (ComponentState.Contains(csDesigning)) return;
   if (autoSaveName_.empty() || autoSaveKey_.empty()) return;
   auto write = [this](auto& storage) {
     storage.EraseSection(autoSaveKey_);
@@ -411,8 +413,11 @@ void TMRUFileList::SetAutoSaveRootKey(TRootKey value) {
 }
 
 void TMRUFileList::SetMRUDisplay(TMRUDisplay value) {
+  // Only the captions change: reloading here would drop the files of the
+  // running session that are not saved yet.
+  if (value == display_) return;
   display_ = value;
-  Reload();
+  PopulateMenu();
 }
 
 CLASSLIB_DESCRIBE(TMRUMenuItem, c) { (void)c; }
@@ -438,6 +443,7 @@ CLASSLIB_DESCRIBE(TMRUFileList, c) {
       .Default(rkCurrentUser);
   c.Property("MaxCaptionWidth", &TMRUFileList::GetMaxCaptionWidth, &TMRUFileList::SetMaxCaptionWidth).Default(200);
   c.Property("MRUDisplay", &TMRUFileList::GetMRUDisplay, &TMRUFileList::SetMRUDisplay).Default(mdFullPath);
+  c.Property("Version", &TMRUFileList::GetVersion, &TMRUFileList::SetVersion).Stored(false);
   c.Property("OnMRUItemClick", &TMRUFileList::OnMRUItemClick);
   c.Property("OnGetDisplayName", &TMRUFileList::OnGetDisplayName);
   c.Property("OnRemoveObsolete", &TMRUFileList::OnRemoveObsolete);

@@ -75,6 +75,8 @@ class TMRUFileList : public classlib::TComponent {
   void SetAutoSaveKey(const std::string& value);
   TRootKey GetAutoSaveRootKey() const { return rootKey_; }
   void SetAutoSaveRootKey(TRootKey value);
+  std::string GetVersion() const { return "TMRUFileList v2.65"; }
+  void SetVersion(const std::string&) {}
   int GetMaxCaptionWidth() const { return maxCaptionWidth_; }
   void SetMaxCaptionWidth(int value);
   TMRUDisplay GetMRUDisplay() const { return display_; }

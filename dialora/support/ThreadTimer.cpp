@@ -1,6 +1,8 @@
 #include <classlib/WinApi.h>
 #include "ThreadTimer.h"
 
+#include <mutex>
+
 #include <classlib/Forms.h>
 #include <classlib/SysUtils.h>
 
@@ -39,8 +41,14 @@ class TTimerThread : public TThread {
     SetEvent(restart_);
     SetEvent(run_);
   }
+  // Waits for a tick running on this thread to end, so that the owner's
+  // handler never runs on what the owner's destructor freed. A handler that
+  // frees its own timer holds the lock already and goes on.
   void Release() {
-    owner_ = nullptr;
+    {
+      std::lock_guard<std::recursive_mutex> guard(tick_);
+      owner_ = nullptr;
+    }
     Terminate();
     SetEvent(stop_);
   }
@@ -55,9 +63,13 @@ class TTimerThread : public TThread {
       if (WaitForMultipleObjects(2, wake, FALSE, Interval.load()) != WAIT_TIMEOUT) continue;
       if (ShouldStop()) break;
       if (held_) continue;
+      std::unique_lock<std::recursive_mutex> guard(tick_);
       TThreadTimer* owner = owner_.load();
-      if (!owner->GetEnabled()) continue;
+      if (!owner || !owner->GetEnabled()) continue;
       if (owner->GetSyncEvent()) {
+        // Not held across the call: the user-interface thread may be in the
+        // destructor, waiting for the lock.
+        guard.unlock();
         // Owner and hold are changed on the user-interface thread, so they
         // are read again there: a tick that waited while the timer moved to
         // its window timer is dropped, not doubled.
@@ -85,6 +97,7 @@ class TTimerThread : public TThread {
 
   std::atomic<TThreadTimer*> owner_;
   std::atomic<bool> held_{true};
+  std::recursive_mutex tick_;
   HANDLE run_ = nullptr, stop_ = nullptr, restart_ = nullptr;
 };
 
@@ -97,10 +110,11 @@ TThreadTimer::TThreadTimer(TComponent* owner) : TComponent(owner) {
 TThreadTimer::~TThreadTimer() {
   destroying_ = true;
   enabled_ = false;
-  onTimer_ = nullptr;
   ThreadTimer::TTimerThread* thread = thread_;
   thread_ = nullptr;
   thread->Release();
+  std::lock_guard<std::mutex> guard(handlerLock_);
+  onTimer_ = nullptr;
   if (window_) {
     KillTimer(window_, 1);
     DeallocateHWnd(window_);
@@ -135,9 +149,16 @@ void TThreadTimer::SetThreadPriority(TThreadPriority value) {
 }
 
 void TThreadTimer::SetOnTimer(TNotifyEvent value) {
-  bool had = onTimer_ != nullptr;
-  onTimer_ = std::move(value);
-  if (had != (onTimer_ != nullptr)) UpdateTimer();
+  bool had, has;
+  {
+    // A tick runs its own copy of the handler, so the handler may change
+    // (even from inside a tick's synchronised call) without waiting for it.
+    std::lock_guard<std::mutex> guard(handlerLock_);
+    had = onTimer_ != nullptr;
+    onTimer_ = std::move(value);
+    has = onTimer_ != nullptr;
+  }
+  if (had != has) UpdateTimer();
 }
 
 void TThreadTimer::UpdateTimer() {
@@ -177,7 +198,13 @@ void TThreadTimer::WndProc(TMessage& m) {
 }
 
 void TThreadTimer::DoTimer() {
-  if (enabled_ && !destroying_ && onTimer_) onTimer_(this);
+  if (!enabled_ || destroying_) return;
+  TNotifyEvent handler;
+  {
+    std::lock_guard<std::mutex> guard(handlerLock_);
+    handler = onTimer_;
+  }
+  if (handler) handler(this);
 }
 
 CLASSLIB_DESCRIBE(TThreadTimer, c) {

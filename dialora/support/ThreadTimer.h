@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <cstdint>
 
 #include <classlib/Controls.h>
@@ -58,6 +59,8 @@ class TThreadTimer : public classlib::TComponent {
   bool threaded_ = true;
   classlib::TThreadPriority priority_ = classlib::tpNormal;
   classlib::TNotifyEvent onTimer_;
+  // Guards onTimer_ between the window thread and a tick of the worker.
+  mutable std::mutex handlerLock_;
   ThreadTimer::TTimerThread* thread_ = nullptr;
   HWND window_ = nullptr;
 };

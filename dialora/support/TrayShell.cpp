@@ -57,10 +57,15 @@ TShellNotify SetShellNotify(TShellNotify handler) {
 // Hidden icons hold it at the top of a pass through an event rather than
 // stopping it wherever it stands (inside the heap or a window call, which
 // would stop the user-interface thread with it).
+std::atomic<int> liveThreads{0};
+
+int LiveAnimationThreads() { return liveThreads.load(); }
+
 class TTimerThread : public TThread {
  public:
   TTimerThread(TTrayIcon* owner, bool held)
       : TThread(false), owner_(owner), window_(owner->Handle()), interval_(owner->GetInterval()), held_(held) {
+    ++liveThreads;
     FreeOnTerminate = true;
     run_ = CreateEventA(nullptr, TRUE, held ? FALSE : TRUE, nullptr);
     stop_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -68,6 +73,7 @@ class TTimerThread : public TThread {
   ~TTimerThread() override {
     for (HANDLE h : {run_, stop_})
       if (h) CloseHandle(h);
+    --liveThreads;
   }
   void SetInterval(DWORD value) { interval_ = value; }
   bool Held() const { return held_.load(); }
@@ -235,7 +241,12 @@ void TTrayIcon::HideIcon() {
 }
 
 void TTrayIcon::IconChanged() {
-  if (icons_->Count() == 0) animated_ = false;
+  // The thread goes with the frames: animating again later starts one anew
+  // instead of a second one beside it.
+  if (icons_->Count() == 0) {
+    animated_ = false;
+    ReleaseThread();
+  }
   if (added_) {
     TIcon* icon = CurrentIcon();
     if (!icon || icon->Empty()) {
@@ -252,19 +263,18 @@ void TTrayIcon::IconChanged() {
 void TTrayIcon::SetAnimated(bool value) {
   bool wanted = value && icons_->Count() > 0;
   if (wanted == animated_ && (wanted == (thread_ != nullptr))) return;
-  if (wanted) {
-    animated_ = true;
-    thread_ = TThread::Make<TrayShell::TTimerThread>(this, !added_);
-  } else {
-    animated_ = false;
-    if (thread_) {
-      TrayShell::TTimerThread* thread = thread_;
-      thread_ = nullptr;
-      thread->Release();
-    }
-  }
+  ReleaseThread();
+  animated_ = wanted;
+  if (wanted) thread_ = TThread::Make<TrayShell::TTimerThread>(this, !added_);
   frame_ = 0;
   IconChanged();
+}
+
+void TTrayIcon::ReleaseThread() {
+  if (!thread_) return;
+  TrayShell::TTimerThread* thread = thread_;
+  thread_ = nullptr;
+  thread->Release();
 }
 
 void TTrayIcon::StepAnimation() {
@@ -277,6 +287,17 @@ void TTrayIcon::StepAnimation() {
 void TTrayIcon::WndProc(TMessage& m) {
   if (m.Msg == StepMessage) {
     StepAnimation();
+    return;
+  }
+  // A restarted task bar has forgotten every icon: ours goes back in, or a
+  // program hidden in the notification area could not be reached again.
+  static const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+  if (taskbarCreated && m.Msg == taskbarCreated) {
+    if (added_) {
+      added_ = false;
+      ShowIcon();
+    }
+    m.Result = 0;
     return;
   }
   if (m.Msg != TrayIconCallback || !Enabled) {

@@ -29,6 +29,8 @@ class TTimerThread;
 using TShellNotify = std::function<BOOL(DWORD message, NOTIFYICONDATAA* data)>;
 // Installs a handler (nothing: the shell itself); answers the previous one.
 TShellNotify SetShellNotify(TShellNotify handler);
+// Animation threads not yet ended, of every icon.
+int LiveAnimationThreads();
 }  // namespace TrayShell
 
 class TTrayIcon : public classlib::TComponent {
@@ -81,6 +83,7 @@ class TTrayIcon : public classlib::TComponent {
   virtual void UpdateNotifyData();
   void WndProc(classlib::TMessage& message);
   void IconChanged();
+  void ReleaseThread();
 
  private:
   friend class TrayShell::TTimerThread;

@@ -100,7 +100,11 @@ TControlHook::~TControlHook() {
 void TControlHook::Install() {
   if (!control_ || destroying_ || Gone(control_)) return;
   const HWND wnd = control_->Handle();
-  if (GetWindowLongPtrA(wnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&dialora::HookWndProc)) {
+  // Ours may still sit in the chain below a procedure that came on top
+  // after the last hook left: subclassing again would make the two call
+  // each other for ever, so the old place is taken up again.
+  if (GetWindowLongPtrA(wnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&dialora::HookWndProc) ||
+      GetPropA(wnd, PreviousProp)) {
     SetPropA(wnd, HookProp, this);
     wnd_ = wnd;
     return;

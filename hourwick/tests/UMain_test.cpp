@@ -365,5 +365,71 @@ TEST_F(HourwickTest, AnOldDataFileBesideTheProgramMovesOnlyWhenTheUserAgrees) {
   EXPECT_EQ(ProjectName(main->CurrentProject), "Old project");
 }
 
+TEST_F(HourwickTest, ASaveThatFailsAtExitIsReportedAndTheSettingsAreStillSaved) {
+  Start(NewAndLoad);
+  CountMinutes(1);
+  main->SetLeft(123);
+  // Another instance holds the data file.
+  HANDLE held = CreateFileA(dataFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::vector<std::string> shown;
+  Application->OnException = [&](TObject*, Exception& e) { shown.push_back(e.Message); };
+  Close();
+  Application->OnException = nullptr;
+  CloseHandle(held);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("Hourwick.dat"), std::string::npos) << shown[0];
+  EXPECT_EQ(ReadValue(Key, "x").data, Dword(123));
+}
+
+TEST_F(HourwickTest, TheSettingsDialogKeepsAStoredLanguageAboveOneAndItsListKeepsItsKeys) {
+  const unsigned char two = 2;
+  WriteValue("Language", REG_BINARY, &two, 1);
+  Start(NewAndLoad);
+  main->Show();
+  struct {
+    int index = -1;
+    bool openAfterEscape = true, openAfterEnter = true, showingAfterKeys = false;
+  } seen;
+  WhenFormShows<TFSettingsDlg>([&](TFSettingsDlg& dlg) {
+    seen.index = dlg.cbLanguage->GetItemIndex();
+    // Enter and Escape in the open list close the list; the dialog stays.
+    dlg.cbLanguage->SetDroppedDown(true);
+    wintest::PressKey(dlg.cbLanguage->Handle(), VK_ESCAPE);
+    seen.openAfterEscape = dlg.cbLanguage->GetDroppedDown();
+    dlg.cbLanguage->SetDroppedDown(true);
+    wintest::PressKey(dlg.cbLanguage->Handle(), VK_RETURN);
+    seen.openAfterEnter = dlg.cbLanguage->GetDroppedDown();
+    seen.showingAfterKeys = dlg.ModalResult == mrNone;
+    wintest::Click(dlg.BOK->Handle());
+  });
+  main->Settings1Click(main);
+  EXPECT_EQ(seen.index, 1);
+  EXPECT_FALSE(seen.openAfterEscape);
+  EXPECT_FALSE(seen.openAfterEnter);
+  EXPECT_TRUE(seen.showingAfterKeys);
+  EXPECT_EQ(main->Language, 2);
+  EXPECT_EQ(ReadValue(Key, "Language").data, std::vector<unsigned char>{2});
+}
+
+TEST_F(HourwickTest, TheTrayIconBringsAnOpenDialogForwardInsteadOfTheMainWindow) {
+  Start(NewAndLoad);
+  main->Show();
+  wintest::PressKey(main->Handle(), VK_F4, wintest::kControl);
+  ASSERT_TRUE(wintest::PumpUntil([&] { return main->InTray(); }));
+  bool stillInTray = false;
+  WhenFormShows<TFSettingsDlg>([&](TFSettingsDlg& dlg) {
+    SendMessageA(main->Handle(), WM_TRAYNOTIFY, 1, WM_LBUTTONDBLCLK);
+    wintest::PumpPending();
+    stillInTray = main->InTray() && !IsWindowVisible(main->Handle());
+    wintest::Click(dlg.BCancel->Handle());
+  });
+  main->Settings1Click(main);
+  EXPECT_TRUE(stillInTray);
+  // With the dialog gone the icon works again.
+  SendMessageA(main->Handle(), WM_TRAYNOTIFY, 1, WM_LBUTTONDBLCLK);
+  EXPECT_TRUE(wintest::PumpUntil([&] { return !main->InTray(); }));
+}
+
 }  // namespace
 }  // namespace hourwick

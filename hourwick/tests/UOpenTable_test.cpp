@@ -8,6 +8,7 @@
 
 #include "ProjectRec.h"
 #include "classlib/Dialogs.h"
+#include "formanswer.h"
 #include "wintest.h"
 
 namespace hourwick {
@@ -122,6 +123,27 @@ TEST_F(OpenTableTest, TypingRenamesTheProjectInTwentyOneBytes) {
   // The open project keeps the new name when the main window saves it.
   EXPECT_EQ(ProjectName(account.CurrentProject), "Renamed project that");
   EXPECT_FALSE(table->Edited);
+}
+
+TEST_F(OpenTableTest, EnterInTheModalDialogRenamesTheProjectAndLoadsNothing) {
+  Fill(3);
+  table = NewForm<TFOpenTable>(nullptr);
+  table->Account = &account;
+  table->DataFileName = path;
+  int resultAfterEnter = -1;
+  std::vector<std::string> namesAfterEnter;
+  auto answer = wintest::AnswerNextForm<TFOpenTable>([&](TFOpenTable& t) {
+    SelectRow(1);
+    TypeIntoGrid("Renamed");
+    resultAfterEnter = t.ModalResult;
+    namesAfterEnter = FileNames();
+    t.ModalResult = mrCancel;
+  });
+  EXPECT_EQ(table->ShowModal(), mrCancel);
+  ASSERT_TRUE(answer.Answered());
+  EXPECT_EQ(resultAfterEnter, mrNone);
+  EXPECT_EQ(namesAfterEnter, (std::vector<std::string>{"Project 0", "Renamed", "Project 2"}));
+  EXPECT_EQ(account.RecordIndex, -1);
 }
 
 TEST_F(OpenTableTest, DeletingKeepsTheOpenProjectPointingAtItsOwnRecord) {

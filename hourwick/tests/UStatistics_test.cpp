@@ -98,6 +98,31 @@ TEST_F(StatisticsTest, StatShowsTheCountersTheTableAndTheWeek) {
   EXPECT_EQ(main->WeekData[1], 90);
 }
 
+TEST_F(StatisticsTest, EveryCaptionFitsItsPlace) {
+  OpenStatistics([](TFStatistics& form) {
+    TCanvas* canvas = form.Canvas();
+    auto width = [&](TControl* c, const std::string& text) {
+      canvas->Font()->Assign(c->Font());
+      return canvas->TextWidth(text);
+    };
+    // A flat button draws a pixel of frame on each side, and a pressed one
+    // moves its caption a pixel to the right.
+    for (int i = 0; i < form.ComponentCount(); ++i)
+      if (auto* b = dynamic_cast<TSpeedButton*>(form.Components(i)))
+        EXPECT_LE(width(b, b->GetCaption()) + 3, b->GetWidth()) << b->GetName() << " \"" << b->GetCaption() << "\"";
+    // The captions end before their values begin.
+    const std::pair<const char*, TLabel*> rows[] = {{"Label1", form.LStarted}, {"Label2", form.LLastused},
+                                                    {"Label3", form.LTotal},   {"Label4", form.LWeek},
+                                                    {"Label5", form.LMonth}};
+    for (auto [name, value] : rows) {
+      auto* caption = dynamic_cast<TLabel*>(form.FindComponent(name));
+      ASSERT_NE(caption, nullptr) << name;
+      EXPECT_LT(caption->GetLeft() + width(caption, caption->GetCaption()), value->GetLeft())
+          << caption->GetCaption();
+    }
+  });
+}
+
 TEST_F(StatisticsTest, APauseAcrossMidnightShowsTodayAsToday) {
   now = EncodeDate(2026, 12, 16) + EncodeTime(0, 30, 0, 0);
   OpenStatistics([](TFStatistics& form) {

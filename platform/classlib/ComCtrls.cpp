@@ -1174,6 +1174,10 @@ void TCustomListView::CNNotify(TMessage& m) {
 
 void TCustomListView::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case CM_WANTSPECIALKEY:
+      // Enter and Escape end the label editor, not the dialog.
+      m.Result = IsEditing() && (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE);
+      return;
     case CN_NOTIFY:
       CNNotify(m);
       return;
@@ -2137,6 +2141,10 @@ void TCustomTreeView::CNNotify(TMessage& m) {
 
 void TCustomTreeView::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case CM_WANTSPECIALKEY:
+      // Enter and Escape end the label editor, not the dialog.
+      m.Result = IsEditing() && (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE);
+      return;
     case CN_NOTIFY:
       CNNotify(m);
       return;

@@ -31,6 +31,9 @@ class TTabSheet : public TWinControl {
   void SetImageIndex(int index);
   void SetParent(TWinControl* parent) override;
   void WndProc(TMessage& message) override;
+  // A page that is not shown makes its controls' windows when it shows:
+  // a dialog of many pages opens at the cost of one.
+  bool ChildHandlesWait() const override { return !FVisible; }
 
  private:
   friend class TPageControl;
@@ -322,6 +325,9 @@ class TListItem : public TPersistent {
   // The image list's overlay number (0..14), -1 for none.
   int GetOverlayIndex() const;
   void SetOverlayIndex(int index);
+  // The state bits as last set here, without asking the window: what a list
+  // that keeps some bits by callback answers when the window asks for them.
+  UINT StoredState(UINT mask) const { return FState & mask; }
   void* Data = nullptr;
 
   bool GetSelected() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "classlib/ActnList.h"
 #include "classlib/Forms.h"
@@ -22,6 +23,28 @@ const char kSystemClassProp[] = "ClasslibSystemClass";
 // message of the new window attaches it (messages such as WM_MEASUREITEM to
 // the parent come before CreateWindowEx returns).
 thread_local TWinControl* t_creating = nullptr;
+
+// The control of each of this thread's windows. Under Wine a window's
+// properties live in the server, and asking for one at every message made
+// each message a round trip (a hundred items added to a combo box took
+// milliseconds). The thread that makes a window gets all its messages, so
+// each thread keeps the windows it made; the property stays for FindControl.
+thread_local std::unordered_map<HWND, TWinControl*> t_windows;
+
+void BindControl(HWND wnd, TWinControl* control) {
+  SetPropA(wnd, kControlProp, control);
+  t_windows[wnd] = control;
+}
+
+void UnbindControl(HWND wnd) {
+  RemovePropA(wnd, kControlProp);
+  t_windows.erase(wnd);
+}
+
+TWinControl* BoundControl(HWND wnd) {
+  const auto it = t_windows.find(wnd);
+  return it != t_windows.end() ? it->second : static_cast<TWinControl*>(GetPropA(wnd, kControlProp));
+}
 
 // The window procedure of each system class we registered again.
 std::map<std::string, WNDPROC>& ClassProcs() {
@@ -818,6 +841,7 @@ TWinControl::~TWinControl() {
 
 TWinControl* TWinControl::FindControl(HWND wnd) {
   if (!wnd) return nullptr;
+  if (const auto it = t_windows.find(wnd); it != t_windows.end()) return it->second;
   // A window of another program built on this layer carries the same
   // property, holding an address in that process: a window under the mouse
   // (WindowFromPoint) may well be one.
@@ -838,7 +862,10 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.Y = FTop;
   p.Width = FWidth;
   p.Height = FHeight;
-  p.WndParent = FParent ? FParent->Handle() : nullptr;
+  // Asked for its styles alone (the client area of a control without a
+  // window), a control must not make its parent's window: a hidden form
+  // would get every window of its controls while it is being read.
+  p.WndParent = FParent ? FParent->FHandle : nullptr;
   p.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   p.WindowClass.lpfnWndProc = DefWindowProcA;
   p.WindowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
@@ -861,6 +888,7 @@ void TWinControl::CreateWnd() {
   TCreateParams p;
   CreateParams(p);
   if (p.WinClassName.empty()) p.WinClassName = ClassName();
+  if (p.WndParent == nullptr && FParent && (p.Style & WS_CHILD)) p.WndParent = FParent->Handle();
   if (p.WndParent == nullptr && (p.Style & WS_CHILD)) throw EInvalidOperation("Control '" + GetName() + "' has no parent window");
   WNDCLASSA existing{};
   const HINSTANCE inst = HInstance();
@@ -908,7 +936,7 @@ void TWinControl::CreateWindowHandle(const TCreateParams& p) {
   if (wnd && !FHandle) {
     // A window that sent nothing during its creation.
     FHandle = wnd;
-    SetPropA(wnd, kControlProp, this);
+    BindControl(wnd, this);
     SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StdWndProc));
   }
   if (wnd && !p.SysClassName.empty()) {
@@ -927,14 +955,14 @@ LRESULT CALLBACK TWinControl::InitWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM 
   }
   t_creating = nullptr;
   c->FHandle = wnd;
-  SetPropA(wnd, kControlProp, c);
+  BindControl(wnd, c);
   SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StdWndProc));
   return StdWndProc(wnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK TWinControl::StdWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   // Only windows of this process reach this procedure.
-  auto* c = static_cast<TWinControl*>(GetPropA(wnd, kControlProp));
+  TWinControl* c = BoundControl(wnd);
   if (!c) return DefWindowProcA(wnd, msg, wp, lp);
   TMessage m{msg, wp, lp, 0};
   try {
@@ -974,8 +1002,9 @@ void TWinControl::CreateHandle() {
   }
   ControlState.Exclude(csCreating);
   // The window's own z order follows the control list.
-  for (TControl* c : FControls)
-    if (auto* w = dynamic_cast<TWinControl*>(c)) w->CreateHandle();
+  if (!ChildHandlesWait())
+    for (TControl* c : FControls)
+      if (auto* w = dynamic_cast<TWinControl*>(c)) w->CreateHandle();
   SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont->Handle()), 0);
   RECT r;
   ::GetClientRect(FHandle, &r);
@@ -1007,7 +1036,7 @@ void TWinControl::DestroyWindowHandle() {
   // Messages sent while the window goes still reach the object; after that
   // the class's own procedure takes over again.
   DestroyWindow(wnd);
-  if (IsWindow(wnd)) RemovePropA(wnd, kControlProp);
+  if (IsWindow(wnd)) UnbindControl(wnd);
   FHandle = nullptr;
   FTrackingMouse = false;
 }
@@ -1345,6 +1374,10 @@ void TWinControl::UpdateShowing() {
     if (FVisible && FParent && FParent->HandleAllocated()) CreateHandle();
     return;
   }
+  // Children whose windows waited for this one to show get them first.
+  if (FVisible && !ChildHandlesWait())
+    for (TControl* c : std::vector<TControl*>(FControls))
+      if (auto* w = dynamic_cast<TWinControl*>(c); w && !w->FHandle) w->CreateHandle();
   ShowWindow(FHandle, FVisible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -1382,7 +1415,12 @@ void TWinControl::UpdateBounds() {
 void TWinControl::Resize() { TControl::Resize(); }
 
 bool TWinControl::WantsKey(WORD key) {
-  const LRESULT code = Perform(WM_GETDLGCODE);
+  if (Perform(CM_WANTSPECIALKEY, key, 0)) return true;
+  // The message goes along so that a control can claim a key for its state
+  // of the moment (a combo box with its list open takes Enter and Escape).
+  MSG msg{FHandle, WM_KEYDOWN, key, 0, 0, {0, 0}};
+  const LRESULT code = Perform(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
+  if (code & DLGC_WANTMESSAGE) return true;
   if (code & DLGC_WANTALLKEYS) return key != VK_TAB || (code & DLGC_WANTTAB);
   switch (key) {
     case VK_TAB: return (code & DLGC_WANTTAB) != 0;
@@ -1396,6 +1434,30 @@ bool TWinControl::WantsKey(WORD key) {
     case VK_CANCEL: return false;
   }
   return true;
+}
+
+bool TWinControl::IsMenuKey(WORD key, TShiftState shift) {
+  if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return false;
+  const TShortCut sc = ShortCut(key, shift);
+  for (TControl* c = this; c; c = c->Parent())
+    if (TPopupMenu* popup = c->GetPopupMenu(); popup && popup->IsShortCut(sc)) return true;
+  TCustomForm* form = GetParentForm();
+  return form && form->IsShortCut(key, shift);
+}
+
+void TWinControl::ShowContextHelp() {
+  for (TControl* c = this; c; c = c->Parent())
+    if (c->HelpContext != 0) {
+      Application->HelpContext(c->HelpContext);
+      return;
+    }
+  TCustomForm* form = GetParentForm();
+  if (form && form->HelpContext != 0) {
+    Application->HelpContext(form->HelpContext);
+    return;
+  }
+  // Nothing on the way names a topic: the help's contents.
+  Application->HelpCommand(HELP_FINDER, 0);
 }
 
 void TWinControl::KeyDown(WORD& key, TShiftState shift) {
@@ -1723,6 +1785,12 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (DoKeyDown(m)) return;
+      // Short-cuts run whichever control has the focus.
+      if (IsMenuKey(static_cast<WORD>(m.WParam), KeyDataToShiftState(m.LParam))) return;
+      if (m.Msg == WM_KEYDOWN && m.WParam == VK_F1 && KeyDataToShiftState(m.LParam).Empty()) {
+        ShowContextHelp();
+        return;
+      }
       if (m.Msg == WM_KEYDOWN && !WantsKey(static_cast<WORD>(m.WParam))) {
         if (TCustomForm* form = GetParentForm())
           if (form->Perform(CM_DIALOGKEY, m.WParam, m.LParam)) return;
@@ -1759,7 +1827,7 @@ void TWinControl::WndProc(TMessage& m) {
       return;
     case WM_NCDESTROY:
       DefaultHandler(m);
-      RemovePropA(FHandle, kControlProp);
+      UnbindControl(FHandle);
       RemovePropA(FHandle, kSystemClassProp);
       // The system class's procedure takes over what comes after.
       SetWindowLongPtrA(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FDefWndProc ? FDefWndProc : DefWindowProcA));

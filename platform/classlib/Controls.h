@@ -427,6 +427,13 @@ class TWinControl : public TControl {
   // The control behind a window of this process made by the layer.
   static TWinControl* FindControl(HWND wnd);
 
+  // A short-cut of the popup menus of this control and its parents, then of
+  // the form's menu and action lists; true when one ran.
+  bool IsMenuKey(WORD key, TShiftState shift);
+  // F1: the help context of this control, its parents or the form, through
+  // the application's help.
+  void ShowContextHelp();
+
  protected:
   friend class TControl;
   friend class TCustomForm;
@@ -442,6 +449,9 @@ class TWinControl : public TControl {
   void DestroyHandle();
   // Runs once the window exists with its children.
   virtual void CreateHandleDone() {}
+  // True while the windows of the children may wait until this control
+  // shows (a page that is not the active one): they come in UpdateShowing.
+  virtual bool ChildHandlesWait() const { return false; }
   virtual void AlignControls(TControl* control);
   virtual void AdjustClientRect(RECT& rect) { (void)rect; }
   // The form's preview first, then the control's own handler; true when the
@@ -469,7 +479,8 @@ class TWinControl : public TControl {
   void UpdateShowing();
   void Resize() override;
   void Loaded() override;
-  // The key goes to the control itself (WM_GETDLGCODE) rather than the form.
+  // The key goes to the control itself rather than the form: the control
+  // claims it (CM_WANTSPECIALKEY, or WM_GETDLGCODE asked with the message).
   bool WantsKey(WORD key);
   bool IsOwnClass() const { return FSysClass.empty(); }
 

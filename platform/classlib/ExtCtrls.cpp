@@ -336,29 +336,32 @@ void TSplitter::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 
 // --- timer --------------------------------------------------------------------
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-  FWindow = AllocateHWnd([this](TMessage& m) {
-    if (m.Msg != WM_TIMER) {
-      m.Result = DefWindowProcA(FWindow, m.Msg, m.WParam, m.LParam);
-      return;
-    }
-    if (!FEnabled || !OnTimer) return;
-    // The handler may free this timer: nothing here touches it afterwards.
-    TNotifyEvent handler = OnTimer;
-    handler(this);
-  });
-  UpdateTimer();
-}
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
 TTimer::~TTimer() {
   FEnabled = false;
-  KillTimer(FWindow, 1);
-  DeallocateHWnd(FWindow);
+  if (FWindow) {
+    KillTimer(FWindow, 1);
+    DeallocateHWnd(FWindow);
+  }
 }
 
 void TTimer::UpdateTimer() {
-  KillTimer(FWindow, 1);
+  if (FWindow) KillTimer(FWindow, 1);
   if (!FEnabled || FInterval == 0 || ComponentState.Contains(csLoading)) return;
+  // The window comes with the first run: a form's timers that start
+  // disabled cost its start nothing.
+  if (!FWindow)
+    FWindow = AllocateHWnd([this](TMessage& m) {
+      if (m.Msg != WM_TIMER) {
+        m.Result = DefWindowProcA(FWindow, m.Msg, m.WParam, m.LParam);
+        return;
+      }
+      if (!FEnabled || !OnTimer) return;
+      // The handler may free this timer: nothing here touches it afterwards.
+      TNotifyEvent handler = OnTimer;
+      handler(this);
+    });
   if (!SetTimer(FWindow, 1, FInterval, nullptr)) throw EOutOfResources("Not enough timers available");
 }
 

@@ -199,6 +199,12 @@ int ParamCount() {
 }
 
 std::string ParamStr(int index) {
+  // The program's own path comes from the module: a program started by a bare
+  // name would otherwise look for its files in the current folder.
+  if (index == 0) {
+    std::string path = os::ModulePath();
+    if (!path.empty()) return path;
+  }
   const auto args = SplitCommandLine(os::CommandLine());
   return index >= 0 && index < static_cast<int>(args.size()) ? args[index] : std::string();
 }

@@ -35,7 +35,8 @@ TComponent* FindGlobalComponent(std::string_view Name) {
 }
 
 void TComponent::ReadState(TReader& Reader) {
-  if (HasParent() && Reader.Parent()) SetParentComponent(Reader.Parent());
+  // An update (a language module re-reading a form) never moves a control.
+  if (HasParent() && Reader.Parent() && !Reader.IsUpdating()) SetParentComponent(Reader.Parent());
   Reader.ReadData(this);
 }
 
@@ -395,6 +396,8 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& info, const 
 }
 
 void TReader::ReadObjectValue(TPersistent* instance, const TPropInfo& info, const TFormValue& value) {
+  // An update changes texts and looks, not which component another uses.
+  if (mode_ == TReadMode::Update && (value.kind == TFormValue::Ident || value.kind == TFormValue::Null)) return;
   switch (value.kind) {
     case TFormValue::Ident:
       // A component reference, set once every component exists.

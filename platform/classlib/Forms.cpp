@@ -76,6 +76,22 @@ std::string ResourceNameOf(const TComponent* c) {
   return name;
 }
 
+// The first component field of the root that the read left without a
+// component of its class; empty when every one is there.
+std::string MissingField(TComponent* root) {
+  for (const TClass* c = &root->ClassType(); c; c = c->Parent)
+    for (const TFieldEntry& f : c->OwnFields) {
+      TComponent* found = root->FindComponent(f.Name);
+      if (!found || !found->InheritsFrom(f.FieldClass())) return f.Name;
+    }
+  return {};
+}
+
+class EModuleForm : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // Reads the root's own resource; without one, Loaded runs here instead of
 // in the reader.
 void LoadRootResource(TComponent* root) {
@@ -86,7 +102,12 @@ void LoadRootResource(TComponent* root) {
   try {
     try {
       read = ReadFormResource(root, ResourceNameOf(root), TReadMode::Create);
-    } catch (const Exception&) {
+      // The program's code uses every component it names: a module's form
+      // without one would crash it later, far from the cause.
+      if (read && ResourceModule() != program)
+        if (const std::string missing = MissingField(root); !missing.empty())
+          throw EModuleForm(Format(SModuleFormIncomplete, ResourceNameOf(root), missing));
+    } catch (const Exception& e) {
       // A language module is another file: a form it describes wrongly
       // must not keep the window from opening. What the failed read
       // created goes, and the program's own form is read instead.
@@ -94,6 +115,9 @@ void LoadRootResource(TComponent* root) {
       while (root->ComponentCount() > before) root->Components(root->ComponentCount() - 1)->Free();
       root->ComponentState.Include(csLoading);
       read = ReadFormResource(root, ResourceNameOf(root), TReadMode::Create, program);
+      // Still handling the refusal: the user learns why the window is
+      // not translated.
+      if (dynamic_cast<const EModuleForm*>(&e)) Application->HandleException(root);
     }
   } catch (...) {
     root->ComponentState.Exclude(csLoading);
@@ -238,7 +262,13 @@ void TCustomForm::DoCreate() {
   }
 }
 void TCustomForm::DoDestroy() {
-  if (OnDestroy) OnDestroy(this);
+  // A form is freed from destructors and from the end of the program: what
+  // OnDestroy raises is shown, and the freeing goes on.
+  try {
+    if (OnDestroy) OnDestroy(this);
+  } catch (...) {
+    Application->HandleException(this);
+  }
 }
 void TCustomForm::DoShow() {
   if (OnShow) OnShow(this);
@@ -701,8 +731,13 @@ int TCustomForm::ShowModal() {
   TDisabledWindows disabled{FHandle, {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
   ++Application->FModalLevel;
+  Application->FModalForms.push_back(this);
   auto restore = [&] {
-    --Application->FModalLevel;
+    auto& modal = Application->FModalForms;
+    modal.erase(std::remove(modal.begin(), modal.end(), this), modal.end());
+    // Outside commands held for this loop run from the main loop.
+    if (--Application->FModalLevel == 0 && !Application->FDeferredCommands.empty())
+      PostMessageA(Application->Handle(), CM_DEFERREDCOMMAND, 0, 0);
     for (HWND w : disabled.list)
       if (IsWindow(w)) EnableWindow(w, TRUE);
     if (FHandle) {
@@ -890,17 +925,25 @@ void TCustomForm::WndProc(TMessage& m) {
     case CM_RELEASE:
       delete this;
       return;
+    case WM_HELP:
+      // F1 in a window the layer does not see the keys of (a combo box's
+      // edit, a label editor) comes here.
+    {
+      const auto* info = reinterpret_cast<const HELPINFO*>(m.LParam);
+      TWinControl* from = info && info->iContextType == HELPINFO_WINDOW
+                              ? FindControl(static_cast<HWND>(info->hItemHandle))
+                              : nullptr;
+      if (!from) from = FFocusedControl ? FFocusedControl : this;
+      from->ShowContextHelp();
+    }
+      m.Result = TRUE;
+      return;
     case CM_DIALOGKEY:
       CMDialogKey(m);
       return;
     case CM_DIALOGCHAR:
       CMDialogChar(m);
       return;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      if (DoKeyDown(m)) return;
-      if (IsShortCut(static_cast<WORD>(m.WParam), KeyDataToShiftState(m.LParam))) return;
-      break;
   }
   TWinControl::WndProc(m);
 }
@@ -910,8 +953,14 @@ void TCustomForm::WndProc(TMessage& m) {
 TDataModule::TDataModule(TComponent* AOwner) : TComponent(AOwner) { Screen->FDataModules.push_back(this); }
 
 void TDataModule::BeforeDestruction() {
-  if (!FDestroyed && OnDestroy) OnDestroy(this);
-  FDestroyed = true;
+  if (!FDestroyed) {
+    FDestroyed = true;
+    try {
+      if (OnDestroy) OnDestroy(this);
+    } catch (...) {
+      Application->HandleException(this);
+    }
+  }
   TComponent::BeforeDestruction();
 }
 
@@ -1356,6 +1405,41 @@ bool TApplication::HelpCommand(UINT command, ULONG_PTR data) {
                   command, data) != FALSE;
 }
 
+TCustomForm* TApplication::ModalForm() const {
+  return FModalForms.empty() ? nullptr : FModalForms.back();
+}
+
+bool TApplication::RefuseWhileModal() {
+  if (FModalLevel == 0) return false;
+  if (TCustomForm* modal = ModalForm(); modal && modal->HandleAllocated()) {
+    ShowWindow(modal->Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(modal->Handle());
+  }
+  return true;
+}
+
+bool TApplication::RunOutsideCommand(std::function<void()> command) {
+  if (RefuseWhileModal()) {
+    FDeferredCommands.push_back(std::move(command));
+    return false;
+  }
+  command();
+  return true;
+}
+
+void TApplication::RunDeferredCommands() {
+  // A command may open a modal form again: the rest wait for it.
+  while (!FDeferredCommands.empty() && FModalLevel == 0) {
+    const std::function<void()> command = std::move(FDeferredCommands.front());
+    FDeferredCommands.erase(FDeferredCommands.begin());
+    try {
+      command();
+    } catch (...) {
+      HandleException(this);
+    }
+  }
+}
+
 bool TApplication::HelpContext(int context) { return HelpCommand(HELP_CONTEXT, static_cast<ULONG_PTR>(context)); }
 
 bool TApplication::HelpJump(const std::string& keyword) {
@@ -1365,6 +1449,9 @@ bool TApplication::HelpJump(const std::string& keyword) {
 
 void TApplication::WndProcEntry(TMessage& m, HWND wnd) {
   switch (m.Msg) {
+    case CM_DEFERREDCOMMAND:
+      RunDeferredCommands();
+      return;
     case WM_CLOSE:
       if (FMainForm) FMainForm->Close();
       return;

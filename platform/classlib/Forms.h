@@ -388,6 +388,24 @@ class TApplication : public TComponent {
 
   // Modal loops that run now (ShowModal nests them).
   int ModalLevel() const { return FModalLevel; }
+
+  // Commands from outside the program's windows: the notification-area
+  // icon's clicks and menu, another instance handing over its command line.
+  // A modal form holds the user's attention and its caller waits on its
+  // answer, so while one is open (ModalLevel() > 0) such a command never
+  // runs beside it, in every program the same way:
+  // - one that would open a menu or a window (a click on the icon) is
+  //   refused: RefuseWhileModal brings the innermost modal form to the
+  //   front and answers true, and the caller does nothing else;
+  // - one that carries the user's request (a hand-over, a chosen menu item)
+  //   is deferred: RunOutsideCommand brings the modal form to the front and
+  //   runs the command once the last modal form has closed, from the main
+  //   loop; without a modal form it runs at once (the answer says which).
+  // What a deferred command raises goes to HandleException.
+  bool RefuseWhileModal();
+  bool RunOutsideCommand(std::function<void()> command);
+  // The innermost modal form showing now, or null.
+  TCustomForm* ModalForm() const;
   // The hidden window's messages.
   void WndProcEntry(TMessage& m, HWND wnd);
 
@@ -398,6 +416,9 @@ class TApplication : public TComponent {
   void DoMouseIdle();
   void HintTimerExpired();
   void DestroyOwnedForms();
+  void RunDeferredCommands();
+  std::vector<std::function<void()>> FDeferredCommands;
+  std::vector<TCustomForm*> FModalForms;
 
   HWND FHandle = nullptr;
   std::string FTitle;

@@ -733,7 +733,7 @@ void TBitmap::Recreate(int width, int height, TPixelFormat format, bool keep, co
     DeleteDC(dst);
   }
   if (old) DeleteObject(old);
-  Changed();
+  if (FFilling == 0) Changed();
 }
 
 void TBitmap::SetSize(int width, int height) {
@@ -790,6 +790,7 @@ void TBitmap::SetHandle(HBITMAP bitmap) {
   }
   FreeImage();
   FWidth = FHeight = 0;
+  TFillHold hold(FFilling);
   Recreate(info.bmWidth, std::abs(info.bmHeight), format, false, colors.empty() ? nullptr : colors.data(),
            static_cast<int>(colors.size()));
   if (indexedDib && ds.dsBmih.biHeight > 0) {
@@ -879,6 +880,7 @@ void TBitmap::Assign(TPersistent* source) {
     FreeImage();
     FWidth = FHeight = 0;
     const std::vector<RGBQUAD> colors = b->ColorTable();
+    TFillHold hold(FFilling);
     Recreate(b->FWidth, b->FHeight, b->FPixelFormat, false, colors.empty() ? nullptr : colors.data(),
              static_cast<int>(colors.size()));
     if (FBitmap && b->FBits) {
@@ -995,6 +997,7 @@ void TBitmap::LoadDib(const char* data, size_t size, size_t bitsOffset) {
     FResourceName.clear();
     FreeImage();
     FWidth = FHeight = 0;
+    TFillHold hold(FFilling);
     Recreate(ih.biWidth, std::abs(ih.biHeight), format, false, count ? colors.data() : nullptr,
              static_cast<int>(count));
     GdiFlush();

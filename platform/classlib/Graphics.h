@@ -372,6 +372,15 @@ class TBitmap : public TGraphic, public IFormResourceImage {
   void* FBits = nullptr;
   std::unique_ptr<TBitmapCanvas> FCanvas;
   TColor FTransparentColor = clDefault;
+  // While a new picture is put in, the change is told once it is complete:
+  // a listener that reads the pixels on the way would see a blank one (and
+  // its canvas would keep the copy out).
+  int FFilling = 0;
+  struct TFillHold {
+    int& n;
+    explicit TFillHold(int& c) : n(c) { ++n; }
+    ~TFillHold() { --n; }
+  };
 };
 
 class TIcon : public TGraphic, public IFormResourceImage {

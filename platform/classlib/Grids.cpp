@@ -60,6 +60,10 @@ void TInplaceEdit::Change() {
 
 void TInplaceEdit::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case CM_WANTSPECIALKEY:
+      // Enter commits the cell and Escape leaves it; neither ends the dialog.
+      m.Result = m.WParam == VK_RETURN || m.WParam == VK_ESCAPE;
+      return;
     case WM_GETDLGCODE:
       m.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL;
       if (FGrid && FGrid->GetOptions().Contains(goTabs)) m.Result |= DLGC_WANTTAB;
@@ -637,6 +641,10 @@ void TCustomGrid::ModeScroll(int bar, int code) {
 
 void TCustomGrid::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case CM_WANTSPECIALKEY:
+      // An editable grid opens and commits its editor with Enter.
+      m.Result = m.WParam == VK_RETURN && FOptions.Contains(goEditing);
+      return;
     case WM_GETDLGCODE:
       m.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
       if (FOptions.Contains(goTabs)) m.Result |= DLGC_WANTTAB;

@@ -770,6 +770,7 @@ CLASSLIB_DESCRIBE(TMenuItem, c) {
 CLASSLIB_DESCRIBE(TMenu, c) {
   c.Property("Images", &TMenu::GetImages, &TMenu::SetImages);
   c.Property("OwnerDraw", &TMenu::GetOwnerDraw, &TMenu::SetOwnerDraw).Default(false);
+  c.Property("HelpContext", &TMenu::HelpContext).Default(0);
 }
 CLASSLIB_DESCRIBE(TMainMenu, c) {}
 CLASSLIB_DESCRIBE(TPopupMenu, c) {

@@ -156,6 +156,8 @@ class TMenu : public TComponent {
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   void SetWindowHandle(HWND wnd) { FWindowHandle = wnd; }
   HWND WindowHandle() const { return FWindowHandle; }
+  // The help topic of the menu as a whole.
+  int HelpContext = 0;
   // The items' pictures (ImageIndex); not owned.
   TCustomImageList* GetImages() const { return FImages.Images(); }
   void SetImages(TCustomImageList* images);

@@ -983,6 +983,10 @@ void TCustomComboBox::DrawItem(int index, RECT rect, TOwnerDrawState state) {
 
 void TCustomComboBox::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case CM_WANTSPECIALKEY:
+      // With its list open, Enter and Escape close the list, not the dialog.
+      m.Result = (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE) && GetDroppedDown();
+      return;
     case CN_COMMAND:
       switch (HIWORD(m.WParam)) {
         case CBN_SELCHANGE:

@@ -4,6 +4,8 @@
 
 namespace classlib {
 
+inline constexpr const char* SModuleFormIncomplete =
+    "The language module's form %s has no component %s; the program's own form is used";
 inline constexpr const char* SInvalidInteger = "'%s' is not a valid integer value";
 inline constexpr const char* SInvalidFloat = "'%s' is not a valid floating point value";
 inline constexpr const char* SInvalidDate = "'%s' is not a valid date";

@@ -560,7 +560,8 @@ int FindFirst(const std::string& path, int attr, TSearchRec& rec);
 int FindNext(TSearchRec& rec);
 void FindClose(TSearchRec& rec);
 
-// The program's arguments; 0 is the program as the command line names it.
+// The program's arguments; 0 is the program's full path (from the module,
+// not from the command line, which may name it by a bare or relative name).
 // Blanks separate arguments, double quotes group them and are removed.
 int ParamCount();
 std::string ParamStr(int index);

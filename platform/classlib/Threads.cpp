@@ -129,12 +129,17 @@ TThread::TThread(bool CreateSuspended) : createSuspended_(CreateSuspended) {
   threadId_ = id;
 }
 
-TThread::~TThread() {
+void TThread::BeforeDestruction() {
   if (handle_ && !finished_ && GetCurrentThreadId() != threadId_) {
     Terminate();
     while (Suspended()) Resume();
     WaitFor();
   }
+  TObject::BeforeDestruction();
+}
+
+// Every delete has stopped the thread already (BeforeDestruction).
+TThread::~TThread() {
   if (handle_) CloseHandle(handle_);
 }
 

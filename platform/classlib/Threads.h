@@ -39,6 +39,9 @@ class TThread : public TObject {
   // resumes it unless it was created suspended. Make<T>(...) does both.
   explicit TThread(bool CreateSuspended);
   ~TThread() override;
+  // Freeing a thread that still runs ends it here, while Execute can still
+  // use the derived thread's members.
+  void BeforeDestruction() override;
 
   template <class T, class... A>
   static T* Make(A&&... args) {

@@ -307,9 +307,23 @@ std::string TObject::ClassName() const {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-void TObject::Free() {
-  BeforeDestruction();
-  delete this;
+void TObject::Free() { delete this; }
+
+void* TObject::operator new(std::size_t size) { return ::operator new(size); }
+void TObject::operator delete(void* p) { ::operator delete(p); }
+
+void TObject::operator delete(TObject* obj, std::destroying_delete_t) {
+  void* whole = dynamic_cast<void*>(obj);
+  // What BeforeDestruction raises still lets the object go.
+  try {
+    obj->BeforeDestruction();
+  } catch (...) {
+    obj->~TObject();
+    ::operator delete(whole);
+    throw;
+  }
+  obj->~TObject();
+  ::operator delete(whole);
 }
 
 const TClass& TPersistent::StaticClass() {

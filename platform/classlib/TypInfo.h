@@ -27,6 +27,8 @@
 // events. This header includes no Windows header.
 #pragma once
 
+#include <new>
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -391,9 +393,21 @@ class TObject {
   bool InheritsFrom(const TClass& cls) const { return ClassType().InheritsFrom(cls); }
 
   virtual void AfterConstruction() {}
+  // Runs while the object is still whole, before any destructor: the place
+  // for work that calls virtual functions or uses a derived class's
+  // members (destroy handlers, stopping a thread). It may run more than once
+  // and must do its work only the first time.
   virtual void BeforeDestruction() {}
-  // BeforeDestruction, then delete.
+  // The same as delete.
   void Free();
+
+  // Every delete of an object (Free, an owner freeing what it owns,
+  // unique_ptr, a failed creation's clean-up) comes here first, so that
+  // BeforeDestruction runs before the most derived destructor.
+  static void* operator new(std::size_t size);
+  static void operator delete(TObject* obj, std::destroying_delete_t);
+  // Used only where a constructor throws: the object never was whole.
+  static void operator delete(void* p);
 };
 
 // The exact-class test (descendants do not count), by the C++ type.

@@ -74,6 +74,8 @@ int FindNext(FindState& state, FindEntry& entry);
 
 // The command line as the system gives it (argument 0 as typed).
 std::string CommandLine();
+// The running program's full path, wherever and however it was started.
+std::string ModulePath();
 
 TWin32Version SystemVersion();
 

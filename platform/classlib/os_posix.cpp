@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/time.h>
 #include <time.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -318,6 +319,12 @@ std::string CommandLine() {
     i = end + 1;
   }
   return line;
+}
+
+std::string ModulePath() {
+  std::string path(4096, '\0');
+  const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+  return n > 0 ? path.substr(0, size_t(n)) : std::string();
 }
 
 // Natively there is no Windows: a current NT system stands in for it.

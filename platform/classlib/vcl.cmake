@@ -32,8 +32,13 @@ if(SUITE_WINDOWS)
       tests/ComCtrls_test.cpp
       tests/Grids_test.cpp
       tests/FileCtrl_test.cpp
+      tests/Keyboard_test.cpp
       tests/vcl_test.rc
     LIBS classlib_vcl suite_testing)
+  # A resource-only language module beside the test, with an incomplete form.
+  add_library(classlib_vcl_test_lang SHARED tests/lang_module_stub.c tests/vcl_lang_module.rc)
+  set_target_properties(classlib_vcl_test_lang PROPERTIES PREFIX "" SUFFIX ".DEU")
+  add_dependencies(classlib_vcl_test classlib_vcl_test_lang)
   # The common controls, image lists and clipboard in a process of their own.
   suite_test(classlib_comctl_test
     SOURCES tests/CommonControls_test.cpp tests/ImgList_test.cpp tests/Clipbrd_test.cpp tests/comctl_test.rc

@@ -192,6 +192,10 @@ TEST_F(PageExControlTest, PagesMoveHideTheirTabsAndLeaveTheControl) {
   form->PageC->SetPageIndex(0);
   EXPECT_EQ(TabTexts(), (std::vector<std::string>{"T&hree", "&One", "&Two", "Fou&r", "&Five"}));
   EXPECT_EQ(pages->Pages(0), form->PageC);
+  // The form resource written now keeps the new page order.
+  const std::string text = WriteComponentText(form);
+  EXPECT_LT(text.find("TTabExSheet PageC"), text.find("TTabExSheet PageA")) << text;
+  EXPECT_LT(text.find("TTabExSheet PageA"), text.find("TTabExSheet PageB")) << text;
 
   form->PageB->SetTabVisible(false);
   EXPECT_EQ(TabTexts(), (std::vector<std::string>{"T&hree", "&One", "Fou&r", "&Five"}));
@@ -404,6 +408,20 @@ TEST_F(TabPaintingTest, TabsTakeTheColoursOfTheirStateAndTheCaptionItsPlace) {
   for (int x = 5 + 16; x < 5 + 16 + 5; ++x) EXPECT_EQ(withImage.Canvas()->Pixels(x, 12), RGBOf(clAqua)) << x;
 }
 
+// A draw request the control cannot serve ends inside the handler and is
+// reported once, not once per repaint.
+TEST_F(TabPaintingTest, AFailingDrawRequestNeverLeavesThePaintHandler) {
+  int reported = 0;
+  TExceptionEvent old = Application->OnException;
+  Application->OnException = [&](TObject*, Exception&) { ++reported; };
+  TBitmap bitmap;
+  EXPECT_NO_THROW(DrawTabInto(bitmap, 99));
+  EXPECT_NO_THROW(DrawTabInto(bitmap, 99));
+  Application->OnException = old;
+  EXPECT_EQ(reported, 1);
+  EXPECT_NO_THROW(DrawTabInto(bitmap, 0)) << "the tabs that exist still draw";
+}
+
 TEST_F(TabPaintingTest, ADisabledPageHasAnEmbossedCaption) {
   pages->SetTabInactiveColor(clAqua);
   form->PageD->SetEnabled(false);
@@ -486,6 +504,20 @@ TEST_F(TabPaintingTest, RotatingABitmapThereAndBackGivesItAgain) {
   dialora::RotateBitmap(&back, &turned, 270);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 7; ++x) EXPECT_EQ(back.Canvas()->Pixels(x, y), source.Canvas()->Pixels(x, y)) << x << "," << y;
+
+  // A bitmap of pixels smaller than a byte turns too, and stays as it was.
+  TBitmap mono, monoTurned;
+  mono.SetPixelFormat(pf1bit);
+  mono.SetSize(5, 2);
+  mono.Canvas()->Brush()->SetColor(clWhite);
+  mono.Canvas()->FillRect({0, 0, 5, 2});
+  mono.Canvas()->SetPixels(4, 0, clBlack);
+  dialora::RotateBitmap(&monoTurned, &mono, 90);
+  EXPECT_EQ(mono.GetPixelFormat(), pf1bit);
+  EXPECT_EQ(monoTurned.GetWidth(), 2);
+  EXPECT_EQ(monoTurned.GetHeight(), 5);
+  EXPECT_EQ(monoTurned.Canvas()->Pixels(0, 0), RGBOf(clBlack));
+  EXPECT_EQ(monoTurned.Canvas()->Pixels(1, 0), RGBOf(clWhite));
 }
 
 }  // namespace

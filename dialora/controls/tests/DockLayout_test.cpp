@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -148,6 +150,22 @@ TEST(DockRows, ManyBarsStayLinear) {
   EXPECT_EQ(sizes.size(), 7u);
   EXPECT_EQ(thickness, 7 * 26);
   EXPECT_EQ(ById(bars, 7 * 5).DockPos, 50);
+}
+
+// Places near the top of the range, as a damaged store may give them, keep
+// bars apart and in the dock instead of wrapping around.
+TEST(DockRows, HugePlacesNeitherWrapNorOverlap) {
+  const int huge = std::numeric_limits<int>::max() - 10;
+  for (bool clip : {false, true}) {
+    std::vector<TDockBarModel> bars{Bar(1, 0, huge, 100), Bar(2, 0, huge, 100)};
+    int thickness = 0;
+    LayOutDockRows(bars, {false, 300, false, clip}, thickness);
+    EXPECT_GT(ById(bars, 2).DockPos, ById(bars, 1).DockPos) << clip;
+    if (clip) {
+      EXPECT_EQ(ById(bars, 1).DockPos, 100);
+      EXPECT_EQ(ById(bars, 2).DockPos, 200);
+    }
+  }
 }
 
 TEST(DockRows, RowUnderAPositionReportsBordersAsBetween) {

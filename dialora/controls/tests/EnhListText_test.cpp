@@ -109,11 +109,12 @@ TEST(EnhListText, HandlerComparisonsCountWhatDoesNotReadAsZero) {
 TEST(EnhListText, SettingsNumberLists) {
   EXPECT_EQ(JoinNumbers({100, 50, -2}), "100,50,-2");
   EXPECT_EQ(JoinNumbers({}), "");
-  EXPECT_EQ(ReadWidthList("100,50", 3), (std::vector<int>{100, 50}));
-  EXPECT_EQ(ReadWidthList("100,50,70,80", 2), (std::vector<int>{100, 50}));
-  EXPECT_EQ(ReadWidthList("0x10", 1), (std::vector<int>{16}));
+  using Widths = std::vector<std::optional<int>>;
+  EXPECT_EQ(ReadWidthList("100,50", 3), (Widths{100, 50}));
+  EXPECT_EQ(ReadWidthList("100,50,70,80", 2), (Widths{100, 50}));
+  EXPECT_EQ(ReadWidthList("0x10", 1), (Widths{16}));
   EXPECT_TRUE(ReadWidthList("", 3).empty());
-  EXPECT_THROW(ReadWidthList("100,wide", 3), EConvertError);
+  EXPECT_EQ(ReadWidthList("100,wide,-2", 3), (Widths{100, std::nullopt, -2})) << "a damaged entry is left out";
   EXPECT_EQ(ReadOrderList("2,x,1", 3), (std::vector<int>{2, 0, 1}));
   EXPECT_EQ(ReadOrderList("2,0,1,5", 3), (std::vector<int>{2, 0, 1}));
 }
@@ -121,7 +122,8 @@ TEST(EnhListText, SettingsNumberLists) {
 TEST(EnhListText, TypedSearchStartsAfterTheFocusAndWraps) {
   const std::vector<std::string> items{"Anna", "Bert", "Abel", "Carl"};
   auto startsWithA = [&](int i) { return items[static_cast<size_t>(i)][0] == 'A'; };
-  EXPECT_EQ(FindNextItem(4, -1, startsWithA), 0);
+  EXPECT_EQ(FindNextItem(4, -1, startsWithA), 2) << "nothing focused: from the second item";
+  EXPECT_EQ(FindNextItem(1, -1, startsWithA), 0);
   EXPECT_EQ(FindNextItem(4, 0, startsWithA), 2);
   EXPECT_EQ(FindNextItem(4, 2, startsWithA), 0);
   EXPECT_EQ(FindNextItem(4, 1, [](int) { return false; }), -1);

@@ -43,8 +43,8 @@ class TListForm : public TForm {
   explicit TListForm(TComponent* AOwner) : TForm(AOwner) {}
   TTestEnhList* List = nullptr;
   std::vector<std::string> Events;
-  void ListSortBegin(TObject*, int column, bool ascending) {
-    Events.push_back("begin " + std::to_string(column) + (ascending ? " up" : " down"));
+  void ListSortBegin(TObject*, int column, bool flag) {
+    Events.push_back("begin " + std::to_string(column) + (flag ? " true" : " false"));
   }
   void ListColumnClick(TObject*, TListColumn* column) { Events.push_back("click " + column->GetCaption()); }
 };
@@ -129,11 +129,13 @@ TEST_F(EnhListViewTest, HeaderClicksSortByTheSmartCompareAndToggle) {
   form->Events.clear();
   ClickHeader(1);
   EXPECT_EQ(Column(1), (std::vector<std::string>{"9", "10", "100"}));
-  EXPECT_EQ(form->Events, (std::vector<std::string>{"click Amount", "begin 1 up"}));
+  EXPECT_EQ(form->Events, (std::vector<std::string>{"click Amount", "begin 1 false"}));
   EXPECT_EQ(list->GetCurrentSortColumn(), 1);
+  form->Events.clear();
   ClickHeader(1);
   EXPECT_EQ(Column(1), (std::vector<std::string>{"100", "10", "9"}));
   EXPECT_FALSE(list->GetCurrentSortAscending());
+  EXPECT_EQ(form->Events, (std::vector<std::string>{"click Amount", "begin 1 true"})) << "true for descending";
   // Another column starts again in the first-click direction.
   ClickHeader(2);
   EXPECT_EQ(Column(2), (std::vector<std::string>{"12/24/2020", "1/5/2021", "3/1/2021"}));
@@ -319,13 +321,15 @@ TEST_F(EnhListViewTest, SettingsGoToTheRegistryWhenTheWindowGoesAndComeBackOnLoa
   delete form;
   form = nullptr;
 
-  // A width that is no number stops the form's loading.
+  // A width that is no number keeps that column's width; the form loads.
   {
     TRegIniFile reg(kTestKey);
-    reg.WriteString("Columns", "Sizes", "100,wide");
+    reg.WriteString("Columns", "Sizes", "70,wide,60");
   }
-  form = NewForm<TListForm>(Application);
-  EXPECT_THROW(ReadComponentText(form, FormText(settings)), EConvertError);
+  MakeForm(settings);
+  EXPECT_EQ(Width(0), 70);
+  EXPECT_EQ(Width(1), 80) << "the form's own width";
+  EXPECT_EQ(Width(2), 60);
 }
 
 TEST_F(EnhListViewTest, NothingIsStoredWithoutAKeyOrWithoutColumns) {

@@ -183,6 +183,31 @@ TEST_F(ExtListViewTest, ChecksSubItemImagesAndColumnOrderOutliveANewWindow) {
   EXPECT_EQ(list->GetSubItemText(1, 1), "200");
 }
 
+// The window keeps overlays, and state images while a list for them is set,
+// by callback: what an item was given is what the window reads back.
+TEST_F(ExtListViewTest, OverlayAndStateImagesAreAnsweredByTheItems) {
+  MakeForm("SmallImages = Images");
+  auto windowState = [&](int item, UINT mask) { return UINT(SendMessageA(Wnd(), LVM_GETITEMSTATE, item, mask)); };
+  auto callbackMask = [&] { return UINT(SendMessageA(Wnd(), LVM_GETCALLBACKMASK, 0, 0)); };
+  EXPECT_EQ(callbackMask(), UINT(LVIS_OVERLAYMASK)) << "no state images yet";
+  list->Items()->Item(0)->SetOverlayIndex(1);
+  list->Items()->Item(2)->SetOverlayIndex(0);
+  EXPECT_EQ(windowState(0, LVIS_OVERLAYMASK), UINT(INDEXTOOVERLAYMASK(2)));
+  EXPECT_EQ(windowState(1, LVIS_OVERLAYMASK), 0u);
+  EXPECT_EQ(windowState(2, LVIS_OVERLAYMASK), UINT(INDEXTOOVERLAYMASK(1)));
+  EXPECT_EQ(list->Items()->Item(0)->GetOverlayIndex(), 1);
+  EXPECT_TRUE(list->GetItemChecked(0)) << "only the unchecked image reads unchecked, no image does not";
+
+  list->SetStateImages(form->Images);
+  EXPECT_EQ(callbackMask(), UINT(LVIS_OVERLAYMASK | LVIS_STATEIMAGEMASK));
+  list->Items()->Item(1)->SetStateIndex(1);
+  EXPECT_EQ(windowState(1, LVIS_STATEIMAGEMASK), UINT(INDEXTOSTATEIMAGEMASK(2)));
+  EXPECT_EQ(list->Items()->Item(1)->GetStateIndex(), 1);
+  EXPECT_EQ(windowState(0, LVIS_OVERLAYMASK), UINT(INDEXTOOVERLAYMASK(2))) << "kept across the change";
+  list->SetStateImages(nullptr);
+  EXPECT_EQ(callbackMask(), UINT(LVIS_OVERLAYMASK));
+}
+
 TEST_F(ExtListViewTest, AColumnThatMayNotResizeKeepsItsDivider) {
   MakeForm("ColumnsFormat = ( { } { AllowResize = False } )");
   DragDivider(1, 30);

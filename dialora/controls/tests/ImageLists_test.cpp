@@ -137,6 +137,16 @@ TEST_F(ImageListsTest, ComboItemsShowTheirImageAndKeepTheTextPlace) {
   wintest::PumpPending();
   EXPECT_EQ(form->Combo->GetItemIndex(), 2);
   EXPECT_EQ(form->Events, (std::vector<std::string>{"combo 1", "combo 2"}));
+
+  // An image list that goes first is forgotten; drawing goes on without it.
+  auto* own = new TImageList(nullptr);
+  form->Combo->SetImages(own);
+  form->Combo->SetShowImages(true);
+  EXPECT_EQ(form->Combo->GetImages(), own);
+  delete own;
+  EXPECT_EQ(form->Combo->GetImages(), nullptr);
+  DrawInto(form->Combo, b, 0, 160, 18, 0);
+  EXPECT_NE(b.Canvas()->Pixels(2, 0), RGBOf(clRed));
 }
 
 TEST_F(ImageListsTest, ListItemsAlternateTheirRowsAndKeepTheImageRoom) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <classlib/TypInfo.h>
+
 #include <string>
 #include <vector>
 
@@ -83,9 +87,9 @@ TDockForm DockForm {
   TDock DockTop { OnInsertRemoveBar = DockInsertRemove
     TTestBar Bar1 { Caption = "One" DockRow = 0 DockPos = 0 HideWhenInactive = False
       OnClose = BarClose OnCloseQuery = BarCloseQuery OnDockChanged = BarDockChanged }
-    TTestBar Bar2 { Caption = "Two" DockRow = 0 DockPos = 0 HideWhenInactive = False }
+    TTestBar Bar2 { Caption = "Two" DockRow = 0 DockPos = 0 HideWhenInactive = False Version = "old" }
   }
-  TDock DockLeft { Position = dpLeft }
+  TDock DockLeft { Position = dpLeft Version = "old" }
   TDock DockBottom { Position = dpBottom BoundLines = [blTop, blBottom] }
 }
 )FORM";
@@ -153,6 +157,13 @@ TEST_F(ToolWndTest, BarsLayOutInRowsAndDocksTakeTheirThickness) {
   form->Bar2->SetDockRow(1);
   EXPECT_EQ(Bounds(form->Bar2), (std::vector<int>{113, 26, 113, 26}));
   EXPECT_EQ(form->DockTop->GetHeight(), 52);
+  // The version texts a form resource carries are read-only.
+  EXPECT_EQ(GetStrProp(form->DockLeft, "Version"), ToolbarVersion);
+  EXPECT_EQ(GetStrProp(form->Bar2, "Version"), ToolbarVersion);
+  // A damaged stored place is brought into range, and the bar into the dock.
+  form->Bar2->SetDockPos(std::numeric_limits<int>::max());
+  EXPECT_EQ(form->Bar2->GetDockPos(), 32767);
+  EXPECT_LE(form->Bar2->GetLeft() + form->Bar2->GetWidth(), form->DockTop->ClientWidth());
   form->Bar2->SetDockPos(0);
   EXPECT_EQ(form->Bar2->GetLeft(), 0);
   form->Bar2->SetDockRow(0);

@@ -5,9 +5,15 @@
 // What the tree view holds is read back with its own messages.
 #include <gtest/gtest.h>
 
+#include <classlib/FormResource.h>
+#include <classlib/TypInfo.h>
+
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <shlobj.h>
 
 #include "TreeEx_win.h"
 #include "classlib/Forms.h"
@@ -248,6 +254,7 @@ TEST_F(TreeExControlTest, OptionsThatNeedANewWindowKeepEveryNode) {
 
 TEST_F(TreeExControlTest, SettingsReadBackFromTheWindow) {
   Group("A", 1);
+  EXPECT_EQ(tree->ColorUnfocusedSelected, cl3DLight) << "a selection without the focus: the system's 3-D light";
   tree->SetScrollTime(50);
   EXPECT_EQ(tree->GetScrollTime(), 100);
   EXPECT_EQ(int(SendMessageA(Wnd(), TVM_GETSCROLLTIME, 0, 0)), 100);
@@ -256,6 +263,33 @@ TEST_F(TreeExControlTest, SettingsReadBackFromTheWindow) {
   EXPECT_EQ(tree->GetItemHeight(), 30);
   tree->SetItemHeight(0);
   EXPECT_EQ(tree->GetItemHeight(), standard);
+  tree->SetItemHeight(300);
+  EXPECT_EQ(tree->GetItemHeight(), 126) << "a signed byte, made even by the window";
+  tree->SetItemHeight(0);
+
+  // The window's drag detection follows the drag mode without a new window.
+  const HWND before = Wnd();
+  tree->SetDragMode(dmAutomatic);
+  EXPECT_FALSE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_DISABLEDRAGDROP);
+  tree->SetDragMode(dmManual);
+  EXPECT_TRUE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_DISABLEDRAGDROP);
+  EXPECT_EQ(Wnd(), before);
+
+  // A form resource carries the window's settings, the nodes and the events.
+  RegisterClass(TTreeEx::StaticClass());
+  TTreeEx* loaded = nullptr;
+  {
+    TForm holder(nullptr);
+    ReadComponentText(&holder, "TForm Holder {\n  TTreeEx Loaded {\n    Indent = 31\n    ItemHeight = 22\n  }\n}\n");
+    loaded = dynamic_cast<TTreeEx*>(holder.FindComponent("Loaded"));
+    ASSERT_NE(loaded, nullptr);
+    loaded->SetParent(form.get());
+    EXPECT_EQ(loaded->GetIndent(), 31);
+    EXPECT_EQ(loaded->GetItemHeight(), 22);
+    for (const char* name : {"Items", "InsertMarkColor", "OnChange", "OnChecked", "OnGetPopupMenu", "OnFileDropped"})
+      EXPECT_NE(GetPropInfo(loaded, name), nullptr) << name;
+    loaded->SetParent(nullptr);
+  }
 }
 
 TEST_F(TreeExControlTest, SortTypeSortsTheWholeTreeAtOnce) {
@@ -269,6 +303,47 @@ TEST_F(TreeExControlTest, SortTypeSortsTheWholeTreeAtOnce) {
   EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"x", "y", "z"}));
   EXPECT_EQ(tree->Items().Item(1)->Text(), "x");
+}
+
+// Names sort in the user's locale, "Müller" among the M's, in the window and
+// in the nodes alike; a new window or a rename sorts again without moving the
+// caret to a namesake, and the nodes read back into the new window are no news.
+TEST_F(TreeExControlTest, SortedNamesakesKeepTheirOrderAndTheCaret) {
+  const char* const Mueller = "M\xFCller";  // in the window's code page
+  tree->SetChangeDelay(0);
+  int data = 0;
+  for (const char* name : {"Zorn", "Smith", "Myers", "Smith", Mueller, "Adams"})
+    tree->Items().Add(nullptr, name)->SetData(++data);
+  tree->SetSortType(stText);
+  const std::vector<std::string> sorted{"Adams", Mueller, "Myers", "Smith", "Smith", "Zorn"};
+  EXPECT_EQ(WindowChildren(nullptr), sorted);
+  auto order = [&] {
+    std::vector<std::intptr_t> d;
+    for (TTreeExNode* n = tree->Items().GetFirstNode(); n; n = n->GetNextSibling()) d.push_back(n->Data());
+    return d;
+  };
+  const std::vector<std::intptr_t> byData = order();
+  EXPECT_EQ(byData, (std::vector<std::intptr_t>{6, 5, 3, 2, 4, 1})) << "namesakes in the order they came";
+  TTreeExNode* second = tree->Items().Item(4);
+  ASSERT_EQ(second->Data(), 4);
+  tree->SetSelected(second);
+  wintest::PumpPending();
+
+  for (int round = 0; round < 2; ++round) {
+    Events.clear();
+    tree->SetOptions(tree->GetOptions() + TTreeOptions{toHotTrack});
+    tree->SetOptions(tree->GetOptions() - TTreeOptions{toHotTrack});
+    wintest::PumpPending();
+    EXPECT_EQ(order(), byData) << round;
+    ASSERT_NE(tree->GetSelected(), nullptr);
+    EXPECT_EQ(tree->GetSelected()->Data(), 4) << round;
+    EXPECT_TRUE(std::none_of(Events.begin(), Events.end(), [](auto& e) { return e == "change "; }))
+        << "no news of empty nodes being read back";
+  }
+  tree->Items().Item(5)->SetText("Baker");  // Zorn: the whole level sorts again
+  EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"Adams", "Baker", Mueller, "Myers", "Smith", "Smith"}));
+  EXPECT_EQ(tree->GetSelected()->Data(), 4);
+  EXPECT_EQ(tree->Items().Item(5)->Data(), 4);
 }
 
 TEST_F(TreeExControlTest, DropTargetOpensAfterAPauseAndTheListScrollsNearItsEdge) {
@@ -326,8 +401,20 @@ TEST_F(TreeExControlTest, DraggingANodeOverTheTreeOpensTheTargetAndDropsThere) {
   POINT screen = onA;
   ClientToScreen(Wnd(), &screen);
   SetCursorPos(screen.x, screen.y);
+  TImageList pictures(nullptr);
+  TBitmap square;
+  square.SetSize(16, 16);
+  square.Canvas()->Brush()->SetColor(clRed);
+  square.Canvas()->FillRect({0, 0, 16, 16});
+  pictures.Add(&square, nullptr);
+  tree->SetImages(&pictures);  // the window pictures only items of an image list
   tree->BeginDrag(true);
   EXPECT_EQ(tree->DragNode(), a);
+  // The window's picture of the node goes with the drag, held two pixels in.
+  ASSERT_NE(tree->GetDragImages(), nullptr);
+  EXPECT_EQ(tree->GetDragImages()->Count(), 1);
+  EXPECT_EQ(tree->GetDragImages()->GetHotSpot().x, 2);
+  EXPECT_EQ(tree->GetDragImages()->GetHotSpot().y, 2);
   auto move = [&](POINT pt) {
     SendMessageA(Wnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
     wintest::PumpPending();
@@ -348,6 +435,123 @@ TEST_F(TreeExControlTest, DraggingANodeOverTheTreeOpensTheTargetAndDropsThere) {
   EXPECT_EQ(tree->DragNode(), nullptr);
   EXPECT_FALSE(tree->HoverTimer()->GetEnabled());
   EXPECT_FALSE(WindowExpanded(a)) << "only the node the drag rested on opened";
+}
+
+// A press outside the items draws a band; the nodes whose text it meets are
+// selected while it moves, given back as it shrinks, and the band ends with
+// the release. With Ctrl the band toggles what it meets.
+TEST_F(TreeExControlTest, TheRubberBandSelectsWhatItMeets) {
+  for (const char* text : {"A", "B", "C", "D"}) tree->Items().Add(nullptr, text);
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
+  auto node = [&](int i) { return tree->Items().Item(i); };
+  auto selected = [&] {
+    std::string texts;
+    for (int i = 0; i < tree->Items().Count(); ++i)
+      if (node(i)->Selected()) texts += node(i)->Text();
+    return texts;
+  };
+  const POINT b = LabelPoint(node(1)), c = LabelPoint(node(2));
+  const POINT below{b.x + 8, LabelPoint(node(3)).y + 60};
+  ASSERT_TRUE(tree->GetHitTestInfoAt(below.x, below.y).Contains(htNowhere));
+  auto move = [&](POINT to, WPARAM keys = 0) {
+    SendMessageA(Wnd(), WM_MOUSEMOVE, MK_LBUTTON | keys, MAKELPARAM(to.x, to.y));
+  };
+  SendMessageA(Wnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(below.x, below.y));
+  EXPECT_TRUE(tree->BandActive());
+  move({b.x - 8, b.y});
+  EXPECT_EQ(selected(), "BCD");
+  EXPECT_EQ(tree->BandRect().top, b.y);
+  move({c.x - 8, c.y});
+  EXPECT_EQ(selected(), "CD") << "the band gives back what it leaves";
+  SendMessageA(Wnd(), WM_LBUTTONUP, 0, MAKELPARAM(c.x - 8, c.y));
+  EXPECT_FALSE(tree->BandActive());
+  EXPECT_EQ(selected(), "CD");
+
+  // A new band with Ctrl keeps the selection and toggles what it meets.
+  BYTE state[256];
+  GetKeyboardState(state);
+  BYTE held[256];
+  std::copy(std::begin(state), std::end(state), std::begin(held));
+  held[VK_CONTROL] |= 0x80;
+  SetKeyboardState(held);
+  SendMessageA(Wnd(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(below.x, below.y));
+  move({b.x - 8, b.y}, MK_CONTROL);
+  SetKeyboardState(state);
+  EXPECT_EQ(selected(), "B");
+  // The right button ends a band too (the window waits for its release).
+  PostMessageA(Wnd(), WM_RBUTTONUP, 0, MAKELPARAM(below.x, below.y));
+  SendMessageA(Wnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(below.x, below.y));
+  EXPECT_FALSE(tree->BandActive());
+  wintest::PumpPending();
+}
+
+// Keys typed into the in-place edit box reach the tree's key events first;
+// what they consume never reaches the box, and the box is let go at the end.
+TEST_F(TreeExControlTest, TheLabelEditorsKeysGoThroughTheTreesEvents) {
+  TTreeExNode* a = tree->Items().Add(nullptr, "Adams");
+  std::vector<std::string> keys;
+  tree->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+    keys.push_back("down " + std::to_string(key));
+    if (key == VK_F5) key = 0;
+  };
+  tree->OnKeyPress = [&](TObject*, char& key) {
+    keys.push_back(std::string("press ") + key);
+    if (key == 'q') key = 0;
+  };
+  SetFocus(Wnd());
+  const HWND edit = reinterpret_cast<HWND>(
+      SendMessageA(Wnd(), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(reinterpret_cast<HTREEITEM>(a->ItemId()))));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(tree->EditBox(), edit);
+  SetWindowTextA(edit, "");
+  SendMessageA(edit, WM_KEYDOWN, VK_F5, 0);
+  SendMessageA(edit, WM_CHAR, 'q', 0);
+  SendMessageA(edit, WM_CHAR, 'x', 0);
+  char text[16] = "";
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_EQ(std::string(text), "x") << "the consumed character stays out";
+  EXPECT_EQ(keys, (std::vector<std::string>{"down " + std::to_string(VK_F5), "press q", "press x"}));
+  SendMessageA(Wnd(), TVM_ENDEDITLABELNOW, FALSE, 0);
+  wintest::PumpPending();
+  EXPECT_EQ(tree->EditBox(), nullptr);
+  EXPECT_EQ(a->Text(), "x");
+}
+
+// What the window asks for is written within its buffers: a text cut to the
+// buffer with its terminator, dropped file names cut to a path's length.
+TEST_F(TreeExControlTest, TextsAndDroppedNamesStayWithinTheirBuffers) {
+  TTreeExNode* a = tree->Items().Add(nullptr, "Adamson");
+  char buffer[12];
+  std::memset(buffer, '#', sizeof buffer);
+  NMTVDISPINFOA info{};
+  info.hdr.hwndFrom = Wnd();
+  info.hdr.code = TVN_GETDISPINFOA;
+  info.item.mask = TVIF_TEXT;
+  info.item.hItem = reinterpret_cast<HTREEITEM>(a->ItemId());
+  info.item.lParam = reinterpret_cast<LPARAM>(a);
+  info.item.pszText = buffer;
+  info.item.cchTextMax = 5;
+  tree->Perform(CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(std::string(buffer), "Adam");
+  EXPECT_EQ(buffer[5], '#') << "nothing past the buffer";
+
+  std::vector<std::string> dropped;
+  tree->OnFileDropped = [&](TObject*, TStrings* files) {
+    for (int i = 0; i < files->Count(); ++i) dropped.push_back((*files)[i]);
+  };
+  const std::string longName = "C:\\" + std::string(300, 'n') + ".dlr", shortName = "C:\\book.dlr";
+  const std::size_t size = sizeof(DROPFILES) + longName.size() + 1 + shortName.size() + 2;
+  HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  char* names = reinterpret_cast<char*>(drop + 1);
+  std::memcpy(names, longName.c_str(), longName.size() + 1);
+  std::memcpy(names + longName.size() + 1, shortName.c_str(), shortName.size() + 1);
+  GlobalUnlock(memory);
+  SendMessageA(Wnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);  // the tree finishes the drop
+  ASSERT_EQ(dropped.size(), 2u);
+  EXPECT_EQ(dropped[0], longName.substr(0, MAX_PATH)) << "cut to a path's length";
+  EXPECT_EQ(dropped[1], shortName);
 }
 
 TEST_F(TreeExControlTest, MultiSelectionByCtrlAndShiftClicks) {
@@ -454,6 +658,18 @@ TEST_F(TreeExControlTest, F1AsksTheNodesForTheirHelpThenTheControls) {
   form->HelpContext = 12;
   wintest::PressKey(Wnd(), VK_F1);
   EXPECT_EQ(shown, (std::vector<int>{7, 12}));
+
+  // Without the tree's own seam the context goes to the application's help.
+  std::vector<ULONG_PTR> asked;
+  THelpHandler oldHelp = Application->HelpHandler;
+  Application->HelpHandler = [&](UINT command, ULONG_PTR data, const std::string&) {
+    if (command == HELP_CONTEXT) asked.push_back(data);
+    return true;
+  };
+  tree->OnHelp = nullptr;
+  wintest::PressKey(Wnd(), VK_F1);
+  Application->HelpHandler = oldHelp;
+  EXPECT_EQ(asked, (std::vector<ULONG_PTR>{12}));
 }
 
 }  // namespace

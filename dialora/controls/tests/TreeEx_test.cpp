@@ -475,6 +475,74 @@ TEST(TreeStream, AnEmptyTreeWritesFiveBytesAndNeedsNoData) {
   EXPECT_TRUE(tree.Items().HasData(nullptr));
 }
 
+// The bytes themselves, field by field at their offsets: form resources
+// carry this layout, so a writer and reader that agreed on a wrong offset
+// must not pass.
+TEST(TreeStream, GoldenBytesPinTheLayout) {
+  auto put = [](std::string& r, std::size_t at, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) r[at + std::size_t(i)] = char(std::uint32_t(v) >> (8 * i));
+  };
+  TFakeTreeView tree;
+  TTreeExNodes& nodes = tree.Items();
+  nodes.SetTopCheckType(ctNone);
+  TTreeExNode* top = nodes.Add(nullptr, "Ab");
+  TTreeExNode* child = nodes.AddChild(top, "c");
+  top->SetImageIndex(3);
+  top->SetSelectedIndex(4);
+  top->SetOverlayIndex(2);
+  top->SetData(-77);
+  top->SetColor(0x123456);
+  top->SetFont(TTreeExFont{-13, "Arial", 2, 1 | 4, 0x00FF00});
+  top->Expand(false);
+  child->SetData(0x01020304);
+
+  std::string want("\0\x01\0\0\0", 5);  // no check type, one top-level node
+  std::string a(88 + 2, '\0');
+  put(a, 0, 3);
+  put(a, 4, 4);
+  put(a, 8, top->StateIndex());
+  put(a, 12, 2);
+  put(a, 16, top->Integral());
+  a[22] = 1;  // check enabled
+  a[23] = 1;  // expanded
+  put(a, 25, -77);
+  put(a, 29, 1);  // one child record follows
+  put(a, 33, 0x123456);
+  put(a, 43, -13);
+  a[47] = 2;
+  a[48] = 5;
+  a[50] = 5;
+  a.replace(51, 5, "Arial");
+  put(a, 83, 0x00FF00);
+  a[87] = 2;
+  a.replace(88, 2, "Ab");
+  std::string c(88 + 1, '\0');
+  put(c, 0, child->ImageIndex());
+  put(c, 4, child->SelectedIndex());
+  put(c, 8, child->StateIndex());
+  put(c, 12, child->OverlayIndex());
+  put(c, 16, child->Integral());
+  c[22] = 1;
+  put(c, 25, 0x01020304);
+  c[37] = 1;  // the parent's colour
+  c[38] = 1;  // and font: the font fields stay empty
+  c[87] = 1;
+  c[88] = 'c';
+  for (const std::string* r : {&a, &c}) {
+    std::string length(4, '\0');
+    put(length, 0, std::int32_t(r->size()));
+    want += length + *r;
+  }
+  EXPECT_EQ(Bytes(nodes), want);
+
+  TFakeTreeView copy;
+  Read(copy.Items(), want);
+  ASSERT_EQ(copy.Items().Count(), 2);
+  EXPECT_EQ(copy.Items().Item(0)->Font(), (TTreeExFont{-13, "Arial", 2, 5, 0x00FF00}));
+  EXPECT_EQ(copy.Items().Item(1)->Data(), 0x01020304);
+  EXPECT_EQ(Bytes(copy.Items()), want);
+}
+
 TEST(TreeStream, HasDataAgainstAnAncestor) {
   TFakeTreeView tree, ancestor;
   tree.Items().Add(nullptr, "A");

@@ -66,5 +66,22 @@ TEST_F(GenLogTest, InactiveOrUnwritableLogs) {
   EXPECT_EQ(log.Lines.Count(), 0);
 }
 
+// A log that cannot be written keeps its lines and says so once, not for every
+// line that follows; once the file can be written, each line lands once.
+TEST_F(GenLogTest, AFailedWriteIsToldOnceAndLosesNoLine) {
+  TGenLog log;
+  const std::string sub = folder.File("later");
+  log.FileName = sub + "/dial.log";
+  log.MaxLines = 1;
+  for (const char* line : {"a", "b", "c", "d"}) log.Add(line);
+  EXPECT_EQ(messages.Texts.size(), 1u);
+  EXPECT_TRUE(log.Pending);
+  ASSERT_TRUE(classlib::CreateDir(sub));
+  log.Add("e");
+  EXPECT_FALSE(log.Pending);
+  EXPECT_EQ(testing::ReadBytes(log.FileName), "a\r\nb\r\nc\r\nd\r\ne\r\n\r\n\r\n");
+  EXPECT_EQ(messages.Texts.size(), 1u);
+}
+
 }  // namespace
 }  // namespace dialora

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <classlib/Classes.h>
+#include <classlib/Forms.h>
 
 #include "InstanceManager.h"
 #include "program.h"
@@ -143,11 +144,25 @@ TEST_F(InstanceManagerTest, ReceiverChecksTheRecord) {
       EXPECT_TRUE(received.empty());
     }
   }
-  // Without a handler the hand-over is still taken.
-  HandOverHandler = nullptr;
+}
+
+// The sender ends only when the hand-over was acted on: with no handler yet
+// (or none any more) and with a handler that failed it starts on its own.
+TEST_F(InstanceManagerTest, HandOverIsTakenOnlyWhenAHandlerRan) {
+  const HWND wnd = InstanceWindow();
   COPYDATASTRUCT record{InstanceHandOverTag, 3, const_cast<char*>("abc")};
-  EXPECT_EQ(SendMessageA(wnd, WM_COPYDATA, 0, LPARAM(&record)), 1);
-  EXPECT_EQ(HandOverText, "abc");
+  HandOverHandler = nullptr;
+  EXPECT_EQ(SendMessageA(wnd, WM_COPYDATA, 0, LPARAM(&record)), 0);
+
+  std::string shown;
+  classlib::Application->OnException = [&](classlib::TObject*, classlib::Exception& e) { shown = e.Message; };
+  HandOverHandler = [] { throw classlib::Exception("cannot open that book"); };
+  EXPECT_EQ(SendMessageA(wnd, WM_COPYDATA, 0, LPARAM(&record)), 0);
+  EXPECT_EQ(shown, "cannot open that book");
+  classlib::Application->OnException = nullptr;
+
+  HandOverHandler = nullptr;
+  EXPECT_EQ(RunLaterCopy({"book.dlr"}), 7u);
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ TEST(Categories, LookupsFallBackToNone) {
   TCategory stranger;
   EXPECT_EQ(list.IndexOfCategory(&stranger), -1);
   EXPECT_EQ(list.NextCategoryID(), 16);
+  // A stored ID at the top of the range gives the lowest free one, not one
+  // past the range.
+  list.AddCategory(new TCategory("Top", 2147483647, 1));
+  EXPECT_EQ(list.NextCategoryID(), 16);
   list.Clear();
   EXPECT_EQ(list.FindCategory(0), nullptr);
   EXPECT_EQ(list.GetCategoryName(0), "");

@@ -118,6 +118,7 @@ TEST_F(ChestTest, DamagedIconFileIsReportedAndTheStoreKeepsItsImages) {
   // A smaller list that any damage must leave alone.
   images()->Delete(20);
   const std::vector<TColor> before = Pixels(images());
+  const int formsBefore = Screen->FormCount();
   struct Case {
     const char* what;
     std::string bytes;
@@ -130,6 +131,9 @@ TEST_F(ChestTest, DamagedIconFileIsReportedAndTheStoreKeepsItsImages) {
       {"damaged image data", flipped},
       {"bitmap longer than the file", oversized},
       {"no image data", "TImageList IMG_Categories {\r\n  Bitmap = <00>\r\n}\r\n"},
+      // Only an image list's own data: no component of any other class.
+      {"a form inside", good.substr(0, good.rfind('}')) + "  TForm Inside {\r\n  }\r\n}\r\n"},
+      {"another root", "TForm IMG_Categories {\r\n}\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,6 +146,7 @@ TEST_F(ChestTest, DamagedIconFileIsReportedAndTheStoreKeepsItsImages) {
     }
     EXPECT_EQ(images()->Count(), StockCount - 1);
     EXPECT_EQ(Pixels(images()), before);
+    EXPECT_EQ(Screen->FormCount(), formsBefore);
   }
 }
 

@@ -211,6 +211,22 @@ TEST_F(BookFile, UncreatableFileReportsOne) {
   EXPECT_GT(messages.Texts[0].size(), ("Error saving address book (1) " + name + "\r").size());
 }
 
+// A book written whole that cannot take its name (a folder stands there)
+// reports the file as not created, and leaves nothing of its own behind.
+TEST_F(BookFile, AFailedReplaceReportsOneAndKeepsWhatStood) {
+  const std::string name = folder.File("taken.dlr");
+  std::filesystem::create_directories(std::filesystem::path(name) / "inside");
+  TEntryList book;
+  book.AddEntry(FullEntry());
+  EXPECT_EQ(book.SaveToFile(name), 1);
+  ASSERT_EQ(messages.Texts.size(), 1u);
+  EXPECT_EQ(messages.Texts[0].rfind("Error saving address book (1) " + name + "\r", 0), 0u)
+      << messages.Texts[0];
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(name) / "inside"));
+  EXPECT_FALSE(classlib::FileExists(name + ".~tmp"));
+  EXPECT_TRUE(book.IsModified);
+}
+
 #ifndef _WIN32
 // A write that fails half-way (here: the file-size limit) reports 2 and leaves
 // the old book as it was, with no partial file beside it.

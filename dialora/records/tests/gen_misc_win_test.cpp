@@ -42,17 +42,39 @@ TEST(GenMiscWindows, AlphaTextAndShortNames) {
 }
 
 TEST(GenMiscWindows, FileAssociations) {
-  SetFileAssociation(".dlrtest", "C:\\Prog\\Dialora.exe", "", 2);
+  // The command's path is quoted always, with or without blanks, so the shell
+  // never runs the part before a blank.
+  struct Case {
+    const char* program;
+    const char* command;
+    const char* stripped;
+  };
+  const Case cases[] = {
+      {"C:\\Prog\\Dialora.exe", "\"c:\\prog\\dialora.exe\" \"%1\"", "c:\\prog\\dialora.exe"},
+      {"C:\\Program Files\\Dialora\\Dialora.exe", "\"c:\\program files\\dialora\\dialora.exe\" \"%1\"",
+       "c:\\program files\\dialora\\dialora.exe"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(SetFileAssociation(".dlrtest", c.program, "", 2));
+    TRegistry reg;
+    reg.SetRootKey(HKEY_CLASSES_ROOT);
+    ASSERT_TRUE(reg.OpenKeyReadOnly("\\.dlrtest\\shell\\open\\command"));
+    EXPECT_EQ(reg.ReadString(""), c.command);
+    // Read back, the quotes go again: the path alone, with or without arguments.
+    EXPECT_EQ(GetFileAssociation(".dlrtest", false), c.stripped);
+    EXPECT_EQ(GetFileAssociation(".dlrtest", true), c.stripped);
+  }
   {
     TRegistry reg;
     reg.SetRootKey(HKEY_CLASSES_ROOT);
     ASSERT_TRUE(reg.OpenKeyReadOnly("\\.dlrtest\\DefaultIcon"));
-    EXPECT_EQ(reg.ReadString(""), "c:\\prog\\dialora.exe,2");
+    EXPECT_EQ(reg.ReadString(""), "c:\\program files\\dialora\\dialora.exe,2");
     ASSERT_TRUE(reg.OpenKey("\\.dlrtest", false));
     EXPECT_EQ(reg.ReadString(""), "");  // nothing names the extension's class
   }
-  EXPECT_EQ(GetFileAssociation(".dlrtest", false), "c:\\prog\\dialora.exe \"%1\"");
-  EXPECT_EQ(GetFileAssociation(".dlrtest", true), "c:\\prog\\dialora.exe");
+  // An empty path is never written, and the failure is told.
+  EXPECT_FALSE(SetFileAssociation(".dlrtest", "", "", 0));
+  EXPECT_EQ(GetFileAssociation(".dlrtest", true), "c:\\program files\\dialora\\dialora.exe");
   EXPECT_EQ(GetFileAssociation(".nosuchext", false), "");
 
   TRegistry reg;

@@ -2,6 +2,7 @@
 // steps, rates, sequences, titles and hot spots; damaged files are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 using testing::Fixture;
+using testing::WithSequence;
 
 TAniCursor Read(const Bytes& b) {
   TAniCursor c;
@@ -96,6 +98,24 @@ TEST(AniFile, DamagedFilesAreRefused) {
   // A huge count of frames asks for no more steps than the file holds.
   const TAniCursor many = Read(patched(anih + 12, "\xFF\xFF\xFF\x7F"));
   EXPECT_EQ(many.Steps.size(), 4u);
+  // A sequence may repeat an image, but a file cannot ask for steps without end.
+  const TAniCursor repeated = Read(WithSequence(four, std::vector<std::uint32_t>(MaxAniSteps - 3, 1)));
+  EXPECT_EQ(repeated.Steps.size(), MaxAniSteps) << "the three images no step shows get one each";
+  try {
+    Read(WithSequence(four, std::vector<std::uint32_t>(250000, 1)));
+    ADD_FAILURE() << "a quarter of a million steps were read";
+  } catch (const classlib::EReadError& e) {
+    EXPECT_EQ(e.Message, "Animated cursor has more than 4096 steps");
+  }
+  // A chunk that claims all of 4 GB less a byte takes the rest of the file:
+  // what stands in its body is no chunk of the cursor.
+  {
+    Bytes hidden(four.begin(), four.begin() + 12);
+    const std::string head("junk\xFF\xFF\xFF\xFF", 8);
+    hidden.insert(hidden.end(), head.begin(), head.end());
+    hidden.insert(hidden.end(), four.begin() + 12, four.end());
+    EXPECT_THROW(Read(hidden), classlib::EReadError);
+  }
   // Sizes that run past the end are cut to what is there.
   const TAniCursor cut = Read(patched(4, "\xFF\xFF\xFF\xFF"));
   EXPECT_EQ(cut.Steps.size(), 4u);

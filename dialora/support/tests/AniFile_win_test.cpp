@@ -83,6 +83,25 @@ TEST(AnimatedCursor, DamagedFilesKeepWhatWasThere) {
   EXPECT_THROW(cursor.LoadFromStream(&nothing), EReadError);
 }
 
+// Steps that show one image share one system icon, so a long sequence of
+// one image costs one icon; a copy keeps that sharing on icons of its own.
+TEST(AnimatedCursor, StepsOfOneImageShareItsIcon) {
+  const auto bytes = testing::WithSequence(testing::Fixture("four.ani"), std::vector<std::uint32_t>(8, 1));
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), static_cast<int>(bytes.size()));
+  stream.SetPosition(0);
+  TAnimatedCursorImage cursor;
+  cursor.LoadFromStream(&stream);
+  ASSERT_EQ(cursor.Count(), 11);  // the eight steps, and the three other images once each
+  for (int i = 1; i < 8; ++i) EXPECT_EQ(cursor.Frames(i)->Icon()->Handle(), cursor.Frames(0)->Icon()->Handle()) << i;
+  EXPECT_NE(cursor.Frames(8)->Icon()->Handle(), cursor.Frames(0)->Icon()->Handle());
+  TAnimatedCursorImage copy;
+  copy.Assign(&cursor);
+  ASSERT_EQ(copy.Count(), 11);
+  EXPECT_EQ(copy.Frames(3)->Icon()->Handle(), copy.Frames(0)->Icon()->Handle());
+  EXPECT_NE(copy.Frames(0)->Icon()->Handle(), cursor.Frames(0)->Icon()->Handle());
+}
+
 TEST(AnimatedCursor, GifImagesPlayTheFrames) {
   TAnimatedCursorImage cursor;
   cursor.LoadFromFile(FixturePath("sequence.ani"));

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include <classlib/Dialogs.h>
+#include <classlib/FormResource.h>
 #include <classlib/Forms.h>
+#include <classlib/TypInfo.h>
 
 #include "BrowseDr.h"
 #include "wintest.h"
@@ -97,6 +99,35 @@ TEST(BrowseDirectoryDlg, ScriptedAnswerBecomesTheSelection) {
   RemoveDirectoryA(folder.c_str());
 }
 
+// A form resource binds the dialog's events by name and may carry the
+// read-only texts; the shell's validate-failed question is answered by the
+// event's cancel (0: the dialog closes, 1: it stays).
+TEST(BrowseDirectoryDlg, EventsArePublishedAndValidateFailedAnswers) {
+  RegisterClass(TBrowseDirectoryDlg::StaticClass());
+  TComponent root(nullptr);
+  ReadComponentText(&root, "TComponent Root {\n  TBrowseDirectoryDlg Browse {\n    Version = \"old\"\n  }\n}\n");
+  auto* dlg = dynamic_cast<TBrowseDirectoryDlg*>(root.FindComponent("Browse"));
+  ASSERT_NE(nullptr, dlg);
+  EXPECT_EQ("TBrowseDirectoryDlg v2.60", GetStrProp(dlg, "Version"));
+  for (const char* name : {"OnSelChanged", "OnCreate", "OnValidateFailed", "ImageIndex"})
+    EXPECT_NE(nullptr, GetPropInfo(dlg, name)) << name;
+  EXPECT_EQ(-1, GetOrdProp(dlg, "ImageIndex"));
+
+  std::string typed;
+  bool cancelIt = false;
+  dlg->OnValidateFailed = [&](TObject*, const std::string& path, bool& cancel) {
+    typed = path;
+    cancel = cancelIt;
+  };
+  const char name[] = "no such folder";
+  EXPECT_EQ(1, BrowseDr::BrowseCallback(nullptr, BFFM_VALIDATEFAILEDA, reinterpret_cast<LPARAM>(name),
+                                        reinterpret_cast<LPARAM>(dlg)));
+  EXPECT_EQ("no such folder", typed);
+  cancelIt = true;
+  EXPECT_EQ(0, BrowseDr::BrowseCallback(nullptr, BFFM_VALIDATEFAILEDA, reinterpret_cast<LPARAM>(name),
+                                        reinterpret_cast<LPARAM>(dlg)));
+}
+
 // Closes any dialog of this thread that is still open: a test that goes
 // wrong ends instead of waiting for a person.
 BOOL CALLBACK CancelDialog(HWND wnd, LPARAM) {
@@ -137,9 +168,9 @@ TEST(BrowseDirectoryDlg, ShellDialogRunsFromItsCallback) {
   EXPECT_EQ(nullptr, dlg.Window()) << "forgotten after Execute";
   int cx = (GetSystemMetrics(SM_CXSCREEN) - (place.right - place.left)) / 2;
   EXPECT_NEAR(cx, place.left, 1);
-  if (!statusSeen.empty()) {
-    EXPECT_LT(statusSeen.size(), dlg.GetStatusText().size()) << statusSeen;
-  }
+  // The long status line was fitted to its control: leading folders gave way.
+  ASSERT_FALSE(statusSeen.empty()) << "the status line shows the text";
+  EXPECT_LT(statusSeen.size(), dlg.GetStatusText().size()) << statusSeen;
   EXPECT_TRUE(chosen);
   ASSERT_FALSE(selections.empty()) << "the dialog reports the selection it was given";
   EXPECT_EQ(0, lstrcmpiA(folder.c_str(), selections.back().c_str())) << selections.back();

@@ -65,6 +65,34 @@ TEST(FolderMonitor, SeesAFileCreatedInTheFolder) {
   EXPECT_EQ(before, changes) << "a stopped monitor never calls back";
 }
 
+// Stopped over and over while notices come, and from inside its own notice:
+// every stop ends its thread without waiting on the thread that reports.
+TEST(FolderMonitor, StopsWhileNoticesComeAndFromItsOwnNotice) {
+  TTempFolder folder;
+  TFolderMonitor monitor(nullptr);
+  monitor.SetMonitorSubtree(false);
+  monitor.SetFolderName(folder.path);
+  int changes = 0;
+  monitor.OnChange = [&](TObject*) { ++changes; };
+  for (int round = 0; round < 10; ++round) {
+    monitor.SetActive(true);
+    folder.Create("burst" + std::to_string(round) + ".abk");
+    wintest::PumpUntil([&] { return changes > round; }, 2s);
+    monitor.SetActive(false);
+  }
+  EXPECT_GT(changes, 0);
+
+  bool stoppedInside = false;
+  monitor.OnChange = [&](TObject*) {
+    monitor.SetActive(false);
+    stoppedInside = true;
+  };
+  monitor.SetActive(true);
+  folder.Create("last.abk");
+  EXPECT_TRUE(wintest::PumpUntil([&] { return stoppedInside; }, 10s));
+  EXPECT_FALSE(monitor.GetActive());
+}
+
 TEST(FolderMonitor, BurstGivesOneDelayedNotice) {
   TTempFolder folder;
   TFolderMonitor monitor(nullptr);
@@ -166,6 +194,30 @@ TEST(ThreadTimer, WorkerFailureGoesToTheApplication) {
   Application->OnException = old;
   EXPECT_GE(reported.load(), 2);
   EXPECT_EQ("Dial failed", message);
+}
+
+// A timer destroyed while its worker runs a tick waits for the tick: the
+// handler never goes on over what the destructor freed.
+TEST(ThreadTimer, DestroyingWaitsForTheTickInProgress) {
+  for (int round = 0; round < 3; ++round) {
+    std::atomic<bool> inHandler{false};
+    HANDLE entered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    auto* timer = new TThreadTimer(nullptr);
+    timer->SetSyncEvent(false);
+    timer->SetInterval(1);
+    timer->SetOnTimer([&](TObject*) {
+      inHandler = true;
+      SetEvent(entered);
+      Sleep(80);
+      inHandler = false;
+    });
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(entered, 5000));
+    delete timer;
+    EXPECT_FALSE(inHandler.load()) << "round " << round;
+    Sleep(100);  // a tick after the destructor would overwrite the flag
+    EXPECT_FALSE(inHandler.load()) << "round " << round;
+    CloseHandle(entered);
+  }
 }
 
 TEST(ThreadTimer, SyncEventTicksOnTheUserInterfaceThread) {

@@ -145,6 +145,114 @@ TEST(GifStream, WrittenImagesReadBackTheSame) {
   }
 }
 
+// The RGB body of a fixture's PPM file: what another program's decoder made
+// of the picture.
+Bytes PpmPixels(const std::string& name) {
+  const Bytes b = Fixture(name);
+  std::size_t at = 0;
+  for (int lines = 0; lines < 3 && at < b.size(); ++at)
+    if (b[at] == '\n') ++lines;
+  return Bytes(b.begin() + static_cast<std::ptrdiff_t>(at), b.end());
+}
+
+// Pictures written by another program's encoder decode to that program's
+// pixels: a fault shared by our encoder and decoder cannot hide behind the
+// round trip. They hold string codes, a table that fills and is reset,
+// interlacing, 2 to 256 colours and a second frame with a table of its own.
+TEST(GifStream, PicturesOfAnotherEncoderDecodeToItsPixels) {
+  const struct {
+    const char* gif;
+    std::vector<const char*> frames;
+  } cases[] = {
+      {"foreign/noise.gif", {"foreign/noise.ppm"}},
+      {"foreign/bands.gif", {"foreign/bands.ppm"}},
+      {"foreign/gradient.gif", {"foreign/gradient.ppm"}},
+      {"foreign/checker.gif", {"foreign/checker.ppm"}},
+      {"foreign/anim.gif", {"foreign/anim0.ppm", "foreign/anim1.ppm"}},
+  };
+  for (const auto& c : cases) {
+    TGif g = Read(Fixture(c.gif), false);
+    ASSERT_EQ(g.Frames.size(), c.frames.size()) << c.gif;
+    for (std::size_t i = 0; i < g.Frames.size(); ++i) {
+      bool damaged = true;
+      const Bytes indexes = Pixels(g.Frames[i], &damaged);
+      EXPECT_FALSE(damaged) << c.gif << " " << i;
+      const TGIFColorMap& map = g.Frames[i].Item->Colormap;
+      Bytes rgb;
+      for (std::uint8_t index : indexes) {
+        ASSERT_LT(index, map.Count) << c.gif;
+        rgb.insert(rgb.end(), map.Colors[index], map.Colors[index] + 3);
+      }
+      EXPECT_TRUE(rgb == PpmPixels(c.frames[i])) << c.gif << " frame " << i;
+    }
+  }
+  EXPECT_TRUE(Read(Fixture("foreign/bands.gif")).Frames[0].Interlaced);
+  EXPECT_TRUE(Read(Fixture("foreign/anim.gif")).Frames[1].LocalPalette);
+}
+
+// A picture without any colour table: GIF89a, the screen, no global table,
+// one frame with no local table, its 16 values coded in 4 bits.
+Bytes WithoutColourTables(int w, int h) {
+  const int stride = DibStride(w, 4);
+  Bytes dib(static_cast<std::size_t>(stride * h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int v = (x + y * w) % 16, row = h - 1 - y;
+      dib[row * stride + x / 2] |= std::uint8_t(x % 2 ? v : v << 4);
+    }
+  TMemoryStream lzw;
+  EncodeLZW(lzw, w, h, 4, dib.data(), false);
+  Bytes b = {'G', 'I', 'F', '8', '9', 'a', std::uint8_t(w), 0, std::uint8_t(h), 0, 0, 0, 0,
+             ',', 0, 0, 0, 0, std::uint8_t(w), 0, std::uint8_t(h), 0, 0};
+  const auto* p = static_cast<const std::uint8_t*>(lzw.Memory());
+  b.insert(b.end(), p, p + lzw.Size());
+  b.push_back(';');
+  return b;
+}
+
+// What the 16-bit fields and 255-byte sub-blocks of the file cannot hold is
+// refused or carried on, and a frame with no table still shows its values.
+TEST(GifStream, FieldsKeepWhatTheyCanHold) {
+  // A comment longer than one sub-block comes back whole.
+  TGif g = Read(Fixture("grey.gif"));
+  std::string comment;
+  for (int i = 0; i < 600; ++i) comment += char('a' + i % 26);
+  g.Image.Data->Comment.Clear();
+  g.Image.Data->Comment.Add(comment);
+  TGif again = Read(Write(g));
+  std::string back;
+  for (int i = 0; i < again.Image.Data->Comment.Count(); ++i) back += again.Image.Data->Comment[i];
+  EXPECT_EQ(back, comment);
+
+  // Places and sizes past 65535 are refused, not written as others.
+  for (int TGIFFrameDesc::*field : {&TGIFFrameDesc::Left, &TGIFFrameDesc::Top}) {
+    TGif placed = Read(Fixture("grey.gif"));
+    placed.Frames[0].*field = 70000;
+    try {
+      Write(placed);
+      ADD_FAILURE() << "a place of 70000 was written";
+    } catch (const classlib::EInvalidGraphicOperation& e) {
+      EXPECT_EQ(e.Message, "GIF image encoding error");
+    }
+  }
+  TGif wide = Read(Fixture("grey.gif"));
+  wide.Frames[0].Item->Width = 65536;
+  EXPECT_THROW(Write(wide), classlib::EInvalidGraphicOperation);
+
+  // No table anywhere: the values keep their 4 bits on a grey ramp.
+  TGif bare = Read(WithoutColourTables(4, 4));
+  ASSERT_EQ(bare.Frames.size(), 1u);
+  const TGIFItem& item = *bare.Frames[0].Item;
+  EXPECT_EQ(item.BitsPerPixel, 4);
+  ASSERT_EQ(item.Colormap.Count, 16);
+  EXPECT_EQ(item.Colormap.Color(0), 0x000000);
+  EXPECT_EQ(item.Colormap.Color(15), 0xFFFFFF);
+  EXPECT_EQ(item.Colormap.Color(5), 0x555555);
+  Bytes want;
+  for (int i = 0; i < 16; ++i) want.push_back(std::uint8_t(i));
+  EXPECT_EQ(Pixels(bare.Frames[0]), want);
+}
+
 TEST(GifStream, GraphicControlFollowsTheFrame) {
   TGif g = Read(Fixture("anim.gif"));
   g.Frames[0].AnimateInterval = 75;

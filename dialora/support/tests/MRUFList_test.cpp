@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include <classlib/FormResource.h>
 #include <classlib/Menus.h>
 #include <classlib/Registry.h>
 #include <classlib/SysUtils.h>
+#include <classlib/TypInfo.h>
 
 #include "MRUFList.h"
 #include "wintest.h"
@@ -119,13 +121,10 @@ TEST_F(MRUTest, AcceleratorsRunOutAfterTheThirtySixth) {
 TEST_F(MRUTest, CaptionsByDisplayKind) {
   const std::string book = "C:\\Books\\Friends.dlr";
   list->AddItem(book);
-  // Without AutoSave a new kind shows at the next rebuild.
+  // A new kind shows at once, on the same entries.
   list->SetMRUDisplay(mdFileNameExt);
-  EXPECT_EQ(Captions(popup->Items()), (Texts{"&1 C:\\Books\\Friends.dlr"}));
-  list->AddItem(book);
   EXPECT_EQ(Captions(popup->Items()), (Texts{"Friends.dlr"}));
   list->SetMRUDisplay(mdFileNameOnly);
-  list->AddItem(book);
   EXPECT_EQ(Captions(popup->Items()), (Texts{"Friends"}));
   list->OnGetDisplayName = [](TObject*, const std::string& name, std::string& display) {
     display = "[" + display + "|" + name + "]";
@@ -210,11 +209,23 @@ TEST_F(MRUTest, RegistryStorageKeepsTheOrderPastTenEntries) {
   ASSERT_EQ(loaded->Items().Count(), 12);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(loaded->Items()[i], "book" + std::to_string(i + 1) + ".dlr");
 
-  // Changing the display kind reloads: what was added since the save goes.
+  // Changing the display kind keeps what was added since the save.
   loaded->AddItem("new.dlr");
   loaded->SetMRUDisplay(mdFileNameExt);
-  EXPECT_EQ(loaded->Items()[0], "book1.dlr");
+  ASSERT_EQ(loaded->Items().Count(), 12);
+  EXPECT_EQ(loaded->Items()[0], "new.dlr");
+  EXPECT_EQ(loaded->Items()[1], "book1.dlr");
   loaded->AutoSave = false;
+}
+
+// A form resource may carry the read-only version text; writing it changes nothing.
+TEST_F(MRUTest, VersionIsPublishedReadOnly) {
+  RegisterClass(TMRUFileList::StaticClass());
+  TComponent root(nullptr);
+  ReadComponentText(&root, "TComponent Root {\n  TMRUFileList MRU {\n    AutoSave = False\n    Version = \"old\"\n  }\n}\n");
+  auto* mru = dynamic_cast<TMRUFileList*>(root.FindComponent("MRU"));
+  ASSERT_NE(nullptr, mru);
+  EXPECT_EQ("TMRUFileList v2.65", GetStrProp(mru, "Version"));
 }
 
 TEST_F(MRUTest, IniStorage) {

@@ -60,7 +60,7 @@ TEST(StrUtils, XorHex) {
 }
 
 TEST(FileUtil, NamesAndFolders) {
-  for (const char* good : {"book 1.dlr", "a[1]", "x]"}) EXPECT_TRUE(IsValidFileName(good)) << good;
+  for (const char* good : {"book 1.dlr", "a[1]", "x]", "Book [old].dlr"}) EXPECT_TRUE(IsValidFileName(good)) << good;
   for (const char* bad : {"", "a<b", "a>b", "a\"b", "a|b"}) EXPECT_FALSE(IsValidFileName(bad)) << bad;
   EXPECT_TRUE(ContainsAnyChar("abc", "xyc"));
   EXPECT_FALSE(ContainsAnyChar("abc", ""));

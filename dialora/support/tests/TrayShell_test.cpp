@@ -134,6 +134,10 @@ TEST(TrayIcon, RefusedIconIsRetriedOnTheNextChange) {
   tray.SetHint("again");
   EXPECT_TRUE(tray.Added());
   EXPECT_EQ(2, shell.Count(NIM_ADD));
+  // A restarted task bar gets the icon back.
+  SendMessageA(tray.Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  EXPECT_EQ(3, shell.Count(NIM_ADD));
+  EXPECT_TRUE(tray.Added());
   // An emptied icon leaves the notification area instead of showing blank.
   tray.SetIcon(nullptr);
   EXPECT_FALSE(tray.Added());
@@ -313,6 +317,16 @@ TEST(TrayIcon, AnimationCyclesThroughTheIconListOnItsOwnTimer) {
   tray.GetIcons()->Clear();
   EXPECT_FALSE(tray.GetAnimated());
   EXPECT_EQ(tray.GetIcon()->Handle(), shell.Last().data.hIcon);
+
+  // Frames again and animating again: one thread runs them, not two.
+  tray.GetIcons()->Add(a.get());
+  tray.GetIcons()->Add(b.get());
+  tray.SetAnimated(true);
+  ASSERT_TRUE(tray.GetAnimated());
+  EXPECT_TRUE(wintest::PumpUntil([] { return TrayShell::LiveAnimationThreads() == 1; }))
+      << TrayShell::LiveAnimationThreads() << " animation threads";
+  tray.SetAnimated(false);
+  EXPECT_TRUE(wintest::PumpUntil([] { return TrayShell::LiveAnimationThreads() == 0; }));
 }
 
 // The frames travel in the form resource as the binary "Icons" property.

@@ -182,6 +182,15 @@ TEST(VCLUtilsMessages, RemovingAQueuedQuitPostsItAgain) {
   RemoveQueuedMessage(nullptr, WM_QUIT);
   ASSERT_TRUE(PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(m.wParam, 5u);
+  // A removal of another message that meets a pending quit request, which
+  // the system hands out whatever the filter, loses neither.
+  PostMessageA(wnd, WM_USER + 7, 2, 0);
+  PostQuitMessage(6);
+  RemoveQueuedMessage(wnd, WM_USER + 7);
+  RemoveQueuedMessage(wnd, WM_USER + 7);
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(m.wParam, 6u);
+  EXPECT_FALSE(PeekMessageA(&m, wnd, WM_USER + 7, WM_USER + 7, PM_REMOVE));
   DeallocateHWnd(wnd);
 }
 

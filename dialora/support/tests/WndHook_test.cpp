@@ -37,9 +37,15 @@ class TProbePanel : public TPanel {
 LRESULT CALLBACK OnTop(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 WNDPROC belowOnTop = nullptr;
 int onTopSeen = 0;
+int onTopDepth = 0;
 LRESULT CALLBACK OnTop(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == Probe) ++onTopSeen;
-  return CallWindowProcA(belowOnTop, wnd, msg, wp, lp);
+  // Cut a loop between two procedures short so that the test fails instead of overflowing the stack.
+  if (onTopDepth > 8) return 0;
+  ++onTopDepth;
+  const LRESULT r = CallWindowProcA(belowOnTop, wnd, msg, wp, lp);
+  --onTopDepth;
+  return r;
 }
 
 class WndHookTest : public ::testing::Test {
@@ -140,6 +146,15 @@ TEST_F(WndHookTest, AProcedureOnTopStaysAndMessagesStillArrive) {
   EXPECT_EQ(onTopSeen, 1);
   EXPECT_EQ(panel->Seen, 1);
   EXPECT_TRUE(log.empty());
+  // Hooking again while ours still sits below the other procedure goes back
+  // into the same chain rather than above it.
+  hook->SetActive(true);
+  EXPECT_EQ(GetWindowLongPtrA(panel->Handle(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&OnTop));
+  onTopSeen = 0;
+  EXPECT_EQ(Send(), 11);
+  EXPECT_EQ(onTopSeen, 1);
+  EXPECT_EQ(panel->Seen, 2);
+  EXPECT_EQ(log, (Log{"before first", "after first"}));
   SetWindowLongPtrA(panel->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(belowOnTop));
 }
 

@@ -93,8 +93,15 @@ TEST_F(ComCtrlsTest, SheetsBecomeTabsAndOnlyTheChosenOneShows) {
   EXPECT_GE(form->PageA->GetTop(), tab.bottom);
   EXPECT_GT(form->PageA->GetWidth(), form->Pages->GetWidth() - 12);
 
+  // A page not shown yet has made no windows for its controls; what they
+  // were given shows once the page does.
+  EXPECT_FALSE(form->CheckB->HandleAllocated());
+  EXPECT_FALSE(form->Spin->HandleAllocated());
+  form->CheckB->SetChecked(true);
   ClickTab(1);
   EXPECT_EQ(form->Pages->GetActivePage(), form->PageB);
+  ASSERT_TRUE(form->CheckB->HandleAllocated());
+  EXPECT_EQ(SendMessageA(form->CheckB->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_TRUE(IsWindowVisible(form->CheckB->Handle()));
   EXPECT_FALSE(IsWindowVisible(form->PageA->Handle()));
   EXPECT_EQ(form->Events, (std::vector<std::string>{"changing", "change Second"}));

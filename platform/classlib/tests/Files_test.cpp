@@ -51,8 +51,11 @@ TEST(Paths, CommandLinesSplitAtBlanksAndQuotesGroup) {
             (std::vector<std::string>{"C:\\Program Files\\x.exe", "/a", "b cd"}));
   EXPECT_EQ(SplitCommandLine("x \"say \"\"hi\"\"\""), (std::vector<std::string>{"x", "say \"hi\""}));
   EXPECT_EQ(SplitCommandLine(""), std::vector<std::string>{});
-  EXPECT_FALSE(ParamStr(0).empty());
-  EXPECT_NE(ParamStr(0).find("classlib_core_test"), std::string::npos);
+  // The full path, whatever folder is current and however the program was named.
+  const std::string self = ParamStr(0);
+  EXPECT_NE(self.find("classlib_core_test"), std::string::npos);
+  EXPECT_EQ(ExpandFileName(self), self);
+  EXPECT_TRUE(FileExists(self));
   EXPECT_EQ(ParamStr(ParamCount() + 1), "");
 }
 

@@ -13,6 +13,7 @@
 #include "classlib/Forms.h"
 #include "classlib/Menus.h"
 #include "classlib/Printers.h"
+#include "classlib/ResourceModule.h"
 #include "classlib/StdCtrls.h"
 #include "wintest.h"
 
@@ -299,6 +300,45 @@ TEST_F(FormTest, UpdateModeRereadsTheTextsOfTheComponentsThatExist) {
   // A module without the resource leaves the form as it is.
   EXPECT_FALSE(ReadFormResource(Form.get(), "TNOSUCHFORM", TReadMode::Update));
   EXPECT_EQ(Form->GetCaption(), "Testformular");
+}
+
+TEST_F(FormTest, AnUpdateChangesTextsButNeverMovesAControlOrRepointsAReference) {
+  TWinControl* parent = Form->Edit1->Parent();
+  TPopupMenu* popup = Form->PopupMenu1;
+  Form->Edit1->SetPopupMenu(popup);
+  Form->Label1->SetFocusControl(Form->Edit1);
+  ReadComponentText(Form.get(), R"(TTestForm TestForm {
+      TGroupBox Group1 { TEdit Edit1 { Text = "moved?" PopupMenu = null } }
+      TPanel Panel1 { TLabel Label1 { Caption = "&Nom:" FocusControl = Check1 } }
+    })",
+                    TReadMode::Update);
+  EXPECT_EQ(Form->Edit1->GetText(), "moved?");
+  EXPECT_EQ(Form->Edit1->Parent(), parent);
+  EXPECT_EQ(Form->Edit1->GetPopupMenu(), popup);
+  EXPECT_EQ(Form->Label1->GetCaption(), "&Nom:");
+  EXPECT_EQ(Form->Label1->GetFocusControl(), Form->Edit1);
+}
+
+TEST(LanguageModules, AFormThatLacksAComponentIsRefusedWithAMessageAndTheProgramsOwnIsUsed) {
+  char path[MAX_PATH];
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const std::string modulePath = ExtractFilePath(path) + "classlib_vcl_test_lang.DEU";
+  HINSTANCE module = LoadResourceModule(modulePath);
+  ASSERT_NE(module, nullptr) << modulePath;
+  InstallResourceModule(module);
+  std::vector<std::string> shown;
+  Application->OnException = [&](TObject*, Exception& e) { shown.push_back(e.Message); };
+  std::unique_ptr<TTestForm> form;
+  EXPECT_NO_THROW(form.reset(NewForm<TTestForm>(nullptr)));
+  Application->OnException = nullptr;
+  InstallResourceModule(nullptr);
+  ASSERT_TRUE(form);
+  EXPECT_EQ(shown, std::vector<std::string>{"The language module's form TTESTFORM has no component Panel1; "
+                                            "the program's own form is used"});
+  EXPECT_EQ(form->GetCaption(), "Layer test form");
+  EXPECT_NE(form->Memo1, nullptr);
+  const std::unique_ptr<TTestForm> own(NewForm<TTestForm>(nullptr));
+  EXPECT_EQ(form->ComponentCount(), own->ComponentCount());
 }
 
 TEST_F(FormTest, ApplicationTitleScreenAndExceptionHandler) {

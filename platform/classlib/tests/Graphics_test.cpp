@@ -256,3 +256,35 @@ TEST(Graphics, LockedDrawingWaitsForTheBitmapsCanvas) {
   EXPECT_EQ(target.Canvas()->Pixels(0, 0), clBlue) << "drawn after the other thread let the canvas go";
   EXPECT_EQ(target.Canvas()->Pixels(3, 3), clRed);
 }
+
+TEST(Graphics, ABitmapTellsOfANewPictureOnceItIsComplete) {
+  // A listener that reads the picture as it is told sees the new one, and
+  // is told once per picture.
+  TBitmap bitmap;
+  std::vector<TColor> seen;
+  bitmap.OnChange = [&](TObject*) { seen.push_back(bitmap.Canvas()->Pixels(1, 1)); };
+
+  HDC screen = GetDC(nullptr);
+  HBITMAP red = CreateCompatibleBitmap(screen, 4, 4);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, red);
+  RECT all{0, 0, 4, 4};
+  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  bitmap.SetHandle(red);
+  EXPECT_EQ(seen, (std::vector<TColor>{clRed}));
+  EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clRed);
+
+  TBitmap blue(4, 4);
+  blue.SetPixelFormat(pf24bit);
+  blue.Canvas()->Brush()->SetColor(clBlue);
+  blue.Canvas()->FillRect({0, 0, 4, 4});
+  seen.clear();
+  bitmap.Assign(&blue);
+  EXPECT_EQ(seen, (std::vector<TColor>{clBlue}));
+  EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clBlue);
+}

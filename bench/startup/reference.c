@@ -1,0 +1,74 @@
+/* The smallest program that shows a window and imports the same system
+   libraries as the program it stands beside: the floor of a start under
+   Wine, which loads and initialises every imported library first. Each
+   REF_* macro names a library to import; one function of it is referenced
+   so that the linker keeps the import. */
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#ifdef REF_MSIMG32
+#include <wingdi.h>
+#endif
+#ifdef REF_VERSION
+#include <winver.h>
+#endif
+#ifdef REF_WINSPOOL
+#include <winspool.h>
+#endif
+#ifdef REF_WINMM
+#include <mmsystem.h>
+#endif
+#ifdef REF_OLE32
+#include <objbase.h>
+#endif
+
+static void* volatile kept[] = {
+    (void*)&RegCloseKey,       (void*)&InitCommonControlsEx, (void*)&GetOpenFileNameA,
+    (void*)&ShellExecuteA,     (void*)&CreateSolidBrush,
+#ifdef REF_MSIMG32
+    (void*)&AlphaBlend,
+#endif
+#ifdef REF_VERSION
+    (void*)&GetFileVersionInfoSizeA,
+#endif
+#ifdef REF_WINSPOOL
+    (void*)&EnumPrintersA,
+#endif
+#ifdef REF_WINMM
+    (void*)&PlaySoundA,
+#endif
+#ifdef REF_OLE32
+    (void*)&CoInitialize,
+#endif
+};
+
+static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcA(wnd, msg, wp, lp);
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int show) {
+  (void)previous;
+  (void)cmdLine;
+  (void)kept;
+  WNDCLASSA wc = {0};
+  wc.lpfnWndProc = WndProc;
+  wc.hInstance = instance;
+  wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+  wc.lpszClassName = "StartupReference";
+  RegisterClassA(&wc);
+  HWND wnd = CreateWindowExA(0, wc.lpszClassName, "Reference", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, NULL, NULL,
+                             instance, NULL);
+  ShowWindow(wnd, show);
+  MSG m;
+  while (GetMessageA(&m, NULL, 0, 0) > 0) {
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+  return 0;
+}

@@ -1,0 +1,268 @@
+// The address book's main window: start-up and closing, the book on show
+// (tree of letters and addresses, the field list, status bar and caption),
+// the file commands and the settings file.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <classlib/ComCtrls.h>
+#include <classlib/Dialogs.h>
+#include <classlib/ExtCtrls.h>
+#include <classlib/Forms.h>
+#include <classlib/Menus.h>
+#include <classlib/StdCtrls.h>
+
+#include "ExtListView.h"
+#include "FolderNotify.h"
+#include "MRUFList.h"
+#include "TrayShell.h"
+#include "ToolCtls.h"
+#include "ToolTlbr.h"
+#include "TreeEx_win.h"
+#include "ab_EntryDef.h"
+#include "ab_Info.h"
+#include "ab_entry.h"
+#include "gen_files.h"
+
+namespace dialora {
+
+// The kind of drive a root ("C:\") lies on, as GetDriveTypeA answers; tests
+// put their own in place, since no folder here lies on a CD or a network.
+using TDriveTypeFunc = std::function<UINT(const std::string& root)>;
+extern TDriveTypeFunc DriveTypeOf;
+
+// Where the program lies and what its command line holds (without the
+// program): main leaves them to the module and the process; tests put a
+// folder and arguments of their own.
+extern std::function<std::string()> MainProgramPath;
+extern std::function<std::vector<std::string>()> MainArguments;
+
+// The command-line switches.
+struct TCommandLineFlags {
+  bool Min = false, Setup = false, Debug = false, NoRead = false, NoSave = false, NoDial = false,
+       Reg = false, NoReg = false, Retag = false, NoDef = false, SaveIcn = false, NoIcn = false;
+};
+
+// Status refresh bits of UpdateStatusInfo.
+enum : int {
+  usNew = 1,
+  usOpened = 2,
+  usSaved = 4,
+  usChanged = 8,
+  usState = 64,
+  usFiltered = 256,
+};
+
+class TForm_Main : public classlib::TForm {
+  CLASSLIB_CLASS(TForm_Main, classlib::TForm)
+
+ public:
+  explicit TForm_Main(classlib::TComponent* AOwner);
+  ~TForm_Main() override;
+
+  // --- components of the form resource
+  classlib::TMainMenu* MainMenu = nullptr;
+  classlib::TMenuItem *MMSave = nullptr, *MMAutoSave = nullptr, *MMEditEntry = nullptr, *MMDeleteentry = nullptr,
+                      *MMLockAddress = nullptr, *MMBoldflag = nullptr, *MMTagged = nullptr, *MMClone = nullptr,
+                      *MMShortcutlink = nullptr, *MMAddToQD = nullptr, *MMAddToQE = nullptr, *MMJumptoLink = nullptr,
+                      *MMCopy = nullptr, *MMHideemptyfields = nullptr, *MMIgnorefieldselection = nullptr,
+                      *MMImport = nullptr, *MMExport = nullptr, *MMGivenNameFirst = nullptr;
+  classlib::TMenuItem *TMEditAddress = nullptr, *TMDeleteAddress = nullptr, *TMLocked = nullptr, *TMBold = nullptr,
+                      *TMTagged = nullptr, *TMAddToQD = nullptr, *TMAddToQE = nullptr;
+  classlib::TPopupMenu *PopupMenu_TV = nullptr, *PopupMenu_LV = nullptr;
+  classlib::TOpenDialog* OpenDlg = nullptr;
+  classlib::TSaveDialog* SaveDlg = nullptr;
+  classlib::TStatusBar* StatusBar = nullptr;
+  classlib::TPanel *Panel_TV = nullptr, *Panel_Main = nullptr;
+  classlib::TSplitter *Splitter_Main = nullptr, *Splitter_LV = nullptr;
+  classlib::TMemo* Memo_LV = nullptr;
+  TExtListView* LV = nullptr;
+  TDock *Dock_Main = nullptr, *Dock_Left = nullptr, *Dock_IDX = nullptr;
+  TToolbar *ToolBar_Main = nullptr, *ToolBar_IDX = nullptr;
+  TToolbarButton *TB_EntryEdit = nullptr, *TB_EntryDelete = nullptr;
+  classlib::TMenuItem *MMShowMaintoolbar = nullptr, *MMAlphabetindexbuttons = nullptr;
+  // Made at start inside Panel_TV.
+  TTreeEx* TV = nullptr;
+  classlib::TMenuItem* MMSepMRU = nullptr;
+  classlib::TPopupMenu* TrayMenu = nullptr;
+  classlib::TMenuItem* TMRestore = nullptr;
+  // The notification-area icon, shown while IconInTray is on.
+  TTrayIcon* TrayIcon = nullptr;
+  void AppMinimize(classlib::TObject* Sender);
+  void AppRestore(classlib::TObject* Sender);
+  void TMRestoreClick(classlib::TObject* Sender);
+  // The recent books, in the File menu before the separator after Close.
+  TMRUFileList* MRU = nullptr;
+  // Window, tool-bar and recent-file positions go to the ".mru" file rather
+  // than the registry.
+  bool PositionsInIni = false;
+  void MRUMRUItemClick(classlib::TObject* Sender, const std::string& FileName);
+  // Watches the open book's folder for another program's changes.
+  TFolderMonitor* FolderMon = nullptr;
+
+  // --- settings
+  TABOptions ABOptions;
+  TModemOptions ModemOptions;
+  TFindOptions FindOptions;
+  TChrome Chrome_Main, Chrome_Labels, Chrome_Memo, Chrome_Tabs;
+  TFieldSet FindFieldSet;
+
+  // --- fixed file names
+  std::string ProgramFolder;  // with its trailing backslash
+  std::string IniFileName, HelpFileName, PortModuleName, CategoriesFileName, IconFileName;
+
+  // --- command line and run state
+  TCommandLineFlags Flags;
+  std::string CommandLineBook;
+  bool FirstRun = false;
+  bool NeedsRegistration = false;
+  bool HotKeyRegistered = false;
+  bool NoConfirmClose = false;
+  bool Closing = false;
+  bool WriteDefaultLanguage = false;
+  bool Starting = true;
+  bool Busy = false;
+  bool DialerDisabled = false;
+  bool DebugMode = false;
+
+  // --- the book
+  TEntryList* Book = nullptr;  // always exists after start-up
+  std::unique_ptr<TEntryList> DefaultEntries;
+  TFileState FileState;
+  bool ReloadPending = false;
+  bool FilterActive = false;
+  int ShownCount = 0;
+
+  // --- start-up and closing
+  void FormCreate(classlib::TObject* Sender);
+  void FormActivate(classlib::TObject* Sender);
+  void FormCloseQuery(classlib::TObject* Sender, bool& CanClose);
+  void FormClose(classlib::TObject* Sender, classlib::TCloseAction& Action);
+  void FormDestroy(classlib::TObject* Sender);
+  void FormKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
+  // Parses these arguments (the program's own is not among them).
+  void ParseCommandLine(const std::vector<std::string>& args);
+  void CheckUpgrade();
+  void LoadDefaultEntry();
+  void RestoreTabOrder();
+  void SaveTabOrder();
+
+  // --- hand-over from a later copy and errors
+  void OtherInstanceActivated();
+  // Opens the book a later copy's command line names (the whole line, its
+  // program first).
+  void OpenFromCommandLine(const std::string& text);
+  void AppException(classlib::TObject* Sender, classlib::Exception& E);
+  // Makes ".dlr" open with this program; false (and told) when the
+  // registry could not be written.
+  bool RegisterFileType();
+  void CheckFileAssociation();
+
+  // --- settings file
+  void LoadOptions();
+  void SaveOptions();
+  void ApplyOptions();
+  void LoadLanguageFile();
+  void SaveDefaultLanguageFile();
+  // A language file relabelled the window in this run.
+  bool LanguageApplied = false;
+
+  // --- display
+  void InitFieldList();
+  void CreateIndexNodes();
+  void FillTree();
+  TTreeExNode* AddEntryNode(TEntry* entry);
+  TTreeExNode* FindIndexNode(char letter);
+  void GoToLetter(char letter);
+  void TVChange(classlib::TObject* Sender, TTreeExNode* Node);
+  void SelectionChanged();
+  void ShowEntry(TEntry* entry);
+  void UpdateEntryCommands(TTreeExNode* node);
+  void UpdateStatusInfo(int flags);
+  void ApplyTreeOptions();
+  void RemoveEntryNodes(TEntry* entry);
+  TEntry* SelectedEntry();
+  // The next (or previous) address in the flat order of the tree.
+  void MoveToAddress(bool forward);
+  void MoveToFirstAddress();
+  void MoveToLastAddress();
+  // The panel that last took the focus: the tree, the field list, the memo,
+  // or none.
+  classlib::TWinControl* FocusedPanel = nullptr;
+  void EditShortcutLink();
+  void JumpToLink();
+  void CopyToClipboard();
+  void MMShortcutlinkClick(classlib::TObject* Sender);
+  void MMJumptoLinkClick(classlib::TObject* Sender);
+  void MMCopyClick(classlib::TObject* Sender);
+
+  // --- file and address commands
+  bool CheckBookLoaded(bool showMessages, bool addressesNeeded);
+  bool QuerySaveChanges(bool ask);
+  void NewAddressBook();
+  void CloseAddressBook() { NewAddressBook(); }
+  int OpenAddressBook(const std::string& fileName);
+  int SaveAddressBook(const std::string& fileName);
+  void ApplyCustomFieldNames();
+  void DeleteEntry(bool askFirst);
+  void AutoSaveCheck(classlib::TObject* Sender);
+  void FolderMonChange(classlib::TObject* Sender);
+  void CheckFileChanged();
+  void ReloadChangedFile();
+  // The monitor watches the book's folder unless the settings switch it off.
+  void WatchBookFolder();
+  void RegisterActivationHotKey();
+
+  // --- menu commands
+  void MMNewClick(classlib::TObject* Sender);
+  void MMOpenClick(classlib::TObject* Sender);
+  void MMSaveClick(classlib::TObject* Sender);
+  void MMSaveasClick(classlib::TObject* Sender);
+  void MMCloseClick(classlib::TObject* Sender);
+  void MMAutoSaveClick(classlib::TObject* Sender);
+  void MMPropertiesClick(classlib::TObject* Sender);
+  void MMExitClick(classlib::TObject* Sender);
+  void MMAddentryClick(classlib::TObject* Sender);
+  void MMEditEntryClick(classlib::TObject* Sender);
+  void MMDeleteentryClick(classlib::TObject* Sender);
+  void MMFirstClick(classlib::TObject* Sender);
+  void MMPreviousClick(classlib::TObject* Sender);
+  void MMNextClick(classlib::TObject* Sender);
+  void MMLastClick(classlib::TObject* Sender);
+  void MMFocusCategoryselectorClick(classlib::TObject* Sender);
+  void MMHideemptyfieldsClick(classlib::TObject* Sender);
+  void MMIgnorefieldselectionClick(classlib::TObject* Sender);
+  void MMExpandallClick(classlib::TObject* Sender);
+  void MMShowMaintoolbarClick(classlib::TObject* Sender);
+  void MMAlphabetindexbuttonsClick(classlib::TObject* Sender);
+  void ToolBar_MainVisibleChanged(classlib::TObject* Sender);
+  void ToolBar_IDXVisibleChanged(classlib::TObject* Sender);
+  void IdxBtn_0Click(classlib::TObject* Sender);
+  // A letter button is enabled only while its letter holds addresses, when
+  // the settings ask for grey buttons.
+  void UpdateIndexButtons();
+  void MMCollapseallClick(classlib::TObject* Sender);
+  // The commands that later work brings: each tells so instead of doing
+  // nothing.
+  void NotAvailableClick(classlib::TObject* Sender);
+
+ protected:
+  void WndProc(classlib::TMessage& Message) override;
+
+ private:
+  void WMQueryEndSession(classlib::TMessage& Message);
+  void WMActivate(classlib::TMessage& Message);
+  void WMHotKey(classlib::TMessage& Message);
+  void ShowNotice(const std::string& text) { SetPanel(4, text); }
+  void SetPanel(int index, const std::string& text);
+  std::string BookName() const;
+  TTreeExNode* LastLetterNode = nullptr;
+  bool FActivated = false;
+};
+
+// Reads the letter under which a name stands in the tree: "A".."Z" or "@".
+char IndexLetterOf(const std::string& name);
+
+}  // namespace dialora

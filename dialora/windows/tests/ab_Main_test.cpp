@@ -1,0 +1,802 @@
+// The main window in this process: made as the program makes it, in a folder
+// of its own standing in for the program's, with the questions and file
+// dialogs answered by a script and the keys sent as the user presses them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <classlib/Clipbrd.h>
+#include <classlib/IniFiles.h>
+#include <classlib/Registry.h>
+#include <classlib/SysUtils.h>
+
+#include "ExtListView.h"
+#include "ToolTlbr.h"
+#include "ab_CategoryObj.h"
+#include "ab_Chest.h"
+#include "InstanceManager.h"
+#include "ab_Main.h"
+#include "gen_misc.h"
+#include "wintest.h"
+#include "BookFixture.h"
+
+namespace dialora {
+namespace {
+
+using namespace classlib;
+
+std::string& TrayHint() {
+  static std::string hint;
+  return hint;
+}
+
+class MainWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterExtListViewClasses();
+    RegisterToolbarClasses();
+    InstallMessageDlgHandler();
+    if (!Chest) (new TChest(nullptr))->FinishCreate();
+    // The notification-area icon stays with the test: the shell shows none.
+    TrayShell::SetShellNotify([](DWORD message, NOTIFYICONDATAA* data) {
+      if (message != NIM_DELETE) TrayHint() = data->szTip;
+      return TRUE;
+    });
+  }
+
+  void SetUp() override {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    folder = std::string(temp) + "dlrmain" + std::to_string(GetCurrentProcessId()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    MainProgramPath = [this] { return folder + "dialora.exe"; };
+    args.clear();
+    MainArguments = [this] { return args; };
+    book = folder + "book.dlr";
+  }
+  void TearDown() override {
+    delete form;
+    form = nullptr;
+    DriveTypeOf = [](const std::string& root) { return GetDriveTypeA(root.c_str()); };
+    // A language file changes the process's field and label tables.
+    InitFieldTables();
+    LocTabs = FactoryLocTabs;
+    LocLabels = FactoryLocLabels;
+    std::filesystem::remove_all(folder);
+  }
+
+  void WriteBook(const std::string& name) { ASSERT_TRUE(testing::WriteFixtureBook(name, true)); }
+  void WriteSettings(const std::string& text) {
+    TStringList lines;
+    lines.SetText(text);
+    lines.SaveToFile(folder + "dialora.ini");
+  }
+  void Make() {
+    form = new TForm_Main(Application);
+    form->FinishCreate();
+    form->Show();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
+    wintest::PumpPending();
+  }
+  std::string Panel(int i) { return form->StatusBar->Panels()->Items(i)->GetText(); }
+  // The field list as rows of caption and text.
+  std::vector<std::pair<std::string, std::string>> Rows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int i = 0; i < form->LV->Items()->Count(); ++i) {
+      TListItem* item = form->LV->Items()->Item(i);
+      rows.emplace_back(item->GetCaption(), item->SubItems()->Count() ? (*item->SubItems())[0] : "");
+    }
+    return rows;
+  }
+  TTreeExNode* NodeWithText(const std::string& text) {
+    for (TTreeExNode* node = form->TV->Items().GetFirstNode(); node; node = node->GetNext())
+      if (node->Text() == text) return node;
+    return nullptr;
+  }
+  std::string Bytes(const std::string& name) { return wintest::ReadWholeFile(name); }
+
+  std::string folder, book;
+  std::vector<std::string> args;
+  TPromptScript script;
+  TForm_Main* form = nullptr;
+};
+
+std::string WithoutModified(const std::string& bytes) {
+  TStringList lines;
+  lines.SetText(bytes);
+  std::string rest;
+  for (int i = 0; i < lines.Count(); ++i)
+    if (lines[i].rfind("#M", 0) != 0) rest += lines[i] + "\n";
+  return rest;
+}
+
+TEST(IndexLetter, NamesStandUnderTheirLetterOrTheAtSign) {
+  struct Case {
+    std::string name;
+    char letter;
+  };
+  const Case cases[] = {
+      {"", '@'},      {"1abc", '@'}, {"\xE9mile", '@'}, {"\xE4nne", '@'},
+      {"\xB3od", 'L'}, {"bob", 'B'},  {"Zeta", 'Z'},     {"@home", '@'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IndexLetterOf(c.name), c.letter) << c.name;
+}
+
+TEST_F(MainWindow, CommandLineSetsSwitchesAndListsWhatItCannotUse) {
+  const std::string other = folder + "elsewhere\\";
+  std::filesystem::create_directories(other);
+  args = {"-MIN", "/Debug", "-foo", "notes.txt", other + "My.ini", "/nro"};
+  script.Answer(mrOk);
+  Make();
+  ASSERT_GE(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Invalid command-line parameters found:\r-foo\rInvalid file: notes.txt");
+  EXPECT_EQ(script.Unexpected, 0);
+  EXPECT_TRUE(form->Flags.Min);
+  EXPECT_TRUE(form->Flags.Debug);
+  EXPECT_TRUE(form->Flags.NoSave);  // implied by nro
+  // The categories and icons follow a settings file named elsewhere.
+  EXPECT_EQ(AnsiLowerCase(form->CategoriesFileName), AnsiLowerCase(other + "my.ctg"));
+  EXPECT_EQ(AnsiLowerCase(form->IconFileName), AnsiLowerCase(other + "my.icn"));
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - (untitled)");
+}
+
+TEST_F(MainWindow, TreeHoldsLettersAddressesAndLinks) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
+  TTreeExNode* at = form->FindIndexNode('@');
+  ASSERT_NE(at, nullptr);
+  ASSERT_EQ(at->Count(), 1);
+  EXPECT_EQ(at->Item(0)->Text(), "__no data!__");
+  TTreeExNode* own = NodeWithText("bob Brown");
+  TTreeExNode* link = NodeWithText("Zeta >");
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(own->Parent()->Text(), "B");
+  EXPECT_EQ(link->Parent()->Text(), "Z");
+  EXPECT_EQ(link->OverlayIndex(), 0);
+  EXPECT_EQ(own->OverlayIndex(), -1);
+  EXPECT_EQ(own->Data(), link->Data());
+  EXPECT_TRUE(own->Font().Style & 1);
+  EXPECT_TRUE(link->Font().Style & 1);
+  EXPECT_EQ(form->FindIndexNode('A')->Item(0)->ImageIndex(), CategoryImageOffset);
+
+  // Either node shows the same address.
+  form->TV->SetSelected(link);
+  wintest::PumpPending();
+  form->SelectionChanged();
+  EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{
+                        {FieldNames[fiFirstName], "bob"}, {FieldNames[fiLastName], "Brown"},
+                        {FieldNames[FieldIndexOfCode("CA")], CategoryList->GetCategoryName(0)}}));
+}
+
+TEST_F(MainWindow, FieldListFollowsTheBlankAndFieldOrderSettings) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  const std::size_t filled = Rows().size();
+  EXPECT_EQ(form->Memo_LV->Lines()->GetText(), "likes tea\r\n");
+  form->ABOptions.HideBlankFields = false;
+  form->SelectionChanged();
+  const std::size_t all = Rows().size();
+  EXPECT_GT(all, filled);
+  for (auto [caption, text] : Rows()) EXPECT_NE(caption, FieldNames[FieldIndexOfCode("ME")]);
+
+  // A field written in lower case in the book's order is hidden; the
+  // factory order shows it again.
+  std::string order = form->Book->FieldOrder;
+  const std::size_t nl = order.find("NL");
+  ASSERT_NE(nl, std::string::npos);
+  order.replace(nl, 2, "nl");
+  form->Book->SetFieldOrder(order);
+  form->SelectionChanged();
+  EXPECT_EQ(Rows().size(), all - 1);
+  form->ABOptions.IgnoreFieldSet = true;
+  form->SelectionChanged();
+  EXPECT_EQ(Rows().size(), all);
+
+  // A letter node shows nothing and leaves the address commands off.
+  form->TV->SetSelected(form->FindIndexNode('Q'));
+  form->SelectionChanged();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Panel(3), "");
+  EXPECT_EQ(Panel(4), "");
+  EXPECT_FALSE(form->MMEditEntry->GetEnabled());
+  EXPECT_FALSE(form->MMDeleteentry->GetEnabled());
+}
+
+TEST_F(MainWindow, DeletingAndClosingAsksToSave) {
+  WriteBook(book);
+  const std::string before = Bytes(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\n");
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  script.Answer(mrYes);
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_DELETE, wintest::kControl);
+  wintest::PumpPending();
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "OK to delete entry for \"Ann Archer\"?");
+  EXPECT_EQ(form->Book->Count(), 2);
+  EXPECT_EQ(NodeWithText("Ann Archer"), nullptr);
+  EXPECT_EQ(Panel(2), " MOD");
+  EXPECT_EQ(Panel(1), " 2");
+  EXPECT_EQ(Panel(4), " Address deleted.");
+
+  // Cancel keeps the window; No closes it without saving.
+  script.Answer(mrCancel).Answer(mrNo);
+  EXPECT_FALSE(form->CloseQuery());
+  EXPECT_TRUE(form->CloseQuery());
+  ASSERT_EQ(script.Requests.size(), 3u);
+  EXPECT_EQ(script.Requests[1].Text,
+            "Save address book before continuing? If you answer No, you will lose all changes made since last save.");
+  EXPECT_EQ(Bytes(book), before);
+}
+
+// The import/export module's close message takes the usual way out: with
+// automatic saving on, the changed book is saved without a question.
+TEST_F(MainWindow, CloseMessageOfTheImportModuleSavesTheBook) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->DeleteEntry(false);
+  ASSERT_TRUE(form->Book->IsModified);
+  SendMessageA(form->Handle(), 0x1000, 0, 0);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  EXPECT_EQ(saved.Count(), 2);
+}
+
+TEST_F(MainWindow, SaveAsWritesTheSameBookApartFromItsTimeOfChange) {
+  WriteBook(book);
+  const std::string before = Bytes(book);
+  args = {book};
+  Make();
+  const std::string copy = folder + "copy.dlr";
+  script.AnswerFiles({copy});
+  form->MMSaveasClick(nullptr);
+  EXPECT_EQ(script.Unexpected, 0);
+  EXPECT_EQ(WithoutModified(Bytes(copy)), WithoutModified(before));
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - copy.dlr");
+  EXPECT_EQ(AnsiLowerCase(form->ABOptions.LastFile), AnsiLowerCase(copy));
+}
+
+TEST_F(MainWindow, SaveNamesAndBacksUp) {
+  Make();
+  // An empty book is saved only on Yes.
+  script.Answer(mrNo);
+  EXPECT_EQ(form->SaveAddressBook(folder + "empty.dlr"), 0);
+  EXPECT_FALSE(FileExists(folder + "empty.dlr"));
+  form->Book->AddEntry(new TEntry);
+
+  struct Case {
+    std::string given, written;
+    bool extAppend;
+    std::string backup;
+  };
+  const Case cases[] = {
+      {folder + "home", folder + "home.dlr", false, ""},
+      {folder + "home.dlr", folder + "home.dlr", false, folder + "home.bak"},
+      {folder + "home.dlr", folder + "home.dlr", true, folder + "home.dlr.bak"},
+      {folder + "a.txt", folder + "a.txt", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    form->ABOptions.BackupExtAppend = c.extAppend;
+    const std::string old = FileExists(c.written) ? Bytes(c.written) : "";
+    EXPECT_EQ(form->SaveAddressBook(c.given), 0);
+    EXPECT_TRUE(FileExists(c.written));
+    if (!c.backup.empty()) EXPECT_EQ(Bytes(c.backup), old);
+  }
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(MainWindow, BooksOnReadOnlyDrivesOpenReadOnly) {
+  WriteBook(book);
+  struct Case {
+    UINT type;
+    bool floppy, network;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {DRIVE_CDROM, false, false, " CD-ROM "},
+      {DRIVE_REMOVABLE, true, false, " diskette "},
+      {DRIVE_REMOTE, false, true, " network "},
+      {DRIVE_RAMDISK, false, false, " RAM "},
+      {DRIVE_REMOVABLE, false, false, nullptr},
+      {DRIVE_FIXED, false, false, nullptr},
+  };
+  Make();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    DriveTypeOf = [&](const std::string& root) {
+      EXPECT_EQ(root, ExtractFileDrive(book) + "\\");
+      return c.type;
+    };
+    form->ABOptions.OpenFloppyReadOnly = c.floppy;
+    form->ABOptions.OpenNetworkReadOnly = c.network;
+    const std::size_t asked = script.Requests.size();
+    if (c.kind) script.Answer(mrOk);
+    EXPECT_EQ(form->OpenAddressBook(book), 0);
+    EXPECT_EQ(form->Book->ReadOnly, c.kind != nullptr);
+    if (!c.kind) {
+      EXPECT_EQ(script.Requests.size(), asked);
+      EXPECT_EQ(Panel(3), "");
+      continue;
+    }
+    ASSERT_EQ(script.Requests.size(), asked + 1);
+    EXPECT_EQ(script.Requests.back().Text,
+              "Address book \"book.dlr\" was opened in Read-Only mode, because it resides on a " + std::string(c.kind) +
+                  " drive \"" + ExtractFileDrive(book) + "\".");
+    EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - [book.dlr]");
+    EXPECT_EQ(Panel(3), " RO");
+  }
+  // A read-only book is not saved under its name; Save As may save it.
+  DriveTypeOf = [](const std::string&) { return UINT(DRIVE_CDROM); };
+  script.Answer(mrOk);
+  form->OpenAddressBook(book);
+  script.Answer(mrOk);
+  EXPECT_EQ(form->SaveAddressBook(book), -1);
+  EXPECT_EQ(script.Requests.back().Text,
+            "Cannot save address book \"" + book +
+                "\", because it was opened in Read-Only mode. Choose \"Save as...\" from the File menu to save the "
+                "file with a different name.");
+  script.AnswerFiles({folder + "copy.dlr"});
+  EXPECT_EQ(form->SaveAddressBook(""), 0);
+  EXPECT_TRUE(FileExists(folder + "copy.dlr"));
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(MainWindow, ABookThatCannotBeOpenedLeavesAnUnnamedBook) {
+  Make();
+  script.Answer(mrOk);
+  EXPECT_EQ(form->OpenAddressBook(folder + "missing.dlr"), -1);
+  EXPECT_EQ(script.Requests.back().Text, "Cannot load address book: " + folder + "missing.dlr\rFile not found.");
+
+  TStringList bad;
+  bad.Add("this is no address book");
+  bad.SaveToFile(book);
+  script.Answer(mrOk);
+  EXPECT_EQ(form->OpenAddressBook(book), 2);
+  EXPECT_EQ(Panel(4), " Address book COULD NOT be opened.");
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - ");
+  EXPECT_EQ(Panel(0), " ");
+  EXPECT_EQ(Bytes(book), "this is no address book\r\n");
+}
+
+TEST_F(MainWindow, SettingsFileRoundTripInItsKeyOrder) {
+  WriteSettings(
+      "[ABOptions]\r\nLinkMarker=\" ->\"\r\nHotKey=no such key words\r\nLastVersion=1.10\r\n"
+      "[Chrome_Tabs]\r\nBGColor=notacolour\r\n"
+      "[Chrome_Main]\r\nBGColor=clRed\r\nFontStyle=\r\n");
+  script.Answer(mrOk);
+  Make();
+  // An older version is greeted once.
+  ASSERT_GE(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text,
+            "You seem to have upgraded Dialora from version 1.10 to 1.2.\rPlease look at the file \"history.txt\" in "
+            "\"\\doc\" subdirectory to read about the latest changes and additions. Thank you.");
+  EXPECT_TRUE(form->ABOptions.TipOfTheDay);
+  EXPECT_EQ(form->ABOptions.LinkMarker, " ->");
+  EXPECT_EQ(form->ABOptions.HotKey, 0);
+  EXPECT_EQ(form->Chrome_Tabs.BGColor, clBtnFace);
+  EXPECT_EQ(form->Chrome_Tabs.FontColor, clWindowText);
+  EXPECT_EQ(form->Chrome_Main.BGColor, clRed);
+
+  DeleteFileA((folder + "dialora.ini").c_str());
+  form->SaveOptions();
+  TStringList lines;
+  lines.LoadFromFile(folder + "dialora.ini");
+  std::vector<std::string> keys;
+  bool inAB = false;
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') inAB = line == "[ABOptions]";
+    else if (inAB && line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
+  }
+  ASSERT_EQ(keys.size(), 79u);
+  const auto at = [&](const char* key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+  EXPECT_EQ(at("LinkMarker") + 1, at("LastVersion"));
+  EXPECT_EQ(std::vector<std::string>(keys.end() - 8, keys.end()),
+            (std::vector<std::string>{"HideBlankFields", "HiLabels", "UserFieldSet", "TVShowHint", "TVSortType",
+                                      "ShowIndexToolbar", "ShowCategoryImg", "ShowMainToolbar"}));
+  TIniFile ini(folder + "dialora.ini");
+  EXPECT_EQ(ini.ReadString("ABOptions", "LinkMarker", ""), " ->");
+  EXPECT_EQ(ini.ReadString("ABOptions", "LastVersion", ""), "1.2");
+  EXPECT_EQ(ini.ReadString("ModemOptions", "ComPort", ""), "COM2");
+  EXPECT_EQ(ini.ReadString("FindOptions", "Text", "none"), "none");
+  for (const char* section : {"Chrome_Main", "Chrome_Labels", "Chrome_Memo", "Chrome_Tabs"})
+    EXPECT_TRUE(ini.SectionExists(section)) << section;
+}
+
+// Another program rewrites the open book: the next activation offers to read
+// it again; No keeps this copy and marks it changed, and a book deleted
+// outside is marked changed so that it is written again.
+TEST_F(MainWindow, ChangesByAnotherProgramAreOfferedForReloading) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\n");
+  args = {book};
+  Make();
+  EXPECT_EQ(Panel(2), " Saved");
+  Sleep(1100);  // a time stamp of its own
+  {
+    TEntryList other;
+    ASSERT_EQ(other.LoadFromFile(book), 0);
+    other.AddEntry(new TEntry);
+    ASSERT_EQ(other.SaveToFile(book), 0);
+  }
+  form->CheckFileChanged();
+  EXPECT_TRUE(form->ReloadPending);
+  script.Answer(mrNo);
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text,
+            "Another application has modified the addressbook file " + AnsiLowerCase(book) +
+                ". Reload the file from disk?");  // a book of the command line is named in lower case
+  EXPECT_FALSE(form->ReloadPending);
+  EXPECT_EQ(form->Book->Count(), 3);
+  EXPECT_EQ(Panel(2), " MOD");
+
+  // Yes reads the other program's book.
+  Sleep(1100);
+  {
+    TEntryList other;
+    ASSERT_EQ(other.LoadFromFile(book), 0);
+    other.AddEntry(new TEntry);
+    ASSERT_EQ(other.SaveToFile(book), 0);
+  }
+  form->CheckFileChanged();
+  script.Answer(mrYes);
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(form->Book->Count(), 5);
+  EXPECT_FALSE(form->Book->IsModified);
+
+  DeleteFileA(book.c_str());
+  form->CheckFileChanged();
+  EXPECT_TRUE(form->Book->IsModified);
+  EXPECT_FALSE(form->ReloadPending);
+}
+
+// Losing the focus saves a changed book with a name; an unnamed one never.
+TEST_F(MainWindow, DeactivationSavesANamedChangedBook) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->DeleteEntry(false);
+  form->AutoSaveCheck(nullptr);
+  EXPECT_FALSE(form->Book->IsModified);
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  EXPECT_EQ(saved.Count(), 2);
+
+  script.Answer(mrNo);  // no save of the new book now
+  form->ABOptions.AutoSave = false;
+  form->NewAddressBook();
+  form->ABOptions.AutoSave = true;
+  form->Book->AddEntry(new TEntry);
+  form->Book->SetModified(true);
+  form->AutoSaveCheck(nullptr);
+  EXPECT_TRUE(form->Book->IsModified);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(MainWindow, ALockedAddressIsNotDeleted) {
+  TEntryList list;
+  auto* locked = new TEntry;
+  locked->Text[fiFirstName] = "Lena";
+  locked->Text[fiLastName] = "Lock";
+  locked->Locked = true;
+  list.AddEntry(locked);
+  list.EntryTally = 1;
+  ASSERT_EQ(list.SaveToFile(book), 0);
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Lena Lock"));
+  form->SelectionChanged();
+  EXPECT_EQ(Panel(4), " Locked");
+  script.Answer(mrOk);
+  form->DeleteEntry(true);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text,
+            "\"Lena Lock\"\r\rThis address is LOCKED and cannot be deleted.\r(Unlock the address first.)");
+  EXPECT_EQ(form->Book->Count(), 1);
+  EXPECT_FALSE(form->Book->IsModified);
+}
+
+// The index bar: letters without addresses are grey, a click on a letter
+// goes to its first address.
+TEST_F(MainWindow, IndexButtonsGoToTheirLetter) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  auto button = [&](const std::string& caption) -> TToolbarButton* {
+    for (int i = 0; i < form->ToolBar_IDX->ControlCount(); ++i)
+      if (auto* b = dynamic_cast<TToolbarButton*>(form->ToolBar_IDX->Controls(i)); b && b->GetCaption() == caption)
+        return b;
+    return nullptr;
+  };
+  ASSERT_NE(button("Q"), nullptr);
+  EXPECT_FALSE(button("Q")->GetEnabled());
+  EXPECT_TRUE(button("B")->GetEnabled());
+  EXPECT_TRUE(button("Z")->GetEnabled());  // bob's link stands there
+  EXPECT_TRUE(button("@")->GetEnabled());
+  TToolbarButton* b = button("B");
+  const POINT at{b->GetLeft() + b->GetWidth() / 2, b->GetTop() + b->GetHeight() / 2};
+  wintest::ClickAt(form->ToolBar_IDX->Handle(), at);
+  wintest::PumpUntil([&] { return form->TV->GetSelected() && form->TV->GetSelected()->Text() == "bob Brown"; });
+  ASSERT_NE(form->TV->GetSelected(), nullptr);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "bob Brown");
+  form->ABOptions.GrayIndexBtns = false;
+  form->UpdateIndexButtons();
+  EXPECT_TRUE(button("Q")->GetEnabled());
+}
+
+// The whole address goes to the clipboard line by line, each line ending in
+// a carriage return alone.
+TEST_F(MainWindow, CopyPutsTheWholeAddressOnTheClipboard) {
+  TEntryList list;
+  auto* doctor = new TEntry;
+  doctor->Text[fiTitle] = "Dr.";
+  doctor->Text[fiFirstName] = "Ann";
+  doctor->Text[fiHomePhone] = "555-1";
+  doctor->Text[fiHomeCity] = "Bonn";
+  doctor->Text[fiHomeZip] = "53111";
+  doctor->Text[fiNote] = "friend";
+  list.AddEntry(doctor);
+  auto* firm = new TEntry;
+  firm->Text[FieldIndexOfCode("CO")] = "Acme";
+  firm->DisplayBy = 2;
+  list.AddEntry(firm);
+  list.EntryTally = 2;
+  ASSERT_EQ(list.SaveToFile(book), 0);
+  args = {book};
+  Make();
+  struct Case {
+    const char* node;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Ann", "Dr. Ann \rBonn 53111\r" + FieldNames[fiHomePhone] + ": 555-1\r\rfriend\r"},
+      {"Acme", "Acme\r\r\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.node);
+    TTreeExNode* node = NodeWithText(c.node);
+    ASSERT_NE(node, nullptr);
+    form->TV->SetSelected(node);
+    form->TV->SetFocus();
+    wintest::PumpPending();
+    ASSERT_EQ(form->FocusedPanel, form->TV);
+    form->CopyToClipboard();
+    EXPECT_EQ(Clipboard()->GetAsText(), c.text);
+    EXPECT_EQ(Panel(4), "Copied ALL account information");
+  }
+  // From the field list, the selected rows; with nothing focused, nothing.
+  form->LV->SetFocus();
+  wintest::PumpPending();
+  ASSERT_EQ(form->FocusedPanel, form->LV);
+  form->CopyToClipboard();
+  EXPECT_EQ(Clipboard()->GetAsText(), "Acme\r");
+  EXPECT_EQ(Panel(4), "Copied selected field(s)");
+  form->FocusedPanel = nullptr;
+  form->CopyToClipboard();
+  EXPECT_EQ(Panel(4), "Nothing to copy!");
+}
+
+TEST_F(MainWindow, LinksAreSetJumpedAndCleared) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  // A link equal to the name itself is refused.
+  script.Answer(mrOk, "Ann Archer").Answer(mrOk);
+  form->EditShortcutLink();
+  ASSERT_EQ(script.Requests.size(), 2u);
+  EXPECT_EQ(script.Requests[0].Caption, "Link to: Ann Archer");
+  EXPECT_EQ(script.Requests[1].Text, "Link name was blank or identical with current entry text.\rLink was not added.");
+  EXPECT_FALSE(form->Book->IsModified);
+
+  script.Answer(mrOk, "Queen");
+  form->EditShortcutLink();
+  TTreeExNode* link = NodeWithText("Queen >");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(form->TV->GetSelected(), link);
+  EXPECT_TRUE(form->Book->IsModified);
+  form->JumpToLink();
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "Ann Archer");
+  form->JumpToLink();
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "Queen >");
+
+  script.Then([](const TPromptRequest&) {
+    TPromptAnswer emptied;  // the user clears the box
+    emptied.Result = mrOk;
+    return emptied;
+  });
+  form->EditShortcutLink();
+  EXPECT_EQ(NodeWithText("Queen >"), nullptr);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "Ann Archer");
+  EXPECT_EQ(Panel(4), "Existing link was deleted.");
+  script.Answer(mrOk);
+  form->JumpToLink();
+  EXPECT_EQ(script.Requests.back().Text, "This entry does not have a link assigned.");
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(MainWindow, NextAndPreviousStopAtTheEnds) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  form->MoveToFirstAddress();
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "__no data!__");
+  form->MoveToAddress(false);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "__no data!__");
+  for (int i = 0; i < 5; ++i) form->MoveToAddress(true);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "Zeta >");
+  // Ctrl+Alt and a letter go to that letter.
+  form->TV->SetFocus();
+  wintest::PressKey(form->TV->Handle(), 'B', wintest::kControl | wintest::kAlt);
+  EXPECT_EQ(form->TV->GetSelected()->Text(), "bob Brown");
+}
+
+// An opened book joins the recent files in the File menu (kept in the ".mru"
+// file here), and choosing it there opens it again.
+TEST_F(MainWindow, RecentFilesReopenABook) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nNoRegistry=1\r\n");
+  args = {book};
+  Make();
+  ASSERT_EQ(form->MRU->Items().Count(), 1);
+  EXPECT_EQ(AnsiLowerCase(form->MRU->Items()[0]), AnsiLowerCase(book));
+  script.Answer(mrNo);  // no save of the new book now
+  form->NewAddressBook();
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - (untitled)");
+  TMenuItem* file = form->MMSepMRU->Parent();
+  TMenuItem* recent = nullptr;
+  for (int i = 0; i < file->Count(); ++i)
+    if (file->Items(i)->GetCaption() == "Recent Files") recent = file->Items(i);
+  ASSERT_NE(recent, nullptr);
+  auto* first = dynamic_cast<TMRUMenuItem*>(recent->Items(0));
+  ASSERT_NE(first, nullptr);
+  first->Click();
+  EXPECT_TRUE(wintest::PumpUntil([&] { return form->GetCaption() == "Dialora 1.2 - book.dlr"; }));
+  delete form;
+  form = nullptr;
+  TIniFile mru(folder + "dialora.mru");
+  EXPECT_EQ(AnsiLowerCase(mru.ReadString("MRU", "F0", "")), AnsiLowerCase(book));
+}
+
+// A later copy's command line: its program is skipped, then switches, and
+// the first other word is the book; the open book itself is only reverted
+// on Yes.
+TEST_F(MainWindow, ACommandLineHandedOverOpensItsBook) {
+  WriteBook(book);
+  const std::string other = folder + "other book.dlr";
+  WriteBook(other);
+  Make();
+  form->OpenFromCommandLine("\"C:\\Program Files\\Dialora\\DIALORA.EXE\" -min \"" + other + "\"");
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - other book.dlr");
+  form->OpenFromCommandLine("dialora.exe /nso " + book);
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
+  form->OpenFromCommandLine("notes.txt " + other);  // no program: nothing
+  form->OpenFromCommandLine("dialora.exe -min");
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
+  EXPECT_TRUE(script.Requests.empty());
+
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->DeleteEntry(false);
+  script.Answer(mrNo);
+  form->OpenFromCommandLine("dialora.exe " + book);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Revert to last saved version of\r" + AnsiLowerCase(book) + "?");
+  EXPECT_EQ(form->Book->Count(), 2);
+  script.Answer(mrYes);
+  form->OpenFromCommandLine("dialora.exe " + book);
+  EXPECT_EQ(form->Book->Count(), 3);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+// The hand-over window passes a later copy's line on to the main window.
+TEST_F(MainWindow, TheHandOverReachesTheMainWindow) {
+  WriteBook(book);
+  Make();
+  ASSERT_TRUE(HandOverHandler);
+  HandOverText = "dialora.exe " + book;
+  HandOverHandler();
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
+  delete form;
+  form = nullptr;
+  EXPECT_FALSE(HandOverHandler);
+}
+
+// The book file type is made to open with the program, its path quoted;
+// with the question on, No leaves the registry alone.
+TEST_F(MainWindow, TheBookFileTypeOpensWithTheProgram) {
+  WriteSettings("[ABOptions]\r\nAutoRegisterPrompt=1\r\n");
+  TStringList program;  // the paths compared are those of existing files
+  program.Add("MZ");
+  program.SaveToFile(folder + "dialora.exe");
+  script.Answer(mrNo);
+  Make();
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text.rfind("Register Dialora data file type?\r\rCurrent association is: \r", 0), 0u);
+  EXPECT_TRUE(form->NeedsRegistration);
+  delete form;
+  form = nullptr;
+  WriteSettings("[ABOptions]\r\nAutoRegisterPrompt=0\r\n");
+  Make();
+  EXPECT_FALSE(form->NeedsRegistration);
+  TRegistry reg;
+  reg.SetRootKey(HKEY_CLASSES_ROOT);
+  ASSERT_TRUE(reg.OpenKeyReadOnly("\\.dlr\\shell\\open\\command"));
+  EXPECT_EQ(reg.ReadString(""), "\"" + AnsiLowerCase(folder) + "dialora.exe\" \"%1\"");
+  EXPECT_EQ(script.Requests.size(), 1u);
+}
+
+// A language file relabels the fields; a key it lacks keeps its caption.
+// The default file holds every factory text, quoted.
+TEST_F(MainWindow, LanguageFilesRelabelTheFields) {
+  WriteBook(book);
+  TStringList lng;
+  lng.SetText("[Field names]\r\n" + FieldKeyNames[fiFirstName] + "=&Vorname\r\n[OtherLocalized]\r\nLink name=&Verweis\r\n");
+  lng.SaveToFile(folder + "german.lng");
+  WriteSettings("[ABOptions]\r\nLanguageFileUse=1\r\nLanguageFile=german.lng\r\n");
+  args = {book};
+  Make();
+  EXPECT_TRUE(form->LanguageApplied);
+  EXPECT_EQ(FieldNames[fiFirstName], "Vorname");
+  EXPECT_EQ(FieldNames[fiLastName], FieldKeyNames[fiLastName]);
+  EXPECT_EQ(LocLabels.LinkName, "&Verweis");
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  EXPECT_EQ(Rows().at(0), (std::pair<std::string, std::string>{"Vorname", "Ann"}));
+
+  InitFieldTables();
+  form->SaveDefaultLanguageFile();
+  EXPECT_EQ(script.Requests.back().Text, "Saved a default language file to \"" + folder + "default.lng\".");
+  TStringList saved;
+  saved.LoadFromFile(folder + "default.lng");
+  EXPECT_NE(saved.IndexOf(FieldKeyNames[fiFirstName] + "=\"" + FieldCaptions[fiFirstName] + "\""), -1);
+  EXPECT_NE(saved.IndexOf("Link name=\"&Link name\""), -1);
+  EXPECT_NE(saved.IndexOf("Home address=\"Home address\""), -1);
+
+  // A missing file is told and forgotten.
+  delete form;
+  form = nullptr;
+  WriteSettings("[ABOptions]\r\nLanguageFileUse=1\r\nLanguageFile=none.lng\r\n");
+  script.Answer(mrOk);
+  Make();
+  EXPECT_EQ(script.Requests.back().Text, "Language file \"" + folder + "none.lng\" not found.");
+  EXPECT_TRUE(form->ABOptions.LanguageFile.empty());
+}
+
+// The icon in the notification area names the book; minimised, the program
+// can be restored from its menu.
+TEST_F(MainWindow, TheNotificationIconNamesTheBook) {
+  WriteBook(book);
+  args = {book};
+  Make();
+  EXPECT_TRUE(form->TrayIcon->GetActive());
+  EXPECT_EQ(TrayHint(), "Dialora (book.dlr)");
+  EXPECT_FALSE(form->TMRestore->GetEnabled());
+  Application->Minimize();
+  wintest::PumpPending();
+  EXPECT_TRUE(form->TMRestore->GetEnabled());
+  form->TMRestoreClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_FALSE(Application->IsMinimized());
+  EXPECT_FALSE(form->TMRestore->GetEnabled());
+}
+
+}  // namespace
+}  // namespace dialora
