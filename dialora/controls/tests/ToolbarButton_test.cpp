@@ -701,4 +701,29 @@ TEST_F(ToolbarButtonTest, TheOldDisabledLookEngravesOnlyTheBlackPixels) {
   EXPECT_EQ(Pixel(bar, gx + 11, gy + 6), shadow);
 }
 
+TEST_F(ToolbarButtonTest, NewSystemColoursMakeTheDisabledLookAgain) {
+  TToolbar* bar = form->ToolBar_Main;
+  TBitmap glyph(16, 16);
+  glyph.Canvas()->Brush()->SetColor(clFuchsia);
+  glyph.Canvas()->FillRect({0, 0, 16, 16});
+  glyph.Canvas()->Brush()->SetColor(clBlack);
+  glyph.Canvas()->FillRect({4, 4, 12, 12});
+  TToolbarButton* b = form->BRight;
+  b->SetGlyph(&glyph);
+  b->SetEnabled(false);
+  const int gx = b->GetLeft() + 1 + (21 - 16 + 1) / 2, gy = 1 + (20 - 16 + 1) / 2;
+  const int index = COLOR_BTNSHADOW;
+  const COLORREF before = GetSysColor(index), changed = RGB(10, 120, 10);
+  ASSERT_EQ(Pixel(bar, gx + 6, gy + 6), before);
+  // The desktop's colours are everyone's: they are put back whatever happens.
+  struct Restore {
+    int index;
+    COLORREF color;
+    ~Restore() { SetSysColors(1, &index, &color); }
+  } restore{index, before};
+  ASSERT_TRUE(SetSysColors(1, &index, &changed));
+  wintest::PumpPending();
+  EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), changed);
+}
+
 }  // namespace
