@@ -508,6 +508,12 @@ void TDropdownList::Notification(TComponent* component, TOperation operation) {
 }
 
 namespace {
+// The status line follows the application's hint through its event.
+void ShowApplicationHint(const std::string& hint) {
+  Application->Hint = hint;
+  if (Application->OnHint) Application->OnHint(Application);
+}
+
 // The help context of an item, or of its nearest parent that has one.
 int ItemHelpContext(TMenuItem* item) {
   for (; item; item = item->Parent())
@@ -537,10 +543,10 @@ void TDropdownList::RouteMenuMessage(TMessage& m) {
                                  : id;
         for (TPopupMenu* menu : menus)
           if (TMenuItem* item = menu->FindItem(value, popup)) {
-            Application->Hint = item->Hint;
+            ShowApplicationHint(item->Hint);
             return;
           }
-        Application->Hint.clear();
+        ShowApplicationHint(std::string());
         break;
       }
       case WM_HELP: {

@@ -4,6 +4,7 @@
 // look of the faces and glyphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -382,9 +383,17 @@ TEST_F(ToolbarButtonTest, ADropdownOpensItsMenuWhereItsBarIsDocked) {
   TToolbarButton* b = form->BMenu;
   // A plain drop-down button opens on the press, below its left corner; the
   // selected item's hint becomes the application's, and the chosen item runs.
+  std::vector<std::string> hints;
+  TNotifyEvent oldHint = Application->OnHint;
+  Application->OnHint = [&](TObject*) { hints.push_back(Application->Hint); };
   MenuVisit v = Drop(b, 5, {VK_DOWN}, VK_RETURN);
+  Application->OnHint = oldHint;
   ASSERT_TRUE(v.Seen);
   EXPECT_EQ(v.Hint, "Opens the first");
+  // The status line heard of it, and of its going as the menu closed.
+  ASSERT_FALSE(hints.empty());
+  EXPECT_NE(std::find(hints.begin(), hints.end(), "Opens the first"), hints.end());
+  EXPECT_EQ(hints.back(), "");
   const POINT below = ScreenOf(b, {0, b->GetHeight()});
   EXPECT_EQ(v.Shown.left, below.x);
   EXPECT_EQ(v.Shown.top, below.y);
