@@ -740,4 +740,42 @@ TEST_F(ToolbarButtonTest, NewSystemColoursMakeTheDisabledLookAgain) {
   EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), changed);
 }
 
+TEST_F(ToolbarButtonTest, CaptionsShowInTheirLookAndWrapWhenAsked) {
+  TToolbar* bar = form->ToolBar_Main;
+  TToolbarButton* b = form->BPlain;
+  const COLORREF text = ColorToRGB(b->Font()->GetColor()), shadow = GetSysColor(COLOR_BTNSHADOW);
+  // The rows of the button that hold a pixel of a colour.
+  auto rowsWith = [&](COLORREF color) {
+    std::vector<int> rows;
+    for (int y = 2; y < b->GetHeight() - 2; ++y)
+      for (int x = 2; x < b->GetWidth() - 2; ++x)
+        if (Pixel(bar, b->GetLeft() + x, y) == color) {
+          rows.push_back(y);
+          break;
+        }
+    return rows;
+  };
+  b->SetDisplayMode(dmTextOnly);
+  b->SetText("I");
+  EXPECT_FALSE(rowsWith(text).empty());
+  b->SetEnabled(false);
+  EXPECT_TRUE(rowsWith(text).empty());
+  EXPECT_FALSE(rowsWith(shadow).empty());
+  b->SetEnabled(true);
+
+  // Two words on a tall button: one line, or two with word wrap.
+  b->SetBounds(b->GetLeft(), 0, 23, 40);
+  b->SetText("I I");
+  auto lines = [&] {
+    const std::vector<int> rows = rowsWith(text);
+    int count = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (i == 0 || rows[i] != rows[i - 1] + 1) ++count;
+    return count;
+  };
+  EXPECT_EQ(lines(), 1);
+  b->SetWordWrap(true);
+  EXPECT_EQ(lines(), 2);
+}
+
 }  // namespace
