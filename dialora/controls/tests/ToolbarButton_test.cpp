@@ -747,9 +747,10 @@ TEST_F(ToolbarButtonTest, CaptionsShowInTheirLookAndWrapWhenAsked) {
   // The rows of the button that hold a pixel of a colour.
   auto rowsWith = [&](COLORREF color) {
     std::vector<int> rows;
+    const PrintedImage image(bar->Handle());
     for (int y = 2; y < b->GetHeight() - 2; ++y)
       for (int x = 2; x < b->GetWidth() - 2; ++x)
-        if (Pixel(bar, b->GetLeft() + x, y) == color) {
+        if (image.At(b->GetLeft() + x, y) == color) {
           rows.push_back(y);
           break;
         }
