@@ -197,8 +197,7 @@ void TButtonGlyph::SetOldDisabledStyle(bool value) {
 
 void TButtonGlyph::SourceImageChanged(TObject* sender) {
   if (sender == FGlyph.get()) {
-    // Read when next needed: a bitmap tells of its change while it is still
-    // being filled, and its canvas taken now would keep its pixels out.
+    // Read when next needed, not on each change of a glyph being drawn.
     FTransparentStale = true;
     // A form resource loads the glyph in place: its cells are counted then
     // too, before a NumGlyphs that follows it in the resource.
