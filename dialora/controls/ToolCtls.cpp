@@ -197,8 +197,7 @@ void TButtonGlyph::SetOldDisabledStyle(bool value) {
 
 void TButtonGlyph::SourceImageChanged(TObject* sender) {
   if (sender == FGlyph.get()) {
-    // Read when next needed: a bitmap tells of its change while it is still
-    // being filled, and its canvas taken now would keep its pixels out.
+    // Read when next needed, not on each change of a glyph being drawn.
     FTransparentStale = true;
     // A form resource loads the glyph in place: its cells are counted then
     // too, before a NumGlyphs that follows it in the resource.
@@ -508,6 +507,12 @@ void TDropdownList::Notification(TComponent* component, TOperation operation) {
 }
 
 namespace {
+// The status line follows the application's hint through its event.
+void ShowApplicationHint(const std::string& hint) {
+  Application->Hint = hint;
+  if (Application->OnHint) Application->OnHint(Application);
+}
+
 // The help context of an item, or of its nearest parent that has one.
 int ItemHelpContext(TMenuItem* item) {
   for (; item; item = item->Parent())
@@ -537,10 +542,10 @@ void TDropdownList::RouteMenuMessage(TMessage& m) {
                                  : id;
         for (TPopupMenu* menu : menus)
           if (TMenuItem* item = menu->FindItem(value, popup)) {
-            Application->Hint = item->Hint;
+            ShowApplicationHint(item->Hint);
             return;
           }
-        Application->Hint.clear();
+        ShowApplicationHint(std::string());
         break;
       }
       case WM_HELP: {

@@ -1848,6 +1848,11 @@ void TWinControl::WndProc(TMessage& m) {
       TControl::WndProc(m);
       for (TControl* c : std::vector<TControl*>(FControls)) c->Perform(CM_PARENTSHOWHINTCHANGED);
       return;
+    case CM_SYSCOLORCHANGE:
+      // Only top-level windows hear of new system colours: the news goes
+      // down to every control that draws with them.
+      for (TControl* c : std::vector<TControl*>(FControls)) c->Perform(CM_SYSCOLORCHANGE);
+      return;
     case CM_ENTER:
       DoEnter();
       return;

@@ -5,16 +5,29 @@
 
 #include <windows.h>
 
-inline COLORREF PrintedPixel(HWND wnd, int x, int y) {
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, 400, 400);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  SendMessageA(wnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT | PRF_CHILDREN);
-  const COLORREF c = GetPixel(mem, x, y);
-  SelectObject(mem, old);
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-  return c;
-}
+class PrintedImage {
+ public:
+  explicit PrintedImage(HWND wnd) {
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, 400, 400);
+    ReleaseDC(nullptr, screen);
+    old_ = SelectObject(dc_, bitmap_);
+    SendMessageA(wnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT | PRF_CHILDREN);
+  }
+  ~PrintedImage() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  PrintedImage(const PrintedImage&) = delete;
+  PrintedImage& operator=(const PrintedImage&) = delete;
+  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
+
+inline COLORREF PrintedPixel(HWND wnd, int x, int y) { return PrintedImage(wnd).At(x, y); }

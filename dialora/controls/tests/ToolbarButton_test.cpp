@@ -4,6 +4,7 @@
 // look of the faces and glyphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -107,6 +108,16 @@ TButtonForm ButtonForm {
 
 LPARAM Pack(POINT p) { return MAKELPARAM(static_cast<short>(p.x), static_cast<short>(p.y)); }
 
+// A 16 x 16 glyph: a black square from (4, 4) to (11, 11) on fuchsia, its
+// transparent colour.
+void SquareGlyph(TBitmap& glyph) {
+  glyph.SetSize(16, 16);
+  glyph.Canvas()->Brush()->SetColor(clFuchsia);
+  glyph.Canvas()->FillRect({0, 0, 16, 16});
+  glyph.Canvas()->Brush()->SetColor(clBlack);
+  glyph.Canvas()->FillRect({4, 4, 12, 12});
+}
+
 // The menu loop's window of this thread, once it shows.
 BOOL CALLBACK FindMenuWindow(HWND wnd, LPARAM found) {
   if (!IsWindowVisible(wnd) || wintest::WindowClass(wnd) != "#32768") return TRUE;
@@ -191,6 +202,11 @@ class ToolbarButtonTest : public ::testing::Test {
     return visit;
   }
   POINT ScreenOf(TControl* b, POINT p) { return b->ClientToScreen(p); }
+  // Where a 16 x 16 glyph shows in a 23 x 22 button without a caption:
+  // centred in the 21 x 20 inside its flat border, in bar coordinates.
+  static std::pair<int, int> GlyphOrigin(TControl* b) {
+    return {b->GetLeft() + 1 + (21 - 16 + 1) / 2, 1 + (20 - 16 + 1) / 2};
+  }
   // The events but the hot ones (a press lights its button too).
   std::vector<std::string> Clicks() {
     std::vector<std::string> out;
@@ -367,9 +383,17 @@ TEST_F(ToolbarButtonTest, ADropdownOpensItsMenuWhereItsBarIsDocked) {
   TToolbarButton* b = form->BMenu;
   // A plain drop-down button opens on the press, below its left corner; the
   // selected item's hint becomes the application's, and the chosen item runs.
+  std::vector<std::string> hints;
+  TNotifyEvent oldHint = Application->OnHint;
+  Application->OnHint = [&](TObject*) { hints.push_back(Application->Hint); };
   MenuVisit v = Drop(b, 5, {VK_DOWN}, VK_RETURN);
+  Application->OnHint = oldHint;
   ASSERT_TRUE(v.Seen);
   EXPECT_EQ(v.Hint, "Opens the first");
+  // The status line heard of it, and of its going as the menu closed.
+  ASSERT_FALSE(hints.empty());
+  EXPECT_NE(std::find(hints.begin(), hints.end(), "Opens the first"), hints.end());
+  EXPECT_EQ(hints.back(), "");
   const POINT below = ScreenOf(b, {0, b->GetHeight()});
   EXPECT_EQ(v.Shown.left, below.x);
   EXPECT_EQ(v.Shown.top, below.y);
@@ -482,17 +506,13 @@ TEST_F(ToolbarButtonTest, FacesShowTheirStatesAndDisabledGlyphsAreEngraved) {
 
   // A black square glyph on a fuchsia ground: drawn as it is while enabled;
   // disabled, engraved in shadow over highlight one pixel down and right.
-  TBitmap glyph(16, 16);
-  glyph.Canvas()->Brush()->SetColor(clFuchsia);
-  glyph.Canvas()->FillRect({0, 0, 16, 16});
-  glyph.Canvas()->Brush()->SetColor(clBlack);
-  glyph.Canvas()->FillRect({4, 4, 12, 12});
+  TBitmap glyph;
+  SquareGlyph(glyph);
   TToolbarButton* right = form->BRight;
   right->SetGlyph(&glyph);
   EXPECT_EQ(right->GetNumGlyphs(), 1);
   EXPECT_EQ(right->ButtonGlyph().TransparentColor(), clFuchsia);
-  // The glyph is centred: 23 - 2 wide and 22 - 2 high inside the border.
-  const int gx = right->GetLeft() + 1 + (21 - 16 + 1) / 2, gy = 1 + (20 - 16 + 1) / 2;
+  const auto [gx, gy] = GlyphOrigin(right);
   auto at = [&](int x, int y) { return Pixel(bar, gx + x, gy + y); };
   EXPECT_EQ(at(6, 6), RGB(0, 0, 0));
   EXPECT_EQ(at(1, 1), face);
@@ -509,7 +529,7 @@ TEST_F(ToolbarButtonTest, FacesShowTheirStatesAndDisabledGlyphsAreEngraved) {
   // disabled look, white in the highlight colour and grey in the shadow's.
   TToolbarButton* cells = form->BGlyph;
   EXPECT_EQ(cells->GetNumGlyphs(), 2);
-  const int cx = cells->GetLeft() + 1 + (21 - 16 + 1) / 2;
+  const int cx = GlyphOrigin(cells).first;
   EXPECT_EQ(Pixel(bar, cx + 5, gy + 5), RGB(0, 0, 0));
   cells->SetEnabled(false);
   EXPECT_EQ(Pixel(bar, cx + 5, gy + 5), light);
@@ -583,18 +603,15 @@ TEST_F(ToolbarButtonTest, AnImageOfAnImageListServesAsTheGlyphWhileTheListLives)
   auto* images = new TImageList(form);
   images->SetWidth(16);
   images->SetHeight(16);
-  TBitmap square(16, 16);
-  square.Canvas()->Brush()->SetColor(clFuchsia);
-  square.Canvas()->FillRect({0, 0, 16, 16});
-  square.Canvas()->Brush()->SetColor(clBlack);
-  square.Canvas()->FillRect({4, 4, 12, 12});
+  TBitmap square;
+  SquareGlyph(square);
   images->AddMasked(&square, clFuchsia);
   images->AddMasked(&square, clFuchsia);
   TToolbarButton* b = form->BRight;
   b->SetImages(images);
   b->SetImageIndex(1);
   EXPECT_EQ(b->GetNumGlyphs(), 1);
-  const int gx = b->GetLeft() + 1 + (21 - 16 + 1) / 2, gy = 1 + (20 - 16 + 1) / 2;
+  const auto [gx, gy] = GlyphOrigin(b);
   EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), RGB(0, 0, 0));
   EXPECT_EQ(Pixel(bar, gx + 1, gy + 1), GetSysColor(COLOR_BTNFACE));
   b->SetEnabled(false);
@@ -693,12 +710,73 @@ TEST_F(ToolbarButtonTest, TheOldDisabledLookEngravesOnlyTheBlackPixels) {
   TToolbarButton* b = form->BRight;
   b->SetGlyph(&glyph);
   b->SetEnabled(false);
-  const int gx = b->GetLeft() + 1 + (21 - 16 + 1) / 2, gy = 1 + (20 - 16 + 1) / 2;
+  const auto [gx, gy] = GlyphOrigin(b);
   EXPECT_EQ(Pixel(bar, gx + 3, gy + 6), shadow);
   EXPECT_EQ(Pixel(bar, gx + 11, gy + 6), shadow);
   b->SetOldDisabledStyle(true);
   EXPECT_EQ(Pixel(bar, gx + 3, gy + 6), face);
   EXPECT_EQ(Pixel(bar, gx + 11, gy + 6), shadow);
+}
+
+TEST_F(ToolbarButtonTest, NewSystemColoursMakeTheDisabledLookAgain) {
+  TToolbar* bar = form->ToolBar_Main;
+  TBitmap glyph;
+  SquareGlyph(glyph);
+  TToolbarButton* b = form->BRight;
+  b->SetGlyph(&glyph);
+  b->SetEnabled(false);
+  const auto [gx, gy] = GlyphOrigin(b);
+  const int index = COLOR_BTNSHADOW;
+  const COLORREF before = GetSysColor(index), changed = RGB(10, 120, 10);
+  ASSERT_EQ(Pixel(bar, gx + 6, gy + 6), before);
+  // The desktop's colours are everyone's: they are put back whatever happens.
+  struct Restore {
+    int index;
+    COLORREF color;
+    ~Restore() { SetSysColors(1, &index, &color); }
+  } restore{index, before};
+  ASSERT_TRUE(SetSysColors(1, &index, &changed));
+  wintest::PumpPending();
+  EXPECT_EQ(Pixel(bar, gx + 6, gy + 6), changed);
+}
+
+TEST_F(ToolbarButtonTest, CaptionsShowInTheirLookAndWrapWhenAsked) {
+  TToolbar* bar = form->ToolBar_Main;
+  TToolbarButton* b = form->BPlain;
+  const COLORREF text = ColorToRGB(b->Font()->GetColor()), shadow = GetSysColor(COLOR_BTNSHADOW);
+  // The rows of the button that hold a pixel of a colour.
+  auto rowsWith = [&](COLORREF color) {
+    std::vector<int> rows;
+    const PrintedImage image(bar->Handle());
+    for (int y = 2; y < b->GetHeight() - 2; ++y)
+      for (int x = 2; x < b->GetWidth() - 2; ++x)
+        if (image.At(b->GetLeft() + x, y) == color) {
+          rows.push_back(y);
+          break;
+        }
+    return rows;
+  };
+  b->SetDisplayMode(dmTextOnly);
+  b->SetText("I");
+  EXPECT_FALSE(rowsWith(text).empty());
+  b->SetEnabled(false);
+  EXPECT_TRUE(rowsWith(text).empty());
+  EXPECT_FALSE(rowsWith(shadow).empty());
+  b->SetEnabled(true);
+
+  // Two words on a tall button: one line, or two with word wrap.
+  b->SetBounds(b->GetLeft(), 0, 23, 40);
+  b->SetText("I I");
+  auto lines = [&] {
+    const std::vector<int> rows = rowsWith(text);
+    int count = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (i == 0 || rows[i] != rows[i - 1] + 1) ++count;
+    return count;
+  };
+  EXPECT_EQ(lines(), 1);
+  b->SetWordWrap(true);
+  EXPECT_EQ(lines(), 2);
 }
 
 }  // namespace
