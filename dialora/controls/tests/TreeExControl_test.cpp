@@ -384,6 +384,14 @@ TEST_F(TreeExControlTest, DropTargetOpensAfterAPauseAndTheListScrollsNearItsEdge
   tree->DragEnded();
   EXPECT_EQ(tree->GetDropTarget(), nullptr);
   EXPECT_FALSE(tree->HoverTimer()->GetEnabled());
+
+  // Without a drag or a held button the mouse near the edge scrolls too,
+  // and the mouse leaving the control stops it.
+  SendMessageA(Wnd(), WM_MOUSEMOVE, 0, MAKELPARAM(client.right / 2, 1));
+  EXPECT_EQ(tree->ScrollEdges(), 2);
+  EXPECT_TRUE(tree->ScrollTimer()->GetEnabled());
+  tree->Perform(CM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(tree->ScrollTimer()->GetEnabled());
 }
 
 }  // namespace
