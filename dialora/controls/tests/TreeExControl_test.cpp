@@ -252,6 +252,17 @@ TEST_F(TreeExControlTest, OptionsThatNeedANewWindowKeepEveryNode) {
   EXPECT_TRUE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_SHOWSELALWAYS);
 }
 
+// A new window shows the same first row as the old one.
+TEST_F(TreeExControlTest, ANewWindowKeepsTheFirstVisibleRow) {
+  for (int i = 0; i < 40; ++i) tree->Items().Add(nullptr, "Entry " + std::to_string(100 + i));
+  tree->SetTopItem(tree->Items().Item(12));
+  ASSERT_EQ(tree->GetTopItem(), tree->Items().Item(12));
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toHotTrack});
+  wintest::PumpPending();
+  ASSERT_NE(tree->GetTopItem(), nullptr);
+  EXPECT_EQ(tree->GetTopItem()->Text(), "Entry 112");
+}
+
 TEST_F(TreeExControlTest, SettingsReadBackFromTheWindow) {
   Group("A", 1);
   EXPECT_EQ(tree->ColorUnfocusedSelected, cl3DLight) << "a selection without the focus: the system's 3-D light";
