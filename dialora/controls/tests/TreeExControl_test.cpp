@@ -573,6 +573,35 @@ TEST_F(TreeExControlTest, TextsAndDroppedNamesStayWithinTheirBuffers) {
   EXPECT_EQ(dropped[1], shortName);
 }
 
+// Shift with the arrow and page keys grows the selection from the anchor;
+// an arrow without Shift starts again from the new caret.
+TEST_F(TreeExControlTest, ShiftWithTheKeysSelectsARange) {
+  for (const char* text : {"A", "B", "C", "D", "E"}) tree->Items().Add(nullptr, text);
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
+  auto selected = [&] {
+    std::string texts;
+    for (int i = 0; i < tree->Items().Count(); ++i)
+      if (tree->Items().Item(i)->Selected()) texts += tree->Items().Item(i)->Text();
+    return texts;
+  };
+  SetFocus(Wnd());
+  tree->SetSelected(tree->Items().Item(0));
+  wintest::PressKey(Wnd(), VK_UP);  // the anchor: the caret
+  BYTE state[256];
+  GetKeyboardState(state);
+  BYTE held[256];
+  std::copy(std::begin(state), std::end(state), std::begin(held));
+  held[VK_SHIFT] |= 0x80;
+  SetKeyboardState(held);
+  wintest::PressKey(Wnd(), VK_DOWN);
+  wintest::PressKey(Wnd(), VK_DOWN);
+  SetKeyboardState(state);
+  EXPECT_EQ(selected(), "ABC");
+  EXPECT_EQ(tree->GetSelected()->Text(), "C");
+  wintest::PressKey(Wnd(), VK_DOWN);
+  EXPECT_EQ(selected(), "D");
+}
+
 TEST_F(TreeExControlTest, MultiSelectionByCtrlAndShiftClicks) {
   for (const char* text : {"A", "B", "C", "D", "E"}) tree->Items().Add(nullptr, text);
   tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
