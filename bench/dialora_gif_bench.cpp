@@ -106,22 +106,34 @@ long long DecodeOurs(const Bytes& file, std::vector<std::uint8_t>& dib) {
   return pixels;
 }
 
+// Megapixels per second of one timed stretch of at least 0.1 s.
 template <class F>
-double Rate(F decode, long long pixelsPerRun) {
-  // Runs for at least 0.3 s, best of three rounds.
-  double best = 0;
-  for (int round = 0; round < 3; ++round) {
-    int runs = 0;
-    const auto start = Clock::now();
-    double seconds = 0;
-    do {
-      if (decode() != pixelsPerRun) return -1;
-      ++runs;
-      seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (seconds < 0.3);
-    best = std::max(best, double(pixelsPerRun) * runs / seconds / 1e6);
+double Stretch(F decode, long long pixelsPerRun) {
+  int runs = 0;
+  const auto start = Clock::now();
+  double seconds = 0;
+  do {
+    if (decode() != pixelsPerRun) return -1;
+    ++runs;
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  } while (seconds < 0.1);
+  return double(pixelsPerRun) * runs / seconds / 1e6;
+}
+
+// The best stretch of each side, the two taking turns so that a busy machine
+// slows both alike.
+template <class A, class B>
+void Rates(A ours, B theirs, long long pixelsPerRun, double& oursRate, double& theirsRate) {
+  oursRate = theirsRate = 0;
+  for (int round = 0; round < 7; ++round) {
+    const double a = Stretch(ours, pixelsPerRun), b = Stretch(theirs, pixelsPerRun);
+    if (a < 0 || b < 0) {
+      oursRate = theirsRate = -1;
+      return;
+    }
+    oursRate = std::max(oursRate, a);
+    theirsRate = std::max(theirsRate, b);
   }
-  return best;
 }
 
 }  // namespace
@@ -142,8 +154,8 @@ int main() {
   for (const Case& c : cases) {
     const Bytes file = MakeGif(c.w, c.h, c.frames, c.noise);
     const long long pixels = (long long)c.w * c.h * c.frames;
-    const double ours = Rate([&] { return DecodeOurs(file, dib); }, pixels);
-    const double theirs = Rate([&] { return DecodeTheirs(file); }, pixels);
+    double ours = 0, theirs = 0;
+    Rates([&] { return DecodeOurs(file, dib); }, [&] { return DecodeTheirs(file); }, pixels, ours, theirs);
     if (ours < 0 || theirs < 0) {
       std::printf("%-28s decoding failed\n", c.name);
       return 1;

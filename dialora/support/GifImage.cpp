@@ -115,10 +115,21 @@ class TCodeReader {
   explicit TCodeReader(TStream& input) : FInput(input) {}
   // False when the data ended before the code was whole.
   bool Read(int width, int& code) {
-    while (FBits < width) {
-      if (FPos == FLen && !NextBlock()) return false;
-      FBuffer |= static_cast<std::uint32_t>(FBlock[FPos++]) << FBits;
-      FBits += 8;
+    if (FBits < width) {
+      if (FPos + 4 <= FLen) {
+        // Four bytes at once while the block holds them: a refill every few codes.
+        std::uint32_t word;
+        std::memcpy(&word, FBlock + FPos, 4);
+        FBuffer |= static_cast<std::uint64_t>(LittleEndian(word)) << FBits;
+        FBits += 32;
+        FPos += 4;
+      } else {
+        while (FBits < width) {
+          if (FPos == FLen && !NextBlock()) return false;
+          FBuffer |= static_cast<std::uint64_t>(FBlock[FPos++]) << FBits;
+          FBits += 8;
+        }
+      }
     }
     code = static_cast<int>(FBuffer & ((1u << width) - 1));
     FBuffer >>= width;
@@ -152,9 +163,13 @@ class TCodeReader {
     return true;
   }
   TStream& FInput;
+  static std::uint32_t LittleEndian(std::uint32_t v) {
+    const auto* b = reinterpret_cast<const std::uint8_t*>(&v);
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+  }
   std::uint8_t FBlock[255];
   int FLen = 0, FPos = 0;
-  std::uint32_t FBuffer = 0;
+  std::uint64_t FBuffer = 0;
   int FBits = 0;
   bool FEnded = false, FNewBlock = false;
 };
@@ -193,8 +208,14 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
     int prev = -1;  // none after the start and after a clear code
     unsigned first = 0;
     bool full = false;
-    std::vector<std::uint16_t> prefix(MaxCodes), length(MaxCodes, 1);
-    std::vector<std::uint8_t> suffix(MaxCodes), stack(MaxCodes + 1);
+    // One entry per code, its fields side by side: a code's string is found
+    // in one place rather than in three tables.
+    struct TEntry {
+      std::uint16_t Prefix = 0, Length = 1;
+      std::uint8_t Suffix = 0;
+    };
+    std::vector<TEntry> table(MaxCodes);
+    std::vector<std::uint8_t> stack(MaxCodes + 1);
     TPixelWriter out(pixels, width, height, bitCount, interlaced);
     TCodeReader codes(input);
     const std::int64_t streamSize = input.Size();
@@ -226,27 +247,27 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
         // Only the code about to be made may be used before it exists.
         corrupt();
         break;
-      } else if (std::uint8_t* span = out.Span(code == next ? length[prev] + 1 : length[code])) {
+      } else if (std::uint8_t* span = out.Span(code == next ? table[prev].Length + 1 : table[code].Length)) {
         // The whole string fits in the row: written from its end straight
         // into place. Every entry's prefix is an older code, so the walk
         // ends at a pixel after exactly the string's length.
-        int cur = code, at = (code == next ? length[prev] + 1 : length[code]) - 1;
+        int cur = code, at = (code == next ? table[prev].Length + 1 : table[code].Length) - 1;
         const int n = at + 1;
         if (code == next) {
           span[at--] = static_cast<std::uint8_t>(first);
           cur = prev;
         }
         while (cur > clear) {
-          span[at--] = suffix[cur];
-          cur = prefix[cur];
+          span[at--] = table[cur].Suffix;
+          cur = table[cur].Prefix;
         }
         first = static_cast<unsigned>(cur) & mask;
         span[0] = static_cast<std::uint8_t>(first);
         out.Advance(n);
         if (!full) {
-          prefix[next] = static_cast<std::uint16_t>(prev);
-          suffix[next] = static_cast<std::uint8_t>(first);
-          length[next] = static_cast<std::uint16_t>(length[prev] + 1);
+          table[next].Prefix = static_cast<std::uint16_t>(prev);
+          table[next].Suffix = static_cast<std::uint8_t>(first);
+          table[next].Length = static_cast<std::uint16_t>(table[prev].Length + 1);
           if (++next >= limit) {
             if (codeWidth < MaxCodeWidth) {
               ++codeWidth;
@@ -271,8 +292,8 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
             broken = true;
             break;
           }
-          stack[sp++] = suffix[cur];
-          cur = prefix[cur];
+          stack[sp++] = table[cur].Suffix;
+          cur = table[cur].Prefix;
         }
         if (broken) {
           corrupt();
@@ -282,9 +303,9 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
         stack[sp++] = static_cast<std::uint8_t>(first);
         while (sp > 0) out.Put(stack[--sp]);
         if (!full) {
-          prefix[next] = static_cast<std::uint16_t>(prev);
-          suffix[next] = static_cast<std::uint8_t>(first);
-          length[next] = static_cast<std::uint16_t>(length[prev] + 1);
+          table[next].Prefix = static_cast<std::uint16_t>(prev);
+          table[next].Suffix = static_cast<std::uint8_t>(first);
+          table[next].Length = static_cast<std::uint16_t>(table[prev].Length + 1);
           if (++next >= limit) {
             if (codeWidth < MaxCodeWidth) {
               ++codeWidth;

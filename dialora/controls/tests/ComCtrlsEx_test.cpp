@@ -408,6 +408,27 @@ TEST_F(TabPaintingTest, TabsTakeTheColoursOfTheirStateAndTheCaptionItsPlace) {
   for (int x = 5 + 16; x < 5 + 16 + 5; ++x) EXPECT_EQ(withImage.Canvas()->Pixels(x, 12), RGBOf(clAqua)) << x;
 }
 
+// With hot tracking the tab under the mouse writes its caption in the
+// highlight colour; the others keep the font's.
+TEST_F(TabPaintingTest, TheHotTabsCaptionTakesTheHighlightColour) {
+  auto hasInk = [](TBitmap& b, TColor colour) {
+    for (int y = 0; y < b.GetHeight(); ++y)
+      for (int x = 0; x < b.GetWidth(); ++x)
+        if (b.Canvas()->Pixels(x, y) == colour) return true;
+    return false;
+  };
+  pages->HotTrack = true;
+  const POINT fourth = pages->ClientToScreen(TabCentre(3));
+  SendMessageA(Wnd(), WM_NCHITTEST, 0, MAKELPARAM(fourth.x, fourth.y));
+  ASSERT_EQ(pages->HotTab(), 3);
+  TBitmap hot, cold;
+  DrawTabInto(hot, 3);
+  DrawTabInto(cold, 4);
+  EXPECT_TRUE(hasInk(hot, RGBOf(clHighlight)));
+  EXPECT_FALSE(hasInk(cold, RGBOf(clHighlight)));
+  pages->HotTrack = false;
+}
+
 // A draw request the control cannot serve ends inside the handler and is
 // reported once, not once per repaint.
 TEST_F(TabPaintingTest, AFailingDrawRequestNeverLeavesThePaintHandler) {

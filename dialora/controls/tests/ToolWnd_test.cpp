@@ -326,6 +326,43 @@ TEST_F(ToolWndTest, DraggingMovesABarToAnotherDockOrFloatsIt) {
   EXPECT_EQ(bar->GetDockRow(), 1);
 }
 
+// Escape, or a quit request, ends a drag where it started: the bar keeps its
+// place, the mouse is let go and free to go anywhere, and the quit request
+// is there again for the program's loop.
+TEST_F(ToolWndTest, EscapeOrAQuitEndsADragAndLetsTheMouseGo) {
+  TTestBar* bar = form->Bar2;
+  const std::vector<int> before = Bounds(bar);
+  const HWND wnd = bar->Handle();
+  auto freeMouse = [] {
+    RECT clip{}, screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    GetClipCursor(&clip);
+    return GetCapture() == nullptr && clip.left <= screen.left && clip.top <= screen.top &&
+           clip.right >= screen.right && clip.bottom >= screen.bottom;
+  };
+  PostMessageA(wnd, WM_MOUSEMOVE, MK_LBUTTON, Pack(FormToWindowClient({60, 150}, wnd)));
+  PostMessageA(wnd, WM_KEYDOWN, VK_ESCAPE, 0);
+  SendMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, Pack({5, 5}));
+  wintest::PumpPending();
+  EXPECT_EQ(bar->GetDockedTo(), form->DockTop);
+  EXPECT_EQ(Bounds(bar), before);
+  EXPECT_TRUE(freeMouse());
+
+  PostMessageA(wnd, WM_MOUSEMOVE, MK_LBUTTON, Pack(FormToWindowClient({60, 150}, wnd)));
+  PostQuitMessage(3);
+  SendMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, Pack({5, 5}));
+  MSG quit;
+  ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit request is kept";
+  EXPECT_EQ(quit.wParam, 3u);
+  EXPECT_EQ(bar->GetDockedTo(), form->DockTop);
+  EXPECT_TRUE(freeMouse());
+
+  // A dock that refuses the bar does not take it.
+  form->DockLeft->OnRequestDock = [](TObject*, TCustomToolWindow*, bool& allow) { allow = false; };
+  Drag(bar, {5, 5}, {{60, 150}, {3, 150}});
+  EXPECT_NE(bar->GetDockedTo(), form->DockLeft);
+  form->DockLeft->OnRequestDock = nullptr;
+}
+
 TEST_F(ToolWndTest, ABarThatCannotFloatStaysWhenReleasedAwayFromDocks) {
   TTestBar* bar = form->Bar1;
   bar->DockMode = dmCannotFloat;

@@ -252,6 +252,17 @@ TEST_F(TreeExControlTest, OptionsThatNeedANewWindowKeepEveryNode) {
   EXPECT_TRUE(GetWindowLongA(Wnd(), GWL_STYLE) & TVS_SHOWSELALWAYS);
 }
 
+// A new window shows the same first row as the old one.
+TEST_F(TreeExControlTest, ANewWindowKeepsTheFirstVisibleRow) {
+  for (int i = 0; i < 40; ++i) tree->Items().Add(nullptr, "Entry " + std::to_string(100 + i));
+  tree->SetTopItem(tree->Items().Item(12));
+  ASSERT_EQ(tree->GetTopItem(), tree->Items().Item(12));
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toHotTrack});
+  wintest::PumpPending();
+  ASSERT_NE(tree->GetTopItem(), nullptr);
+  EXPECT_EQ(tree->GetTopItem()->Text(), "Entry 112");
+}
+
 TEST_F(TreeExControlTest, SettingsReadBackFromTheWindow) {
   Group("A", 1);
   EXPECT_EQ(tree->ColorUnfocusedSelected, cl3DLight) << "a selection without the focus: the system's 3-D light";
@@ -384,6 +395,14 @@ TEST_F(TreeExControlTest, DropTargetOpensAfterAPauseAndTheListScrollsNearItsEdge
   tree->DragEnded();
   EXPECT_EQ(tree->GetDropTarget(), nullptr);
   EXPECT_FALSE(tree->HoverTimer()->GetEnabled());
+
+  // Without a drag or a held button the mouse near the edge scrolls too,
+  // and the mouse leaving the control stops it.
+  SendMessageA(Wnd(), WM_MOUSEMOVE, 0, MAKELPARAM(client.right / 2, 1));
+  EXPECT_EQ(tree->ScrollEdges(), 2);
+  EXPECT_TRUE(tree->ScrollTimer()->GetEnabled());
+  tree->Perform(CM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(tree->ScrollTimer()->GetEnabled());
 }
 
 }  // namespace
@@ -552,6 +571,35 @@ TEST_F(TreeExControlTest, TextsAndDroppedNamesStayWithinTheirBuffers) {
   ASSERT_EQ(dropped.size(), 2u);
   EXPECT_EQ(dropped[0], longName.substr(0, MAX_PATH)) << "cut to a path's length";
   EXPECT_EQ(dropped[1], shortName);
+}
+
+// Shift with the arrow and page keys grows the selection from the anchor;
+// an arrow without Shift starts again from the new caret.
+TEST_F(TreeExControlTest, ShiftWithTheKeysSelectsARange) {
+  for (const char* text : {"A", "B", "C", "D", "E"}) tree->Items().Add(nullptr, text);
+  tree->SetOptions(tree->GetOptions() + TTreeOptions{toMultiSelect});
+  auto selected = [&] {
+    std::string texts;
+    for (int i = 0; i < tree->Items().Count(); ++i)
+      if (tree->Items().Item(i)->Selected()) texts += tree->Items().Item(i)->Text();
+    return texts;
+  };
+  SetFocus(Wnd());
+  tree->SetSelected(tree->Items().Item(0));
+  wintest::PressKey(Wnd(), VK_UP);  // the anchor: the caret
+  BYTE state[256];
+  GetKeyboardState(state);
+  BYTE held[256];
+  std::copy(std::begin(state), std::end(state), std::begin(held));
+  held[VK_SHIFT] |= 0x80;
+  SetKeyboardState(held);
+  wintest::PressKey(Wnd(), VK_DOWN);
+  wintest::PressKey(Wnd(), VK_DOWN);
+  SetKeyboardState(state);
+  EXPECT_EQ(selected(), "ABC");
+  EXPECT_EQ(tree->GetSelected()->Text(), "C");
+  wintest::PressKey(Wnd(), VK_DOWN);
+  EXPECT_EQ(selected(), "D");
 }
 
 TEST_F(TreeExControlTest, MultiSelectionByCtrlAndShiftClicks) {

@@ -121,9 +121,12 @@ TEST_F(MRUTest, AcceleratorsRunOutAfterTheThirtySixth) {
 TEST_F(MRUTest, CaptionsByDisplayKind) {
   const std::string book = "C:\\Books\\Friends.dlr";
   list->AddItem(book);
-  // A new kind shows at once, on the same entries.
+  // A new kind shows at once, on the same entries, in the menu the user sees.
   list->SetMRUDisplay(mdFileNameExt);
   EXPECT_EQ(Captions(popup->Items()), (Texts{"Friends.dlr"}));
+  char shown[64] = "";
+  GetMenuStringA(popup->Handle(), 0, shown, sizeof shown, MF_BYPOSITION);
+  EXPECT_EQ(std::string(shown), "Friends.dlr");
   list->SetMRUDisplay(mdFileNameOnly);
   EXPECT_EQ(Captions(popup->Items()), (Texts{"Friends"}));
   list->OnGetDisplayName = [](TObject*, const std::string& name, std::string& display) {

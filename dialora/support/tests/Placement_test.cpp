@@ -100,6 +100,24 @@ TEST_F(PlacementTest, SavedOnCloseAndPutBackOnShow) {
   EXPECT_EQ(r.right - r.left, 320);
 }
 
+// The window state comes back as it was saved: maximised, or minimised for
+// a form that is not the main one.
+TEST_F(PlacementTest, TheSavedWindowStateComesBack) {
+  const struct {
+    const char* showCmd;
+    TWindowState state;
+  } cases[] = {{"3", wsMaximized}, {"2", wsMinimized}, {"1", wsNormal}};
+  for (const auto& c : cases) {
+    SaveAndGo();
+    Section().WriteString("ShowCmd", c.showCmd);
+    auto again = NewForm();
+    Shown(again.get());
+    EXPECT_EQ(again->GetWindowState(), c.state) << c.showCmd;
+    again->SetWindowState(wsNormal);
+    wintest::PumpPending();
+  }
+}
+
 TEST_F(PlacementTest, PlainValuesServeAnotherScreenSize) {
   SaveAndGo();
   Section().DeleteValue("NormPos" + ResolutionSuffix());
