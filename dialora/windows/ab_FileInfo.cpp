@@ -33,7 +33,7 @@ void TForm_FileInfo::FormCreate(TObject*) {
   Combo_Method->SetItemIndex(0);
 }
 
-void TForm_FileInfo::FormActivate(TObject*) {
+void TForm_FileInfo::FormShow(TObject*) {
   if (Book) {
     SetCaption(sFileProperties + ExtractFileName(Book->FileName));
     Label_FileName->SetCaption(Book->FileName);
@@ -121,7 +121,7 @@ CLASSLIB_DESCRIBE(TForm_FileInfo, c) {
   c.Field("Button_Cancel", &TForm_FileInfo::Button_Cancel);
   c.Field("Button_Help", &TForm_FileInfo::Button_Help);
   c.Method("FormCreate", &TForm_FileInfo::FormCreate);
-  c.Method("FormActivate", &TForm_FileInfo::FormActivate);
+  c.Method("FormShow", &TForm_FileInfo::FormShow);
   c.Method("FormCloseQuery", &TForm_FileInfo::FormCloseQuery);
   c.Method("CheckBox_EncryptClick", &TForm_FileInfo::CheckBox_EncryptClick);
 }

@@ -9,7 +9,7 @@ TForm_FileInfo Form_FileInfo {
   HelpContext = 20
   Font { Name = "MS Sans Serif" Height = -11 }
   OnCreate = FormCreate
-  OnActivate = FormActivate
+  OnShow = FormShow
   OnCloseQuery = FormCloseQuery
   OnKeyDown = FormKeyDown
   TPageControl PageControl {

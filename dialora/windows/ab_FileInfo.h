@@ -65,7 +65,10 @@ class TForm_FileInfo : public TOKDialog {
   std::array<classlib::TEdit*, 5> CustomEdits() const { return {Edit_Cst1, Edit_Cst2, Edit_Cst3, Edit_Cst4, Edit_Cst5}; }
 
   void FormCreate(classlib::TObject* Sender);
-  void FormActivate(classlib::TObject* Sender);
+  // Fills the dialog as it appears: on showing rather than on each
+  // activation, which an error box or another window brings again and
+  // would put back what the user had typed.
+  void FormShow(classlib::TObject* Sender);
   void FormCloseQuery(classlib::TObject* Sender, bool& CanClose);
   void CheckBox_EncryptClick(classlib::TObject* Sender);
 

@@ -23,7 +23,7 @@ void TForm_LNG::FormCreate(TObject*) {
   for (const auto& name : names) Combo_Files->Items()->Add(name);
 }
 
-void TForm_LNG::FormActivate(TObject*) {
+void TForm_LNG::FormShow(TObject*) {
   TStrings* items = Combo_Files->Items();
   const int index = items->IndexOf(ExtractFileName(LanguageFile));
   Combo_Files->SetItemIndex(index >= 0 ? index : (items->Count() > 0 ? 0 : -1));
@@ -54,7 +54,7 @@ CLASSLIB_DESCRIBE(TForm_LNG, c) {
   c.Field("Button_Cancel", &TForm_LNG::Button_Cancel);
   c.Field("Button_Help", &TForm_LNG::Button_Help);
   c.Method("FormCreate", &TForm_LNG::FormCreate);
-  c.Method("FormActivate", &TForm_LNG::FormActivate);
+  c.Method("FormShow", &TForm_LNG::FormShow);
   c.Method("FormCloseQuery", &TForm_LNG::FormCloseQuery);
   c.Method("CheckBox_LNGFileUseClick", &TForm_LNG::CheckBox_LNGFileUseClick);
 }

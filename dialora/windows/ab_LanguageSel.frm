@@ -9,7 +9,7 @@ TForm_LNG Form_LNG {
   HelpContext = 2120
   Font { Name = "MS Sans Serif" Height = -11 }
   OnCreate = FormCreate
-  OnActivate = FormActivate
+  OnShow = FormShow
   OnCloseQuery = FormCloseQuery
   OnKeyDown = FormKeyDown
   TCheckBox CheckBox_LNGFileUse {

@@ -29,7 +29,10 @@ class TForm_LNG : public TOKDialog {
   classlib::TButton* Button_Help = nullptr;
 
   void FormCreate(classlib::TObject* Sender);
-  void FormActivate(classlib::TObject* Sender);
+  // Fills the dialog as it appears: on showing rather than on each
+  // activation, which an error box or another window brings again and
+  // would put back what the user had typed.
+  void FormShow(classlib::TObject* Sender);
   void FormCloseQuery(classlib::TObject* Sender, bool& CanClose);
   void CheckBox_LNGFileUseClick(classlib::TObject* Sender);
 

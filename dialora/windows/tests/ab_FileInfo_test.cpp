@@ -100,16 +100,19 @@ TEST(FileProperties, AnAreaCodeMustBeDigits) {
   form->Book = &book;
   bool stayedOpen = false;
   classlib::TTabSheet* pageAfterRefusal = nullptr;
+  std::string commentAfterRefusal;
   classlib::TPromptScript prompts;
   prompts.Answer(classlib::mrOk);
   WhenFormShows<TForm_FileInfo>([&](TForm_FileInfo& f) {
     f.Edit_AreaCode->SetText("12 34");
+    f.Edit_Comment->SetText("typed before OK");
     wintest::Click(f.Button_OK->Handle());
     // The close query runs once the click has returned to the modal loop.
     testing_forms::UntilDone([&] {
       if (prompts.Requests.empty()) return false;
       stayedOpen = f.Showing() && f.ModalResult == classlib::mrNone;
       pageAfterRefusal = f.PageControl->GetActivePage();
+      commentAfterRefusal = f.Edit_Comment->GetText();
       f.Edit_AreaCode->SetText("   ");
       wintest::Click(f.Button_OK->Handle());
       return true;
@@ -118,6 +121,7 @@ TEST(FileProperties, AnAreaCodeMustBeDigits) {
   form->ShowModal();
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(pageAfterRefusal, form->Page_Misc);
+  EXPECT_EQ(commentAfterRefusal, "typed before OK") << "the refusal keeps what was typed";
   ASSERT_EQ(prompts.Requests.size(), 1u);
   EXPECT_EQ(prompts.Requests[0].Text, "Invalid area code.");
   EXPECT_EQ(prompts.Requests[0].DlgType, classlib::mtError);
