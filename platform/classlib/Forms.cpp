@@ -119,6 +119,10 @@ void LoadRootResource(TComponent* root) {
       // not translated.
       if (dynamic_cast<const EModuleForm*>(&e)) Application->HandleException(root);
     }
+    // A module that does not describe the form leaves it as the program
+    // has it.
+    if (!read && ResourceModule() != program)
+      read = ReadFormResource(root, ResourceNameOf(root), TReadMode::Create, program);
   } catch (...) {
     root->ComponentState.Exclude(csLoading);
     throw;
