@@ -182,6 +182,7 @@ void TCustomForm::FinishCreate() {
     throw;
   }
   FormState.Exclude(fsCreating);
+  FCreateRan = true;
   DoCreate();
   // MDI children show as soon as they exist.
   if (FVisible || FFormStyle == fsMDIChild) {
@@ -194,7 +195,7 @@ void TCustomForm::FinishCreate() {
 void TCustomForm::BeforeDestruction() {
   if (!FDestroyed) {
     FDestroyed = true;
-    if (FCreated) DoDestroy();
+    if (FCreateRan) DoDestroy();
   }
   TWinControl::BeforeDestruction();
 }

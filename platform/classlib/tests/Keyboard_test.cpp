@@ -223,6 +223,13 @@ class TNoteForm : public TForm {
   bool Raise = false;
 };
 
+// A form whose creation fails after its handlers are bound.
+class TFailingForm : public TNoteForm {
+ public:
+  using TNoteForm::TNoteForm;
+  void Loaded() override { throw Exception("damaged form"); }
+};
+
 TEST(Destruction, EveryWayOfFreeingRunsTheDestroyHandlerOnTheWholeForm) {
   std::vector<std::string> log;
   auto make = [&](TComponent* owner) {
@@ -242,6 +249,16 @@ TEST(Destruction, EveryWayOfFreeingRunsTheDestroyHandlerOnTheWholeForm) {
   make(owner);
   owner->Free();
   EXPECT_EQ(log, std::vector<std::string>(6, "whole"));
+
+  // A creation that fails frees the form without a destroy handler for a
+  // form that never was.
+  log.clear();
+  const int before = Screen->FormCount();
+  auto* failed = new TFailingForm(nullptr, log);
+  EXPECT_THROW(failed->FinishCreate(), Exception);
+  delete failed;
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(Screen->FormCount(), before);
 
   // An error of the handler is shown; the form still goes and the program
   // carries on.
