@@ -125,9 +125,10 @@ TEST(KeysInAModalLoop, ShortCutsRunWhicheverControlHasTheFocus) {
 
 TEST(KeysInAModalLoop, AControlKeepsTheEnterAndEscapeItClaims) {
   KeyDialog d;
+  auto* memo = Add<TMemo>(d.Form.get(), 8, 124, 200, 40);
   struct Seen {
     int afterGridEnter = -1, afterEditorEnter = -1, afterEditorEscape = -1;
-    int afterListEscape = -1, afterListEnter = -1;
+    int afterListEscape = -1, afterListEnter = -1, afterMemoEscape = -1;
     bool editorOpened = false, editorClosed = false, listClosedByEscape = false, listClosedByEnter = false;
   } seen;
   auto answer = wintest::AnswerNextForm<TForm>([&](TForm& form) {
@@ -153,6 +154,11 @@ TEST(KeysInAModalLoop, AControlKeepsTheEnterAndEscapeItClaims) {
     PressKey(d.Combo->Handle(), VK_RETURN);
     seen.afterListEnter = form.ModalResult;
     seen.listClosedByEnter = !d.Combo->GetDroppedDown();
+    // A memo takes every key, Escape too, and never closes the dialog
+    // behind the user's back.
+    PressKey(memo->Handle(), VK_ESCAPE);
+    wintest::PumpPending();
+    seen.afterMemoEscape = form.ModalResult;
     // A key nobody claims goes to the default button.
     PressKey(d.Edit->Handle(), VK_RETURN);
   });
@@ -168,6 +174,7 @@ TEST(KeysInAModalLoop, AControlKeepsTheEnterAndEscapeItClaims) {
   EXPECT_TRUE(seen.listClosedByEnter);
   EXPECT_EQ(seen.afterListEscape, mrNone);
   EXPECT_EQ(seen.afterListEnter, mrNone);
+  EXPECT_EQ(seen.afterMemoEscape, mrNone);
 
   // With the list closed, Escape is the dialog's again.
   auto cancel = wintest::AnswerNextForm<TForm>([&](TForm&) { PressKey(d.Combo->Handle(), VK_ESCAPE); });
