@@ -114,6 +114,25 @@ TEST_F(LanguageTest, TheThreeLetterModuleFirstThenTheTwoLetterOneAndNoneChangesN
   EXPECT_EQ(FindLibModule().ResInstance, module);
 }
 
+TEST_F(LanguageTest, TheGermanCaptionsOfTheMainWindowFitTheirButtons) {
+  Place(German, ".DEU");
+  Start(NewAndLoad);
+  ShowMain();
+  ChooseLanguage(1);
+  ASSERT_EQ(main->total->GetCaption(), "&gesamt");
+  TCanvas* canvas = main->Canvas();
+  // A flat button draws a pixel of frame on each side, and a pressed one
+  // moves its caption a pixel to the right.
+  for (int i = 0; i < main->ComponentCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(main->Components(i)); b && !b->GetCaption().empty()) {
+      canvas->Font()->Assign(b->Font());
+      // The accelerator's '&' is not drawn.
+      std::string shown = b->GetCaption();
+      std::erase(shown, '&');
+      EXPECT_LE(canvas->TextWidth(shown) + 3, b->GetWidth()) << b->GetName() << " \"" << b->GetCaption() << "\"";
+    }
+}
+
 TEST_F(LanguageTest, GermanChosenInTheSettingsDialogTranslatesTheWindowsWhichKeepWorking) {
   Place(German, ".DEU");
   Start(NewAndLoad);
