@@ -930,19 +930,19 @@ void TCustomForm::WndProc(TMessage& m) {
     case CM_RELEASE:
       delete this;
       return;
-    case WM_HELP:
+    case WM_HELP: {
       // F1 in a window the layer does not see the keys of (a combo box's
-      // edit, a label editor) comes here.
-    {
+      // edit, a label editor) comes here, and so does the help button's
+      // click on a control.
       const auto* info = reinterpret_cast<const HELPINFO*>(m.LParam);
       TWinControl* from = info && info->iContextType == HELPINFO_WINDOW
                               ? FindControl(static_cast<HWND>(info->hItemHandle))
                               : nullptr;
       if (!from) from = FFocusedControl ? FFocusedControl : this;
       from->ShowContextHelp();
-    }
       m.Result = TRUE;
       return;
+    }
     case CM_DIALOGKEY:
       CMDialogKey(m);
       return;

@@ -206,13 +206,17 @@ TEST(KeysInAModalLoop, F1ShowsTheHelpOfTheNearestContext) {
       form.HelpContext = c.formContext;
       PressKey(c.control->Handle(), VK_F1);
     }
+    // The help request of a window whose keys the layer does not see.
+    HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, d.Edit->Handle(), 0, {0, 0}};
+    SendMessageA(form.Handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
     form.ModalResult = mrCancel;
   });
   d.Form->ShowModal();
   Application->HelpHandler = nullptr;
   ASSERT_TRUE(answer.Answered());
-  ASSERT_EQ(requests.size(), cases.size());
+  ASSERT_EQ(requests.size(), cases.size() + 1);
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(requests[i], cases[i].request) << "case " << i;
+  EXPECT_EQ(requests.back(), (std::pair<UINT, ULONG_PTR>{HELP_CONTEXT, 20}));
 }
 
 // A form whose destroy handler uses a member of the derived class, which
