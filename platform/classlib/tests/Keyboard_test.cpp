@@ -279,8 +279,11 @@ TEST(Destruction, EveryWayOfFreeingRunsTheDestroyHandlerOnTheWholeForm) {
   TNoteForm* failing = make(nullptr);
   failing->Raise = true;
   delete failing;
+  auto* module = new TDataModule(nullptr);
+  module->OnDestroy = [](TObject*) { throw Exception("cannot close"); };
+  delete module;
   Application->OnException = nullptr;
-  EXPECT_EQ(shownErrors, std::vector<std::string>{"cannot save"});
+  EXPECT_EQ(shownErrors, (std::vector<std::string>{"cannot save", "cannot close"}));
   EXPECT_EQ(Screen->FormCount(), forms);
 }
 
