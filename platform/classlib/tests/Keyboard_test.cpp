@@ -109,18 +109,29 @@ TEST(KeysInAModalLoop, ShortCutsRunWhicheverControlHasTheFocus) {
       {d.Other, 'P', wintest::kControl, {}},
   };
   std::vector<std::vector<std::string>> seen;
+  int formKeys = 0;
+  d.Form->OnKeyDown = [&](TObject*, WORD&, TShiftState) { ++formKeys; };
   auto answer = wintest::AnswerNextForm<TForm>([&](TForm& form) {
     for (const Case& c : cases) {
       d.Events.clear();
       PressKey(c.control->Handle(), c.key, c.modifiers);
       seen.push_back(d.Events);
     }
+    // Keys on the form itself reach its handler once each, and a short-cut
+    // runs.
+    d.Events.clear();
+    formKeys = 0;
+    PressKey(form.Handle(), 'Q');
+    PressKey(form.Handle(), 'O', wintest::kControl);
+    seen.push_back(d.Events);
     form.ModalResult = mrCancel;
   });
   EXPECT_EQ(d.Form->ShowModal(), mrCancel);
   ASSERT_TRUE(answer.Answered());
-  ASSERT_EQ(seen.size(), cases.size());
+  ASSERT_EQ(seen.size(), cases.size() + 1);
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i], cases[i].events) << "case " << i;
+  EXPECT_EQ(seen.back(), std::vector<std::string>{"open"});
+  EXPECT_EQ(formKeys, 2);
 }
 
 TEST(KeysInAModalLoop, AControlKeepsTheEnterAndEscapeItClaims) {
