@@ -18,6 +18,7 @@ namespace {
 const char* const German = SUITE_EXE_HOURWICK_GERMAN;
 const char* const English = SUITE_EXE_HOURWICK_ENGLISH;
 const char* const Broken = SUITE_EXE_HOURWICK_BROKEN_LANGUAGE;
+const char* const Incomplete = SUITE_EXE_HOURWICK_INCOMPLETE_LANGUAGE;
 
 const char* const ModuleExtensions[] = {".DEU", ".DE", ".ENU", ".EN"};
 
@@ -111,6 +112,25 @@ TEST_F(LanguageTest, TheThreeLetterModuleFirstThenTheTwoLetterOneAndNoneChangesN
   // English has no module here: the German one stays the resource module.
   EXPECT_EQ(LoadLanguageModule(1033), nullptr);
   EXPECT_EQ(FindLibModule().ResInstance, module);
+}
+
+TEST_F(LanguageTest, TheGermanCaptionsOfTheMainWindowFitTheirButtons) {
+  Place(German, ".DEU");
+  Start(NewAndLoad);
+  ShowMain();
+  ChooseLanguage(1);
+  ASSERT_EQ(main->total->GetCaption(), "&gesamt");
+  TCanvas* canvas = main->Canvas();
+  // A flat button draws a pixel of frame on each side, and a pressed one
+  // moves its caption a pixel to the right.
+  for (int i = 0; i < main->ComponentCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(main->Components(i)); b && !b->GetCaption().empty()) {
+      canvas->Font()->Assign(b->Font());
+      // The accelerator's '&' is not drawn.
+      std::string shown = b->GetCaption();
+      std::erase(shown, '&');
+      EXPECT_LE(canvas->TextWidth(shown) + 3, b->GetWidth()) << b->GetName() << " \"" << b->GetCaption() << "\"";
+    }
 }
 
 TEST_F(LanguageTest, GermanChosenInTheSettingsDialogTranslatesTheWindowsWhichKeepWorking) {
@@ -261,6 +281,30 @@ TEST_F(LanguageTest, AWrongModuleNeverFormatsWithItsTextsNorNamesTheDataFileNorB
     table.StringGrid->SetRow(0);
   });
   ChooseLanguage(1, [](TFSettingsDlg& dlg) { EXPECT_EQ(dlg.GetCaption(), "Hourwick Setup"); });
+}
+
+TEST_F(LanguageTest, AModuleWhoseFormLacksAComponentIsRefusedAndSettingsStillSwitchBack) {
+  Place(Incomplete, ".DEU");
+  const unsigned char german = 1;
+  WriteValue("Language", REG_BINARY, &german, 1);
+  std::vector<std::string> shown;
+  Application->OnException = [&](TObject*, Exception& e) { shown.push_back(e.Message); };
+  // The start opens the project dialog from the module: it is refused, and
+  // the program's own dialog, whole, takes its place.
+  Start([](TFOpenTable& table) {
+    EXPECT_EQ(table.GetCaption(), "Open Project");
+    ASSERT_NE(table.StringGrid, nullptr);
+    NewAndLoad(table);
+  });
+  Application->OnException = nullptr;
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(shown, std::vector<std::string>{"The language module's form TFOPENTABLE has no component StringGrid; "
+                                            "the program's own form is used"});
+  // Settings is there to choose English again.
+  ShowMain();
+  ChooseLanguage(0);
+  EXPECT_EQ(main->Language, 0);
+  EXPECT_EQ(ReadValue(Key, "Language").data, std::vector<unsigned char>{0});
 }
 
 }  // namespace

@@ -153,6 +153,9 @@ TEST_F(HourwickTest, ValuesOfAnotherTypeOrSizeGetTheirDefaultsAndAreWrittenBackA
   WriteValue("ShowBars", REG_BINARY, &interval, 1);
   const DWORD on = 1;
   WriteValue("ShowGrid", REG_DWORD, &on, 4);
+  // Shorter than the colour it holds.
+  const unsigned char two[] = {0x12, 0x34};
+  WriteValue("NormalTextColor", REG_BINARY, two, 2);
   Start(NewAndLoad);
 
   EXPECT_EQ(main->BackColor, 0x008080);
@@ -161,6 +164,7 @@ TEST_F(HourwickTest, ValuesOfAnotherTypeOrSizeGetTheirDefaultsAndAreWrittenBackA
   EXPECT_FALSE(main->ShowBars);
   EXPECT_TRUE(main->ShowGrid);
   EXPECT_EQ(main->HighlightTextColor, 0x00FF00);
+  EXPECT_EQ(main->NormalTextColor, 0x000000);
   // Written back before the program ends.
   EXPECT_EQ(ReadValue(Key, "BackColor").type, static_cast<DWORD>(REG_BINARY));
   EXPECT_EQ(ReadValue(Key, "BackColor").data, (std::vector<unsigned char>{0x80, 0x80, 0x00, 0x00}));

@@ -1416,10 +1416,12 @@ void TWinControl::Resize() { TControl::Resize(); }
 
 bool TWinControl::WantsKey(WORD key) {
   if (Perform(CM_WANTSPECIALKEY, key, 0)) return true;
-  // The message goes along so that a control can claim a key for its state
-  // of the moment (a combo box with its list open takes Enter and Escape).
+  // The message goes along so that a control of ours can claim a key for
+  // its state of the moment. The system's edit controls are asked without
+  // it: given one, they take themselves for a dialog's and close their
+  // parent on Escape.
   MSG msg{FHandle, WM_KEYDOWN, key, 0, 0, {0, 0}};
-  const LRESULT code = Perform(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
+  const LRESULT code = Perform(WM_GETDLGCODE, key, IsOwnClass() ? reinterpret_cast<LPARAM>(&msg) : 0);
   if (code & DLGC_WANTMESSAGE) return true;
   if (code & DLGC_WANTALLKEYS) return key != VK_TAB || (code & DLGC_WANTTAB);
   switch (key) {

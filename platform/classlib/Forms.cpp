@@ -119,6 +119,10 @@ void LoadRootResource(TComponent* root) {
       // not translated.
       if (dynamic_cast<const EModuleForm*>(&e)) Application->HandleException(root);
     }
+    // A module that does not describe the form leaves it as the program
+    // has it.
+    if (!read && ResourceModule() != program)
+      read = ReadFormResource(root, ResourceNameOf(root), TReadMode::Create, program);
   } catch (...) {
     root->ComponentState.Exclude(csLoading);
     throw;
@@ -178,6 +182,7 @@ void TCustomForm::FinishCreate() {
     throw;
   }
   FormState.Exclude(fsCreating);
+  FCreateRan = true;
   DoCreate();
   // MDI children show as soon as they exist.
   if (FVisible || FFormStyle == fsMDIChild) {
@@ -190,7 +195,7 @@ void TCustomForm::FinishCreate() {
 void TCustomForm::BeforeDestruction() {
   if (!FDestroyed) {
     FDestroyed = true;
-    if (FCreated) DoDestroy();
+    if (FCreateRan) DoDestroy();
   }
   TWinControl::BeforeDestruction();
 }
@@ -925,19 +930,19 @@ void TCustomForm::WndProc(TMessage& m) {
     case CM_RELEASE:
       delete this;
       return;
-    case WM_HELP:
+    case WM_HELP: {
       // F1 in a window the layer does not see the keys of (a combo box's
-      // edit, a label editor) comes here.
-    {
+      // edit, a label editor) comes here, and so does the help button's
+      // click on a control.
       const auto* info = reinterpret_cast<const HELPINFO*>(m.LParam);
       TWinControl* from = info && info->iContextType == HELPINFO_WINDOW
                               ? FindControl(static_cast<HWND>(info->hItemHandle))
                               : nullptr;
       if (!from) from = FFocusedControl ? FFocusedControl : this;
       from->ShowContextHelp();
-    }
       m.Result = TRUE;
       return;
+    }
     case CM_DIALOGKEY:
       CMDialogKey(m);
       return;

@@ -171,6 +171,8 @@ class TCustomForm : public TWinControl {
   TMainMenu* FMenu = nullptr;
   bool FActive = false;
   bool FCreated = false;
+  // OnCreate ran: OnDestroy runs only then (not after a failed read).
+  bool FCreateRan = false;
   bool FDestroyed = false;
   bool FPositioned = false;
   int FPixelsPerInch;

@@ -319,6 +319,17 @@ TEST_F(FormTest, AnUpdateChangesTextsButNeverMovesAControlOrRepointsAReference) 
   EXPECT_EQ(Form->Label1->GetFocusControl(), Form->Edit1);
 }
 
+// A form the language module does not describe.
+class TPlainForm : public TForm {
+  CLASSLIB_CLASS(TPlainForm, TForm)
+
+ public:
+  explicit TPlainForm(TComponent* AOwner) : TForm(AOwner) {}
+  TButton* BPlain = nullptr;
+};
+
+CLASSLIB_DESCRIBE(TPlainForm, c) { c.Field("BPlain", &TPlainForm::BPlain); }
+
 TEST(LanguageModules, AFormThatLacksAComponentIsRefusedWithAMessageAndTheProgramsOwnIsUsed) {
   char path[MAX_PATH];
   GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -330,8 +341,12 @@ TEST(LanguageModules, AFormThatLacksAComponentIsRefusedWithAMessageAndTheProgram
   Application->OnException = [&](TObject*, Exception& e) { shown.push_back(e.Message); };
   std::unique_ptr<TTestForm> form;
   EXPECT_NO_THROW(form.reset(NewForm<TTestForm>(nullptr)));
+  // A form the module leaves out is the program's own, without a word.
+  const std::unique_ptr<TPlainForm> plain(NewForm<TPlainForm>(nullptr));
   Application->OnException = nullptr;
   InstallResourceModule(nullptr);
+  ASSERT_NE(plain->BPlain, nullptr);
+  EXPECT_EQ(plain->GetCaption(), "Plain");
   ASSERT_TRUE(form);
   EXPECT_EQ(shown, std::vector<std::string>{"The language module's form TTESTFORM has no component Panel1; "
                                             "the program's own form is used"});

@@ -109,25 +109,37 @@ TEST(KeysInAModalLoop, ShortCutsRunWhicheverControlHasTheFocus) {
       {d.Other, 'P', wintest::kControl, {}},
   };
   std::vector<std::vector<std::string>> seen;
+  int formKeys = 0;
+  d.Form->OnKeyDown = [&](TObject*, WORD&, TShiftState) { ++formKeys; };
   auto answer = wintest::AnswerNextForm<TForm>([&](TForm& form) {
     for (const Case& c : cases) {
       d.Events.clear();
       PressKey(c.control->Handle(), c.key, c.modifiers);
       seen.push_back(d.Events);
     }
+    // Keys on the form itself reach its handler once each, and a short-cut
+    // runs.
+    d.Events.clear();
+    formKeys = 0;
+    PressKey(form.Handle(), 'Q');
+    PressKey(form.Handle(), 'O', wintest::kControl);
+    seen.push_back(d.Events);
     form.ModalResult = mrCancel;
   });
   EXPECT_EQ(d.Form->ShowModal(), mrCancel);
   ASSERT_TRUE(answer.Answered());
-  ASSERT_EQ(seen.size(), cases.size());
+  ASSERT_EQ(seen.size(), cases.size() + 1);
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i], cases[i].events) << "case " << i;
+  EXPECT_EQ(seen.back(), std::vector<std::string>{"open"});
+  EXPECT_EQ(formKeys, 2);
 }
 
 TEST(KeysInAModalLoop, AControlKeepsTheEnterAndEscapeItClaims) {
   KeyDialog d;
+  auto* memo = Add<TMemo>(d.Form.get(), 8, 124, 200, 40);
   struct Seen {
     int afterGridEnter = -1, afterEditorEnter = -1, afterEditorEscape = -1;
-    int afterListEscape = -1, afterListEnter = -1;
+    int afterListEscape = -1, afterListEnter = -1, afterMemoEscape = -1;
     bool editorOpened = false, editorClosed = false, listClosedByEscape = false, listClosedByEnter = false;
   } seen;
   auto answer = wintest::AnswerNextForm<TForm>([&](TForm& form) {
@@ -153,6 +165,11 @@ TEST(KeysInAModalLoop, AControlKeepsTheEnterAndEscapeItClaims) {
     PressKey(d.Combo->Handle(), VK_RETURN);
     seen.afterListEnter = form.ModalResult;
     seen.listClosedByEnter = !d.Combo->GetDroppedDown();
+    // A memo takes every key, Escape too, and never closes the dialog
+    // behind the user's back.
+    PressKey(memo->Handle(), VK_ESCAPE);
+    wintest::PumpPending();
+    seen.afterMemoEscape = form.ModalResult;
     // A key nobody claims goes to the default button.
     PressKey(d.Edit->Handle(), VK_RETURN);
   });
@@ -168,6 +185,7 @@ TEST(KeysInAModalLoop, AControlKeepsTheEnterAndEscapeItClaims) {
   EXPECT_TRUE(seen.listClosedByEnter);
   EXPECT_EQ(seen.afterListEscape, mrNone);
   EXPECT_EQ(seen.afterListEnter, mrNone);
+  EXPECT_EQ(seen.afterMemoEscape, mrNone);
 
   // With the list closed, Escape is the dialog's again.
   auto cancel = wintest::AnswerNextForm<TForm>([&](TForm&) { PressKey(d.Combo->Handle(), VK_ESCAPE); });
@@ -199,13 +217,17 @@ TEST(KeysInAModalLoop, F1ShowsTheHelpOfTheNearestContext) {
       form.HelpContext = c.formContext;
       PressKey(c.control->Handle(), VK_F1);
     }
+    // The help request of a window whose keys the layer does not see.
+    HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, d.Edit->Handle(), 0, {0, 0}};
+    SendMessageA(form.Handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
     form.ModalResult = mrCancel;
   });
   d.Form->ShowModal();
   Application->HelpHandler = nullptr;
   ASSERT_TRUE(answer.Answered());
-  ASSERT_EQ(requests.size(), cases.size());
+  ASSERT_EQ(requests.size(), cases.size() + 1);
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(requests[i], cases[i].request) << "case " << i;
+  EXPECT_EQ(requests.back(), (std::pair<UINT, ULONG_PTR>{HELP_CONTEXT, 20}));
 }
 
 // A form whose destroy handler uses a member of the derived class, which
@@ -221,6 +243,13 @@ class TNoteForm : public TForm {
   ~TNoteForm() override { Note = "spoilt"; }
   std::string Note;
   bool Raise = false;
+};
+
+// A form whose creation fails after its handlers are bound.
+class TFailingForm : public TNoteForm {
+ public:
+  using TNoteForm::TNoteForm;
+  void Loaded() override { throw Exception("damaged form"); }
 };
 
 TEST(Destruction, EveryWayOfFreeingRunsTheDestroyHandlerOnTheWholeForm) {
@@ -243,6 +272,16 @@ TEST(Destruction, EveryWayOfFreeingRunsTheDestroyHandlerOnTheWholeForm) {
   owner->Free();
   EXPECT_EQ(log, std::vector<std::string>(6, "whole"));
 
+  // A creation that fails frees the form without a destroy handler for a
+  // form that never was.
+  log.clear();
+  const int before = Screen->FormCount();
+  auto* failed = new TFailingForm(nullptr, log);
+  EXPECT_THROW(failed->FinishCreate(), Exception);
+  delete failed;
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(Screen->FormCount(), before);
+
   // An error of the handler is shown; the form still goes and the program
   // carries on.
   std::vector<std::string> shownErrors;
@@ -251,8 +290,11 @@ TEST(Destruction, EveryWayOfFreeingRunsTheDestroyHandlerOnTheWholeForm) {
   TNoteForm* failing = make(nullptr);
   failing->Raise = true;
   delete failing;
+  auto* module = new TDataModule(nullptr);
+  module->OnDestroy = [](TObject*) { throw Exception("cannot close"); };
+  delete module;
   Application->OnException = nullptr;
-  EXPECT_EQ(shownErrors, std::vector<std::string>{"cannot save"});
+  EXPECT_EQ(shownErrors, (std::vector<std::string>{"cannot save", "cannot close"}));
   EXPECT_EQ(Screen->FormCount(), forms);
 }
 
