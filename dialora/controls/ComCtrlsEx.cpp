@@ -1,6 +1,7 @@
 #include "ComCtrlsEx.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "TabPaint.h"
 #include "classlib/Forms.h"
@@ -866,9 +867,24 @@ void TPageExControl::WndProc(TMessage& m) {
     case WM_TABEX_FLOATED:
       if (OnFloatChange) OnFloatChange(this, fsFloating);
       return;
-    case WM_TABEX_DOCKED:
+    case WM_TABEX_DOCKED: {
+      // A docked page goes before the first page whose static index is not
+      // below its own; pages of equal index thereby swap places.
+      const int count = PageCount();
+      for (int i = 0; i < count; ++i) {
+        TTabExSheet* page = FPages[static_cast<size_t>(i)];
+        int j = count - 1;
+        for (int k = 0; k <= count - 2; ++k)
+          if (FPages[static_cast<size_t>(k)]->StaticPageIndex >= page->StaticPageIndex) {
+            j = k;
+            break;
+          }
+        page->SetPageIndex(j);
+        if (page->FTabVisible) page->SetImageIndex(page->FImageIndex);
+      }
       if (OnFloatChange) OnFloatChange(this, fsDocked);
       return;
+    }
   }
   TCustomTabExControl::WndProc(m);
 }
@@ -886,6 +902,239 @@ TTabExSheet::TTabExSheet(TComponent* AOwner) : TWinControl(AOwner) {
 
 TTabExSheet::~TTabExSheet() {
   if (FPageControl) FPageControl->RemovePage(this);
+  if (FSavedPageControl) FSavedPageControl->RemoveFreeNotification(this);
+  if (TFloatingForm* form = FFloatingForm) {
+    // The floating window goes with its page, and must not dock it back.
+    FFloatingForm = nullptr;
+    form->Sheet = nullptr;
+    if (GetParent() == form) SetParent(nullptr);
+    delete form;
+  }
+}
+
+void TTabExSheet::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation != opRemove) return;
+  if (component == FSavedPageControl) FSavedPageControl = nullptr;
+  if (component == FFloatingForm) FFloatingForm = nullptr;
+}
+
+void TTabExSheet::SetDragable(bool value) {
+  if (value == FDragable) return;
+  FDragable = value;
+  Realign();
+  Invalidate();
+}
+
+void TTabExSheet::SetGripAlign(TGripAlign value) {
+  FGripAlign = value;
+  Realign();
+  Invalidate();
+}
+
+void TTabExSheet::SetFloatOnTop(bool value) {
+  if (value == FFloatOnTop) return;
+  FFloatOnTop = value;
+  if (FFloating && value && FFloatingForm) {
+    TCustomForm* main = Application->MainForm();
+    SetWindowLongPtrA(FFloatingForm->Handle(), GWLP_HWNDPARENT,
+                      reinterpret_cast<LONG_PTR>(main && main != FFloatingForm ? main->Handle() : nullptr));
+  }
+}
+
+RECT TTabExSheet::GetClientRect() {
+  RECT r = TWinControl::GetClientRect();
+  if (!FDragable || FFloating) return r;
+  switch (FGripAlign) {
+    case gaLeft: r.left += 7; break;
+    case gaRight: r.right -= 7; break;
+    case gaTop: r.top += 7; break;
+    case gaBottom: r.bottom -= 7; break;
+  }
+  return r;
+}
+
+RECT TTabExSheet::GripRect() const {
+  switch (FGripAlign) {
+    case gaLeft: return {0, 0, 7, FHeight};
+    case gaRight: return {FWidth - 7, 0, FWidth, FHeight};
+    case gaTop: return {0, 0, FWidth, 7};
+    default: return {0, FHeight - 7, FWidth, FHeight};
+  }
+}
+
+RECT TTabExSheet::GripHandleRect() const {
+  switch (FGripAlign) {
+    case gaLeft: return {0, 0, 7, 20};
+    case gaRight: return {FWidth - 7, FHeight - 20, FWidth, FHeight};
+    case gaTop: return {FWidth - 20, 0, FWidth, 7};
+    default: return {0, FHeight - 7, 20, FHeight};
+  }
+}
+
+void TTabExSheet::PaintGrip(HDC dc) {
+  const RECT grip = GripRect();
+  HBRUSH face = CreateSolidBrush(ColorToRGB(clBtnFace));
+  ::FillRect(dc, &grip, face);
+  DeleteObject(face);
+  const COLORREF ink = ColorToRGB(FEnabled ? clActiveCaption : clInactiveCaption), light = ColorToRGB(clBtnHighlight);
+  auto dot = [&](int x, int y) {
+    SetPixel(dc, x, y, light);
+    SetPixel(dc, x + 1, y, ink);
+    SetPixel(dc, x, y + 1, ink);
+    SetPixel(dc, x + 1, y + 1, ink);
+  };
+  for (int i = 0; i < 5; ++i) {
+    if (FGripAlign == gaTop || FGripAlign == gaBottom) {
+      const int b = FGripAlign == gaTop ? 0 : FHeight - 5;
+      const int p = FGripAlign == gaTop ? FWidth - 4 * i - 4 : 4 * i;
+      dot(p, b);
+      dot(p + 2, b + 3);
+    } else {
+      const int b = FGripAlign == gaLeft ? 0 : FWidth - 5;
+      const int p = FGripAlign == gaLeft ? 4 * i : FHeight - 4 * i - 4;
+      dot(b, p);
+      dot(b + 3, p + 2);
+    }
+  }
+}
+
+void TTabExSheet::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TWinControl::MouseDown(button, shift, x, y);
+  if (button != mbLeft) return;
+  if (auto* control = dynamic_cast<TPageExControl*>(GetParent()); control && !control->CanFloatPage()) return;
+  const RECT handle = GripHandleRect();
+  if (FFloating || !FDragable || !PtInRect(&handle, POINT{x, y})) return;
+  FGripPressed = true;
+  FFloatSize = {FWidth, FHeight};
+  FDragPoint = FPressOffset = {x, y};
+  SetCapture(Handle());
+}
+
+void TTabExSheet::MouseMove(TShiftState shift, int x, int y) {
+  TWinControl::MouseMove(shift, x, y);
+  if (FGripPressed && (std::abs(x - FPressOffset.x) >= 4 || std::abs(y - FPressOffset.y) >= 4)) {
+    FDragging = true;
+    FGripPressed = false;
+    DrawDragRect(FDragPoint);
+  } else if (FDragging) {
+    DrawDragRect(FDragPoint);
+    FDragPoint = {x, y};
+    DrawDragRect(FDragPoint);
+  }
+}
+
+void TTabExSheet::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TWinControl::MouseUp(button, shift, x, y);
+  if (button != mbLeft) return;
+  if (FDragging) {
+    DrawDragRect(FDragPoint);
+    if (GetCapture() == FHandle) ReleaseCapture();
+    try {
+      Float();
+    } catch (...) {
+      FDragging = false;
+      throw;
+    }
+    FDragging = false;
+  } else if (FGripPressed) {
+    FGripPressed = false;
+    if (GetCapture() == FHandle) ReleaseCapture();
+    Invalidate();
+  }
+}
+
+void TTabExSheet::DrawDragRect(POINT at) {
+  const HWND desktop = GetDesktopWindow();
+  HDC dc = GetWindowDC(desktop);
+  if (!dc) {
+    Application->MessageBox("Could not retreive Desktop Window device context.", Application->GetTitle(), MB_OK);
+    return;
+  }
+  const POINT q = ClientToScreen(at);
+  FFloatRect = {q.x - FPressOffset.x, q.y - FPressOffset.y, q.x - FPressOffset.x + FFloatSize.cx,
+                q.y - FPressOffset.y + FFloatSize.cy};
+  ::DrawFocusRect(dc, &FFloatRect);
+  ReleaseDC(desktop, dc);
+}
+
+void TTabExSheet::Float() {
+  if (FFloating || !FPageControl || !FPageControl->CanFloatPage()) return;
+  if (!FDragging) {
+    const RECT client = GetClientRect();
+    const POINT at = ClientToScreen({FLeft, FTop});
+    FFloatSize = {client.right - client.left, client.bottom - client.top};
+    FFloatRect = {at.x, at.y, at.x + FFloatSize.cx, at.y + FFloatSize.cy};
+  }
+  TPageExControl* control = FPageControl;
+  FSavedPageControl = control;
+  control->FreeNotification(this);
+  SetPageControl(nullptr);
+  FFloating = true;
+  control->SelectNextPage(true);
+  control->Perform(WM_TABEX_FLOATED);
+  if (!FFloatingForm) {
+    auto* form = NewForm<TFloatingForm>(Owner());
+    FFloatingForm = form;
+    form->FreeNotification(this);
+    TCustomForm* main = Application->MainForm();
+    if (FFloatOnTop && main) SetWindowLongPtrA(form->Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(main->Handle()));
+    if (TCustomImageList* images = control->GetImages(); images && FImageIndex != -1)
+      images->GetIcon(FImageIndex, form->Icon());
+    form->SetCaption(GetText());
+    form->SetClientWidth(FFloatSize.cx);
+    form->SetClientHeight(FFloatSize.cy);
+    form->Sheet = this;
+  }
+  FFloatingForm->SetLeft(FFloatRect.left);
+  FFloatingForm->SetTop(FFloatRect.top);
+  if (OnFloatChange) OnFloatChange(this, fsFloating);
+  SetParent(FFloatingForm);
+  FFloatingForm->Show();
+  Show();
+}
+
+void TTabExSheet::DockBack() {
+  if (!FFloating) return;
+  if (FFloatingForm) FFloatingForm->Hide();
+  FFloating = false;
+  TPageExControl* control = FSavedPageControl;
+  if (!control) {
+    // Its control is gone: the page stays, without a place.
+    SetParent(nullptr);
+    return;
+  }
+  control->RemoveFreeNotification(this);
+  SetPageControl(control);
+  control->Perform(WM_TABEX_DOCKED);
+  control->SetActivePage(this);
+  FSavedPageControl = nullptr;
+  if (OnFloatChange) OnFloatChange(this, fsDocked);
+}
+
+// --- floating window ----------------------------------------------------------------------------------------
+
+TFloatingForm::TFloatingForm(TComponent* AOwner) : TForm(AOwner) {
+  // What the form resource holds, for a program built without it.
+  SetBorderStyle(bsSizeToolWin);
+  SetBounds(0, 0, 664, 82);
+  Font()->SetName("MS Sans Serif");
+  Font()->SetHeight(-11);
+  OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
+  OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
+}
+
+TFloatingForm::~TFloatingForm() {
+  if (Sheet) Sheet->FFloatingForm = nullptr;
+}
+
+void TFloatingForm::FormClose(TObject*, TCloseAction& action) {
+  if (Sheet) Sheet->DockBack();
+  action = caFree;
+}
+
+void TFloatingForm::FormDestroy(TObject*) {
+  if (Sheet) Sheet->FFloatingForm = nullptr;
 }
 
 void TTabExSheet::CreateParams(TCreateParams& p) {
@@ -991,11 +1240,20 @@ void TTabExSheet::SetImageIndex(int index) {
 void TTabExSheet::WndProc(TMessage& m) {
   TWinControl::WndProc(m);
   if (m.Msg == CM_TEXTCHANGED && FTabShowing && FPageControl) FPageControl->UpdateTab(this);
+  if (m.Msg == WM_PAINT && FDragable && !FFloating && FHandle) {
+    HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : GetDC(FHandle);
+    PaintGrip(dc);
+    if (!m.WParam) ReleaseDC(FHandle, dc);
+  }
 }
 
 // --- run-time type information ------------------------------------------------------------------------------
 
 CLASSLIB_DESCRIBE(TTabStrings, c) {}
+CLASSLIB_DESCRIBE(TFloatingForm, c) {
+  c.Method("FormClose", &TFloatingForm::FormClose);
+  c.Method("FormDestroy", &TFloatingForm::FormDestroy);
+}
 
 CLASSLIB_DESCRIBE(TCustomTabExControl, c) {
   c.Property("Tabs", &TCustomTabExControl::Tabs, &TCustomTabExControl::SetTabs);
@@ -1042,9 +1300,9 @@ CLASSLIB_DESCRIBE(TPageExControl, c) {
 }
 
 CLASSLIB_DESCRIBE(TTabExSheet, c) {
-  c.Property("FloatOnTop", &TTabExSheet::FloatOnTop).Default(false);
-  c.Property("Dragable", &TTabExSheet::Dragable).Default(false);
-  c.Property("GripAlign", &TTabExSheet::GripAlign).Default(gaLeft);
+  c.Property("FloatOnTop", &TTabExSheet::GetFloatOnTop, &TTabExSheet::SetFloatOnTop).Default(false);
+  c.Property("Dragable", &TTabExSheet::GetDragable, &TTabExSheet::SetDragable).Default(false);
+  c.Property("GripAlign", &TTabExSheet::GetGripAlign, &TTabExSheet::SetGripAlign).Default(gaLeft);
   c.Property("ImageIndex", &TTabExSheet::GetImageIndex, &TTabExSheet::SetImageIndex).Default(-1);
   c.Property("StaticPageIndex", &TTabExSheet::StaticPageIndex).Default(-1);
   c.Property("TabHint", &TTabExSheet::TabHint);
@@ -1054,7 +1312,7 @@ CLASSLIB_DESCRIBE(TTabExSheet, c) {
 }
 
 void RegisterComCtrlsExClasses() {
-  RegisterClasses({&TPageExControl::StaticClass(), &TTabExSheet::StaticClass()});
+  RegisterClasses({&TPageExControl::StaticClass(), &TTabExSheet::StaticClass(), &TFloatingForm::StaticClass()});
 }
 
 }  // namespace dialora

@@ -13,6 +13,7 @@
 
 #include "classlib/Classes.h"
 #include "classlib/Controls.h"
+#include "classlib/Forms.h"
 #include "classlib/ImgList.h"
 
 namespace dialora {
@@ -25,6 +26,7 @@ CLASSLIB_ENUM(TFloatState, fsFloating, fsDocked)
 class TCustomTabExControl;
 class TPageExControl;
 class TTabExSheet;
+class TFloatingForm;
 
 using TDrawTabExEvent = std::function<void(TCustomTabExControl* PageExControl, const std::string& Caption,
                                            int PageIndex, const RECT& Rect)>;
@@ -243,16 +245,41 @@ class TTabExSheet : public classlib::TWinControl {
   std::string TabHint;
   int StaticPageIndex = -1;
   bool Floating() const { return FFloating; }
-  bool Dragable = false;
-  bool FloatOnTop = false;
-  TGripAlign GripAlign = gaLeft;
+  bool GetDragable() const { return FDragable; }
+  void SetDragable(bool value);
+  bool GetFloatOnTop() const { return FFloatOnTop; }
+  void SetFloatOnTop(bool value);
+  TGripAlign GetGripAlign() const { return FGripAlign; }
+  void SetGripAlign(TGripAlign value);
   TTabExFloatEvent OnFloatChange;
+  TFloatingForm* FloatingForm() const { return FFloatingForm; }
+  TPageExControl* SavedPageControl() const { return FSavedPageControl; }
+  // The strip along one side that holds the grip, and the handle in it that
+  // starts a drag (page coordinates).
+  RECT GripRect() const;
+  RECT GripHandleRect() const;
+  // The frame last drawn while dragging, in screen coordinates.
+  RECT FloatRect() const { return FFloatRect; }
+  bool Dragging() const { return FDragging; }
+  bool GripPressed() const { return FGripPressed; }
+  // Takes the page out of its control into a floating window, and back.
+  void Float();
+  void DockBack();
 
+  RECT GetClientRect() override;
   void WndProc(classlib::TMessage& message) override;
 
  protected:
   friend class TPageExControl;
+  friend class TFloatingForm;
   void CreateParams(classlib::TCreateParams& params) override;
+  void Notification(classlib::TComponent* component, classlib::TOperation operation) override;
+  void MouseDown(classlib::TMouseButton button, classlib::TShiftState shift, int x, int y) override;
+  void MouseMove(classlib::TShiftState shift, int x, int y) override;
+  void MouseUp(classlib::TMouseButton button, classlib::TShiftState shift, int x, int y) override;
+  void PaintGrip(HDC dc);
+  // The drag frame at a point of the page, drawn exclusive-or on the desktop.
+  void DrawDragRect(POINT at);
   void UpdateTabShowing();
   void SetTabShowing(bool show);
   // The window's position of the tab: the page's place less the pages
@@ -265,6 +292,27 @@ class TTabExSheet : public classlib::TWinControl {
   bool FTabShowing = false;
   bool FFloating = false;
   int FImageIndex = -1;
+  bool FDragable = false, FFloatOnTop = false;
+  TGripAlign FGripAlign = gaLeft;
+  bool FGripPressed = false, FDragging = false;
+  POINT FDragPoint{0, 0}, FPressOffset{0, 0};
+  RECT FFloatRect{0, 0, 0, 0};
+  SIZE FFloatSize{0, 0};
+  TPageExControl* FSavedPageControl = nullptr;
+  TFloatingForm* FFloatingForm = nullptr;
+};
+
+// The sizeable tool window a torn-off page floats in; closing it puts the
+// page back.
+class TFloatingForm : public classlib::TForm {
+  CLASSLIB_CLASS(TFloatingForm, classlib::TForm)
+
+ public:
+  explicit TFloatingForm(classlib::TComponent* AOwner);
+  ~TFloatingForm() override;
+  TTabExSheet* Sheet = nullptr;
+  void FormClose(classlib::TObject* Sender, classlib::TCloseAction& Action);
+  void FormDestroy(classlib::TObject* Sender);
 };
 
 // Turns a bitmap by an angle in degrees into `dest`.

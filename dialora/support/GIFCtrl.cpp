@@ -10,8 +10,16 @@ namespace dialora {
 
 using namespace classlib;
 
+CLASSLIB_DESCRIBE(TGIFAnimatorImage, c) {}
+
+void TGIFAnimatorImage::LoadFromResourceName(const std::string& name) {
+  TResourceStream stream(name);
+  LoadFromStream(&stream);
+  FResourceName = name;
+}
+
 TGIFAnimator::TGIFAnimator(TComponent* AOwner)
-    : TImageControl(AOwner), FImage(std::make_unique<TGIFImage>()), FTimer(std::make_unique<TThreadTimer>(nullptr)) {
+    : TImageControl(AOwner), FImage(std::make_unique<TGIFAnimatorImage>()), FTimer(std::make_unique<TThreadTimer>(nullptr)) {
   FGraphic = FImage.get();
   FImage->OnChange = [this](TObject*) { ImageChanged(); };
   FTimer->SetEnabled(false);
@@ -23,6 +31,12 @@ TGIFAnimator::~TGIFAnimator() {
   ComponentState.Include(csDestroying);
   OnChange = OnFrameChanged = OnStart = OnStop = nullptr;
   StopAnimation(false);
+  // A tick under way in the timer's thread finishes first; what it hands to
+  // this thread meanwhile is run here, or it would wait for ever.
+  while (FTicking.load() > 0) {
+    CheckSynchronize();
+    Sleep(1);
+  }
   // The timer goes first, so that no tick finds the image gone.
   FTimer.reset();
   Lock();
@@ -144,8 +158,9 @@ void TGIFAnimator::SetAsyncDrawing(bool value) {
   Lock();
   if (value != FAsyncDrawing) {
     FAsyncDrawing = value;
-    // The animator composes and draws its bitmaps with their canvases
-    // locked, which is what makes drawing from the timer's thread safe.
+    // Frames drawn from the timer's thread meet the window thread's drawing
+    // of the same bitmaps: from now on every bitmap draws under its lock.
+    if (value) TBitmap::SetLockedDrawing(true);
     FTimer->SetSyncEvent(!value);
   }
   Unlock();
@@ -156,6 +171,12 @@ HPALETTE TGIFAnimator::GetPalette() { return FImage && !FImage->Empty() ? FImage
 void TGIFAnimator::AdjustImageSize() {
   if (ComponentState.Contains(csLoading) || !FAutoSize || FImage->Empty()) return;
   SetBounds(FLeft, FTop, FImage->ScreenWidth(), FImage->ScreenHeight());
+}
+
+void TGIFAnimator::Loaded() {
+  TImageControl::Loaded();
+  // An image read with the form sizes the control once loading is over.
+  AdjustImageSize();
 }
 
 void TGIFAnimator::Resize() {
@@ -302,6 +323,11 @@ void TGIFAnimator::OnMainThread(const std::function<void()>& call) {
 }
 
 void TGIFAnimator::TimerTick() {
+  ++FTicking;
+  struct Done {
+    std::atomic<int>& ticking;
+    ~Done() { --ticking; }
+  } done{FTicking};
   if (FDestroying || ControlState.Contains(csPaintCopy) || !FVisible || FImage->Count() < 2 || !FParent ||
       !FParent->HandleAllocated())
     return;

@@ -13,6 +13,19 @@
 
 namespace dialora {
 
+// The animator's picture, which a form resource can take from the
+// program's resources ("Image = resource "DIALING"", an RCDATA holding the GIF).
+class TGIFAnimatorImage : public TGIFImage, public classlib::IFormResourceImage {
+  CLASSLIB_CLASS(TGIFAnimatorImage, TGIFImage)
+
+ public:
+  void LoadFromResourceName(const std::string& name) override;
+  std::string ResourceName() const override { return FResourceName; }
+
+ private:
+  std::string FResourceName;
+};
+
 class TGIFAnimator : public TImageControl {
   CLASSLIB_CLASS(TGIFAnimator, TImageControl)
 
@@ -52,6 +65,7 @@ class TGIFAnimator : public TImageControl {
   void AdjustImageSize() override;
   void PaintImage() override;
   void Resize() override;
+  void Loaded() override;
   virtual void Change();
   virtual void FrameChanged();
   virtual void Start();
@@ -66,7 +80,7 @@ class TGIFAnimator : public TImageControl {
   void OnMainThread(const std::function<void()>& call);
   classlib::TColor BackgroundBrushColor(classlib::TColor& transparent);
 
-  std::unique_ptr<TGIFImage> FImage;
+  std::unique_ptr<TGIFAnimatorImage> FImage;
   std::unique_ptr<TThreadTimer> FTimer;
   std::unique_ptr<classlib::TBitmap> FCache;
   int FCacheIndex = -1;
@@ -75,6 +89,7 @@ class TGIFAnimator : public TImageControl {
   std::atomic<bool> FAnimating{false};
   std::atomic<bool> FPainting{false};
   std::atomic<bool> FDestroying{false};
+  std::atomic<int> FTicking{0};
   bool FAsyncDrawing = false, FAutoSize = true, FCenter = false, FStretch = false, FTransparent = true;
 };
 

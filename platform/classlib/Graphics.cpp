@@ -1,5 +1,6 @@
 #include "classlib/Graphics.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -907,8 +908,25 @@ void TBitmap::SetTransparentColor(TColor color) {
   Changed();
 }
 
+namespace {
+std::atomic<bool> g_lockedDrawing{false};
+}  // namespace
+
+void TBitmap::SetLockedDrawing(bool on) { g_lockedDrawing = on; }
+bool TBitmap::LockedDrawing() { return g_lockedDrawing; }
+
 void TBitmap::Draw(TCanvas* canvas, const RECT& r) {
   if (Empty()) return;
+  TCanvas* own = Canvas();
+  const bool locked = g_lockedDrawing;
+  if (locked) own->Lock();
+  struct Unlock {
+    TCanvas* canvas;
+    bool locked;
+    ~Unlock() {
+      if (locked) canvas->Unlock();
+    }
+  } unlock{own, locked};
   HDC dst = canvas->Handle();
   HDC src = Canvas()->Handle();
   const int w = r.right - r.left, h = r.bottom - r.top;

@@ -333,6 +333,11 @@ class TBitmap : public TGraphic, public IFormResourceImage {
   TTransparentMode TransparentMode = tmAuto;
 
   void Draw(TCanvas* canvas, const RECT& r) override;
+  // Once switched on (for the rest of the run), every bitmap is drawn with
+  // its canvas locked, so that a thread drawing into a bitmap and another
+  // drawing the bitmap somewhere take turns.
+  static void SetLockedDrawing(bool on);
+  static bool LockedDrawing();
   void LoadFromResourceName(HINSTANCE instance, const std::string& name);
   void LoadFromResourceID(HINSTANCE instance, int id);
   // From the resource module ("Glyph = resource "PIN_ON"" in a form).

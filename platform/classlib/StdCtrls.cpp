@@ -59,6 +59,12 @@ class TWindowItems : public TStrings {
     if (!Live()) return FSaved.GetCount();
     return static_cast<int>(SendMessageA(Wnd(), FMsgs.getCount, 0, 0));
   }
+  // A sorted window places the item itself: the index is where it went.
+  int Add(const std::string& s) override {
+    if (!Live()) return FSaved.Add(s);
+    if (!Sorted()) return TStrings::Add(s);
+    return static_cast<int>(SendMessageA(Wnd(), FMsgs.add, 0, reinterpret_cast<LPARAM>(s.c_str())));
+  }
   void Insert(int i, const std::string& s) override {
     if (!Live()) {
       FSaved.Insert(i, s);

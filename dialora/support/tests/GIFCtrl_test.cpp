@@ -27,6 +27,7 @@ class TAniForm : public TForm {
  public:
   explicit TAniForm(TComponent* AOwner) : TForm(AOwner) {}
   TGIFAnimator* Ani = nullptr;
+  TGIFAnimator* FromResource = nullptr;
   std::vector<int> Frames;
   std::vector<DWORD> Threads;
   int Starts = 0, Stops = 0, Changes = 0;
@@ -43,6 +44,7 @@ class TAniForm : public TForm {
 
 CLASSLIB_DESCRIBE(TAniForm, c) {
   c.Field("Ani", &TAniForm::Ani);
+  c.Field("FromResource", &TAniForm::FromResource);
   c.Method("AniFrameChanged", &TAniForm::AniFrameChanged);
   c.Method("AniStart", &TAniForm::AniStart);
   c.Method("AniStop", &TAniForm::AniStop);
@@ -58,6 +60,7 @@ TAniForm AniForm {
     Left = 10 Top = 10 Transparent = False
     OnFrameChanged = AniFrameChanged OnStart = AniStart OnStop = AniStop OnChange = AniChange
   }
+  TGIFAnimator FromResource { Left = 150 Top = 10 Image = resource "ANIMGIF" }
 }
 )FORM";
 
@@ -223,6 +226,33 @@ TEST_F(GIFAnimatorTest, WithoutLoopPlaysOnceAndStopsOnTheFirstFrame) {
     EXPECT_FALSE(form->Ani->GetAnimate());
     for (DWORD t : form->Threads) EXPECT_EQ(t, MainThreadID()) << "the frame event runs on the window's thread";
     EXPECT_EQ(Painted(4, 4), RGBOf(clRed));
+  }
+}
+
+TEST_F(GIFAnimatorTest, AFormResourceTakesItsImageFromTheProgramsResources) {
+  TGIFAnimator* a = form->FromResource;
+  ASSERT_EQ(a->Image()->Count(), 2);
+  EXPECT_EQ(a->GetWidth(), 6) << "sized to the logical screen";
+  EXPECT_EQ(a->GetHeight(), 4);
+  EXPECT_EQ(a->GetFrameIndex(), 0);
+  auto* named = dynamic_cast<IFormResourceImage*>(a->Image());
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->ResourceName(), "ANIMGIF") << "written back as the same reference";
+}
+
+TEST_F(GIFAnimatorTest, AnAnimationDrawnFromItsThreadCanBeFreedWhilePlaying) {
+  auto gif = MakeGif({{clRed, {0, 0, 8, 8}, 50, 1}, {clLime, {0, 0, 8, 8}, 50, 1}});
+  for (int round = 0; round < 5; ++round) {
+    auto* a = new TGIFAnimator(form);
+    a->SetParent(form);
+    a->SetBounds(100, 60, 8, 8);
+    a->SetImage(gif.get());
+    a->SetAsyncDrawing(true);
+    a->OnFrameChanged = [](TObject*) {};
+    a->SetAnimate(true);
+    wintest::PumpUntil([] { return false; }, std::chrono::milliseconds(60 + 20 * round));
+    // Freed while a tick may be drawing it from the timer's thread.
+    delete a;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SpeedCtrls.h"
+#include "VCLUtils.h"
 #include "classlib/FormResource.h"
 #include "classlib/Forms.h"
 #include "wintest.h"
@@ -30,7 +31,14 @@ class TRecordingMenu : public TPopupMenu {
   void Popup(int x, int y) override {
     Shown.push_back({x, y});
     ShownFor = PopupComponent;
+    if (ClosingClick) {
+      // The press that closes a real menu stays queued for the form.
+      auto* b = dynamic_cast<TControl*>(PopupComponent);
+      PostMessageA(b->Parent()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(b->GetLeft() + 3, b->GetTop() + 3));
+    }
   }
+  bool ClosingClick = false;
 };
 
 class TSpeedForm : public TForm {
@@ -216,6 +224,27 @@ TEST_F(SpeedButtonTest, FramesFollowTheLookAndThePress) {
   EXPECT_TRUE(a == RGBOf(clBtnFace) || a == RGBOf(clBtnHighlight));
 }
 
+TEST_F(SpeedButtonTest, FlatButtonRaisesUnderTheMouseOfTheActiveWindow) {
+  auto one = MakeGlyph({clRed});
+  form->Flat->SetGlyph(one.get());
+  int entered = 0, left = 0;
+  form->Flat->OnMouseEnter = [&](TObject*) { ++entered; };
+  form->Flat->OnMouseLeave = [&](TObject*) { ++left; };
+  SetForegroundWindow(form->Handle());
+  // The shared desktop's focus belongs to whichever test took it last.
+  if (!wintest::PumpUntil([] { return dialora::IsActiveWindowOfThisThread(); }, std::chrono::seconds(2)))
+    GTEST_SKIP() << "another window stays active";
+  const POINT p = Centre(form->Flat);
+  SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  EXPECT_TRUE(form->Flat->MouseInside());
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(Pixel(form->Flat, 0, 0), RGBOf(clBtnHighlight)) << "raised under the mouse";
+  EXPECT_EQ(Pixel(form->Flat, 8, 8), RGBOf(clRed)) << "in its own colours";
+  SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(290, 110));
+  EXPECT_FALSE(form->Flat->MouseInside());
+  EXPECT_EQ(left, 1);
+}
+
 TEST_F(SpeedButtonTest, TransparentButtonShowsTheFormUnderIt) {
   form->Plain->SetTransparent(true);
   EXPECT_EQ(Pixel(form->Plain, 12, 12), RGBOf(clRed));
@@ -340,6 +369,14 @@ TEST_F(SpeedButtonTest, PressDropsTheMenuDownBelowAndDoesNotClick) {
     for (int y = 0; y < img->GetHeight(); ++y)
       if (img->Canvas()->Pixels(x, y) == RGBOf(clBtnText)) ++ink;
   EXPECT_EQ(ink, 7 + 5 + 3 + 1);
+  // The click that closed the menu on the button does not open it again.
+  form->DropMenu->ClosingClick = true;
+  Press(form->Menu);
+  ASSERT_EQ(form->DropMenu->Shown.size(), 3u);
+  form->DropMenu->ClosingClick = false;
+  wintest::PumpPending();
+  EXPECT_EQ(form->DropMenu->Shown.size(), 3u);
+  Release(form->Menu);
   // A freed menu is no longer referred to.
   delete form->DropMenu;
   form->DropMenu = nullptr;

@@ -154,6 +154,11 @@ TEST_F(FilenameEditTest, FileNameIsTheWholeTextOfAnExistingFileElseItsFirstWord)
     form->Book->SetText(c.text);
     EXPECT_EQ(form->Book->GetFileName(), c.expected) << c.text;
   }
+  // Typed as a user would.
+  form->Book->SetText("");
+  wintest::TypeText(form->Book->Handle(), existing);
+  EXPECT_EQ(form->Book->GetText(), existing);
+  EXPECT_EQ(form->Book->GetFileName(), existing);
   form->Book->SetFileName(existing);
   EXPECT_EQ(form->Book->GetText(), '"' + existing + '"');
   form->Book->SetFileName("C:\\plain.txt");

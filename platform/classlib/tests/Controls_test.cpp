@@ -371,6 +371,22 @@ TEST_F(ControlsTest, OwnerDrawnListBoxDrawsItsItems) {
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
 }
 
+// A sorted list places an item itself: the index Add answers, and the object
+// added with it, belong to that place.
+TEST_F(ControlsTest, SortedListBoxAddsObjectsWhereTheItemsGo) {
+  auto* list = Add<TListBox>(Form.get(), 10, 10, 150, 100);
+  list->SetSorted(true);
+  Form->Show();
+  TObject b, a, c;
+  EXPECT_EQ(list->Items()->AddObject("b", &b), 0);
+  EXPECT_EQ(list->Items()->AddObject("a", &a), 0);
+  EXPECT_EQ(list->Items()->AddObject("c", &c), 2);
+  EXPECT_EQ(list->Items()->Get(0), "a");
+  EXPECT_EQ(list->Items()->GetObject(0), &a);
+  EXPECT_EQ(list->Items()->GetObject(1), &b);
+  EXPECT_EQ(list->Items()->GetObject(2), &c);
+}
+
 // The test helpers see the system control under the layer's class name.
 TEST_F(ControlsTest, TestHelpersKnowTheLayersListsByTheirSystemClass) {
   auto* combo = Add<TComboBox>(Form.get(), 10, 10, 120, 100);

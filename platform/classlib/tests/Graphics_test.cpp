@@ -1,7 +1,10 @@
 // Canvases, bitmaps and colours.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -230,4 +233,26 @@ TEST(Graphics, APatchedColourTableEntryOfASavedBitmapShowsWhenLoadedBack) {
   back.LoadFromStream(&stream);
   EXPECT_EQ(back.Canvas()->Pixels(1, 1), 0x123456);
   EXPECT_EQ(back.Canvas()->Pixels(2, 2), clSilver);
+}
+
+TEST(Graphics, LockedDrawingWaitsForTheBitmapsCanvas) {
+  using namespace std::chrono;
+  TBitmap source(4, 4), target(4, 4);
+  source.Canvas()->Brush()->SetColor(clRed);
+  source.Canvas()->FillRect({0, 0, 4, 4});
+  TBitmap::SetLockedDrawing(true);
+  std::atomic<bool> held{false};
+  std::thread painter([&] {
+    source.Canvas()->Lock();
+    held = true;
+    std::this_thread::sleep_for(milliseconds(200));
+    source.Canvas()->SetPixels(0, 0, clBlue);
+    source.Canvas()->Unlock();
+  });
+  while (!held) std::this_thread::yield();
+  target.Canvas()->Draw(0, 0, &source);
+  painter.join();
+  TBitmap::SetLockedDrawing(false);
+  EXPECT_EQ(target.Canvas()->Pixels(0, 0), clBlue) << "drawn after the other thread let the canvas go";
+  EXPECT_EQ(target.Canvas()->Pixels(3, 3), clRed);
 }
