@@ -16,6 +16,8 @@
 #include "ab_EntryForm.h"
 #include "wintest.h"
 
+#include <commdlg.h>
+
 namespace dialora {
 namespace {
 
@@ -326,6 +328,24 @@ TEST_F(EntryFormTest, ABrokenPageOrderIsIgnored) {
     EXPECT_EQ(mainIndex, 0);
     EXPECT_EQ(contactIndex, 1);
   }
+}
+
+TEST_F(EntryFormTest, TheAttachedFileIsChosenFromExistingFiles) {
+  classlib::TPromptScript prompts;
+  prompts.AnswerFiles({"C:\\docs\\plan.doc"});
+  Show([](TForm_Entry& f) {
+    wintest::PressKey(f.Handle(), '5', wintest::kAlt);
+    f.Edit_AssocFile->DoClick();
+    wintest::Click(f.Button_OK->Handle());
+  });
+  ASSERT_EQ(prompts.Requests.size(), 1u);
+  const classlib::TPromptRequest& dialog = prompts.Requests[0];
+  EXPECT_EQ(dialog.Caption, "Select attached file");
+  EXPECT_EQ(dialog.Filter,
+            "Text files|*.txt|HTML files|*.htm*;*.?htm*|Office documents|*.doc;*.xls;*.mdb|Image files|"
+            "*.jpg;*.jpeg;*.gif;*.bmp;*.ico|All files (*.*)|*.*");
+  EXPECT_EQ(dialog.Options & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST), DWORD(OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST));
+  EXPECT_EQ(entry.LinkedFile, "C:\\docs\\plan.doc");
 }
 
 TEST_F(EntryFormTest, ALanguageRenamesTheLabelsAndPages) {
