@@ -10,24 +10,12 @@
 #include "ab_CategoryObj.h"
 #include "ab_Search.h"
 #include "gen_misc.h"
+#include "records_testing.h"
 
 namespace dialora {
 namespace {
 
-class RecordedMessages {
- public:
-  RecordedMessages() {
-    previous_ = SetMessageHandler([this](const std::string& text, TMessageKind, TMessageButtons) {
-      Texts.push_back(text);
-      return TMessageAnswer::OK;
-    });
-  }
-  ~RecordedMessages() { SetMessageHandler(std::move(previous_)); }
-  std::vector<std::string> Texts;
-
- private:
-  TMessageHandler previous_;
-};
+using RecordedMessages = testing::TMessageRecorder;
 
 // A: Anna Foobar; B: Bob Smith (also listed under his link name Zed);
 // C: Carl Word in a category the user did not choose.
