@@ -715,6 +715,12 @@ void TRadioButton::SetChecked(bool v) {
 
 void TRadioButton::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case WM_LBUTTONDBLCLK:
+      // The system button sees the second press as a click (it then reports
+      // no double click of its own); the control's double click comes after it.
+      TButtonControl::WndProc(m);
+      DblClick();
+      return;
     case CN_COMMAND:
       if (HIWORD(m.WParam) == BN_CLICKED) {
         SetChecked(true);

@@ -225,6 +225,15 @@ TEST_F(FormTest, TheEditOfADropDownComboBoxSendsItsKeysThroughTheForm) {
   EXPECT_EQ(Form->Events, (std::vector<std::string>{"formkey 116", "formkey 13", "ok", "formkey 27"}));
 }
 
+TEST_F(FormTest, ARadioButtonReportsADoubleClickOnceAndIsChecked) {
+  Form->Show();
+  int doubleClicks = 0;
+  Form->Radio2->OnDblClick = [&](TObject*) { ++doubleClicks; };
+  wintest::DoubleClickAt(Form->Radio2->Handle(), {4, 8});
+  EXPECT_EQ(doubleClicks, 1);
+  EXPECT_TRUE(Form->Radio2->GetChecked());
+}
+
 TEST_F(FormTest, ModalFormReturnsItsModalResult) {
   PostMessageA(Form->BOk->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(Form->ShowModal(), mrOk);
