@@ -70,7 +70,7 @@ TEST(FindDialog, ShowsTheSettingsAndFollowsThePatternAndTheBoxes) {
     text = f.Combo_Text->GetText();
     wrap = f.CheckBox_Wrap->GetChecked();
     allFields = f.CheckBox_AllFields->GetChecked();
-    focused = GetFocus() == EditOf(f.Combo_Text);
+    focused = f.GetActiveControl() == f.Combo_Text;
     note();                      // "abc"
     SetPattern(f, "ab1");
     note();                      // not letters only
