@@ -10,7 +10,27 @@ TShellOpen& Opener() {
   static TShellOpen opener;
   return opener;
 }
+TShellRun& Runner() {
+  static TShellRun runner;
+  return runner;
+}
 }  // namespace
+
+TShellRun SetShellRun(TShellRun runner) {
+  TShellRun previous = std::move(Runner());
+  Runner() = std::move(runner);
+  return previous;
+}
+
+int ShellRun(const std::string& program, const std::string& parameters) {
+  if (!Runner()) return 0;
+  return Runner()(program, parameters);
+}
+
+int SystemShellRun(const std::string& program, const std::string& parameters) {
+  return static_cast<int>(reinterpret_cast<INT_PTR>(
+      ShellExecuteA(nullptr, "open", program.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL)));
+}
 
 TShellOpen SetShellOpen(TShellOpen opener) {
   TShellOpen previous = std::move(Opener());

@@ -18,4 +18,11 @@ int ShellOpen(const std::string& target);
 // The shell's own "open": what the program's main installs.
 int SystemShellOpen(const std::string& target);
 
+// Starts a program of ours with its parameters (built by the caller, every
+// outside text in them quoted); the same door for the same reasons.
+using TShellRun = std::function<int(const std::string& program, const std::string& parameters)>;
+TShellRun SetShellRun(TShellRun runner);
+int ShellRun(const std::string& program, const std::string& parameters);
+int SystemShellRun(const std::string& program, const std::string& parameters);
+
 }  // namespace dialora
