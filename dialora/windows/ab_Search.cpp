@@ -52,6 +52,10 @@ std::string BuildFindHistory(const std::string& pattern, const std::vector<std::
   return history;
 }
 
+std::string StoredFindHistory(const std::string& history) {
+  return history.empty() ? history : "\"" + history + "\"";
+}
+
 std::vector<std::string> SplitFindHistory(const std::string& history) {
   TStringList items;
   SetDelimitedText(items, history, '|');

@@ -61,6 +61,9 @@ bool ContainsPattern(const std::string& text, const std::string& pattern, bool w
 // first maxCount earlier items that differ from it, each quoted, bar-joined.
 std::string BuildFindHistory(const std::string& pattern, const std::vector<std::string>& earlier,
                              int maxCount);
+// The history as the settings file stores it: the file's reader takes one
+// pair of quotes off a value that starts and ends with one, as a history does.
+std::string StoredFindHistory(const std::string& history);
 // The items of a stored history, quotes removed, newest first.
 std::vector<std::string> SplitFindHistory(const std::string& history);
 

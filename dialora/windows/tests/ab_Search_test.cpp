@@ -3,6 +3,7 @@
 // wrap, the fields and categories searched, and the history's form.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "ab_Search.h"
 #include "gen_misc.h"
 #include "records_testing.h"
+
+#include <classlib/IniFiles.h>
 
 namespace dialora {
 namespace {
@@ -181,6 +184,24 @@ TEST(Search, TheHistoryKeepsTheNewestFirstAndPatternsWithBlanksWhole) {
   EXPECT_EQ(SplitFindHistory("\"abc\"|\"d e\""), (std::vector<std::string>{"abc", "d e"}));
   EXPECT_EQ(SplitFindHistory(BuildFindHistory("say \"hi\"", {"a|b"}, 9)),
             (std::vector<std::string>{"say \"hi\"", "a|b"}));
+}
+
+TEST(Search, TheHistoryComesBackWholeFromTheSettingsFile) {
+  const testing::TScratchFolder folder("find_history_" +
+                                       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const std::string file = folder.File("options.ini");
+  const std::string history = BuildFindHistory("d e", {"abc", "x|y"}, 9);
+  {
+    classlib::TMemIniFile ini(file);
+    ini.WriteString("FindOptions", "History", StoredFindHistory(history));
+    ini.UpdateFile();
+  }
+  EXPECT_NE(testing::ReadBytes(file).find("History=\"\"d e\"|\"abc\"|\"x|y\"\""), std::string::npos);
+  classlib::TMemIniFile ini(file);
+  TFindOptions options;
+  ReadFindOptions(ini, options);
+  EXPECT_EQ(options.History, history);
+  EXPECT_EQ(SplitFindHistory(options.History), (std::vector<std::string>{"d e", "abc", "x|y"}));
 }
 
 }  // namespace
