@@ -5,6 +5,7 @@
 #include <classlib/TypInfo.h>
 
 #include "ab_EntryDef.h"
+#include "ab_FormStore.h"
 #include "ab_Search.h"
 #include "gen_misc.h"
 
@@ -91,6 +92,38 @@ void TForm_Find::FormCloseQuery(TObject*, bool&) {
   for (int i = 0; i < items->Count(); ++i) earlier.push_back(items->Strings(i));
   if (!FindOptions.Text.empty())
     FindOptions.History = BuildFindHistory(FindOptions.Text, earlier, FindOptions.HistoryMaxCnt);
+}
+
+TFindCommand::TFindCommand(TFindOptions& options, TSearchTree& tree)
+    : FindOptions(options), Tree(tree), FSearch(std::make_unique<TEntrySearch>(options, tree)) {
+  FSearch->Prepare();
+}
+
+void TFindCommand::FindEntry() {
+  if (!Guarded()) return;
+  // The fields searched so far, with the others in lower case; a first
+  // search leaves the choice empty, so the field dialog starts from the default.
+  if (!FSearch->SearchFieldSet.Empty()) FindOptions.FieldSet = FieldSetToStr(FSearch->SearchFieldSet, true);
+  std::unique_ptr<TForm_Find> form(NewForm<TForm_Find>(nullptr));
+  form->SetShowHint(ShowTooltips);
+  UsePlacementStore(form->FormPlacement, DialogStore, DialogStoreIsRegistry);
+  form->FindOptions = FindOptions;
+  form->OnChooseFields = OnChooseFields;
+  form->OnChooseCategories = OnChooseCategories;
+  if (form->ShowModal() != mrOk || !form->OKPressed) return;
+  FindOptions = form->FindOptions;
+  FindOptions.FindPending = true;
+  FSearch->Prepare();
+  FSearch->FindNextMatch();
+}
+
+void TFindCommand::FindAgain() {
+  if (FindOptions.FindPending || FindOptions.Text.empty()) {
+    FindEntry();
+    return;
+  }
+  if (!Guarded()) return;
+  FSearch->FindNextMatch();
 }
 
 CLASSLIB_DESCRIBE(TForm_Find, c) {

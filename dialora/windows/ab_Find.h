@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <classlib/Forms.h>
@@ -58,6 +59,37 @@ class TForm_Find : public TOKDialog {
  private:
   void UpdatePatternStates();
   bool FActivated = false;
+};
+
+}  // namespace dialora
+
+namespace dialora {
+
+class TSearchTree;
+
+// "Find..." and "Find Again" of the main window: the dialog on a copy of the
+// settings, then the search from where the tree stands.
+class TFindCommand {
+ public:
+  TFindCommand(TFindOptions& options, TSearchTree& tree);
+
+  TFindOptions& FindOptions;
+  TSearchTree& Tree;
+  bool ShowTooltips = true;
+  // Where the dialog keeps its position: the main window's store.
+  std::string DialogStore;
+  bool DialogStoreIsRegistry = false;
+  // A book loaded and not empty, with the main window's messages.
+  std::function<bool()> BookGuard;
+  std::function<bool(std::string& fieldOrder)> OnChooseFields;
+  std::function<void()> OnChooseCategories;
+
+  void FindEntry();
+  void FindAgain();
+
+ private:
+  bool Guarded() const { return !BookGuard || BookGuard(); }
+  std::unique_ptr<class TEntrySearch> FSearch;
 };
 
 }  // namespace dialora

@@ -12,6 +12,8 @@
 #include "FormStep.h"
 #include "ab_EntryDef.h"
 #include "ab_Find.h"
+#include "ab_Search.h"
+#include "gen_misc.h"
 #include "ab_FormStore.h"
 #include "wintest.h"
 
@@ -151,6 +153,57 @@ TEST(FindDialog, KeepsItsPositionInTheGivenStore) {
   const std::string stored = wintest::ReadWholeFile(ini);
   EXPECT_NE(stored.find("[FindDlg]"), std::string::npos) << stored;
   DeleteFileA(ini.c_str());
+}
+
+}  // namespace
+}  // namespace dialora
+
+namespace dialora {
+namespace {
+
+TEST(FindCommand, FindsFromTheDialogThenAgainAndOpensTheDialogAfterAFailedNewSearch) {
+  TEntryList book;
+  TSearchList tree;
+  for (const char* name : {"Anna", "Bob", "Hanna"}) {
+    auto* entry = new TEntry;
+    entry->Text[fiFirstName] = name;
+    book.AddEntry(entry);
+    tree.Nodes.push_back({entry});
+  }
+  TFindOptions options;
+  TFindCommand command(options, tree);
+  std::vector<std::string> messages;
+  TMessageHandler previous = SetMessageHandler([&](const std::string& text, TMessageKind, TMessageButtons) {
+    messages.push_back(text);
+    return TMessageAnswer::OK;
+  });
+  int dialogs = 0;
+  auto answer = [&](const char* pattern, bool fromTop = false) {
+    WhenFormShows<TForm_Find>([&dialogs, pattern, fromTop](TForm_Find& f) {
+      ++dialogs;
+      SetPattern(f, pattern);
+      if (fromTop) wintest::Click(f.CheckBox_EntireScope->Handle());
+      wintest::Click(f.Button_Find->Handle());
+    });
+  };
+  answer("nna");
+  command.FindAgain();  // nothing searched yet: the dialog
+  EXPECT_EQ(tree.Selected, 0);
+  command.FindAgain();
+  EXPECT_EQ(tree.Selected, 2);
+  command.FindAgain();
+  EXPECT_EQ(messages, std::vector<std::string>{"Pattern not found: \"nna\""});
+  EXPECT_EQ(dialogs, 1);
+
+  answer("zzz");
+  command.FindEntry();
+  EXPECT_EQ(messages.back(), "Pattern not found: \"zzz\"");
+  answer("bob", true);
+  command.FindAgain();  // the new search found nothing: the dialog again
+  EXPECT_EQ(dialogs, 3);
+  EXPECT_EQ(tree.Selected, 1);
+  EXPECT_EQ(options.History, "\"bob\"|\"zzz\"|\"nna\"");
+  SetMessageHandler(std::move(previous));
 }
 
 }  // namespace
