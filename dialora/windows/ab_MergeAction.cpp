@@ -1,9 +1,12 @@
 #include "ab_MergeAction.h"
 
+#include <memory>
+
 #include <classlib/TypInfo.h>
 
 #include "ab_Info.h"
 #include "ab_Merge.h"
+#include "gen_misc.h"
 
 namespace dialora {
 
@@ -29,6 +32,46 @@ std::uint8_t TForm_MergeAction::GetMergeAction() {
 
 bool TForm_MergeAction::GetUpdateLocked() const {
   return CheckBox_UpdateLocked->GetChecked() && CheckBox_UpdateLocked->GetEnabled();
+}
+
+void TMergeCommand::MergeWithFile() {
+  if (BookGuard && !BookGuard()) return;
+  const std::string chosen = ChooseFile ? ChooseFile() : "";
+  if (chosen.empty()) return;
+  const std::string name = CleanFileName(chosen);
+  if (const std::string refusal = TBookMerge::CheckFileName(name, Book.FileName); !refusal.empty()) {
+    ShowRecordsMessage(refusal, TMessageKind::Error, TMessageButtons::OK);
+    return;
+  }
+  std::uint8_t action = maSkip;
+  bool updateLocked = false;
+  {
+    std::unique_ptr<TForm_MergeAction> form(NewForm<TForm_MergeAction>(nullptr));
+    if (form->ShowModal() != mrOk || !form->OKPressed) return;
+    action = form->GetMergeAction();
+    updateLocked = form->GetUpdateLocked();
+  }
+  TBookMerge merge(Book);
+  merge.Action = action;
+  merge.UpdateLocked = updateLocked;
+  merge.LogFolder = ProgramFolder;
+  merge.OnEntryAdded = OnEntryAdded;
+  merge.ProcessMessages = [] { Application->ProcessMessages(); };
+  if (OnBusy) OnBusy(true);
+  if (OnStatus) OnStatus("Merging... Please wait.");
+  const TCursor previous = Screen->GetCursor();
+  Screen->SetCursor(crHourGlass);
+  try {
+    merge.Merge(name);
+  } catch (...) {
+    Screen->SetCursor(previous);
+    if (OnBusy) OnBusy(false);
+    throw;
+  }
+  Screen->SetCursor(previous);
+  if (OnStatus) OnStatus(merge.StatusText());
+  if (OnFinished) OnFinished();
+  if (OnBusy) OnBusy(false);
 }
 
 CLASSLIB_DESCRIBE(TForm_MergeAction, c) {

@@ -36,3 +36,35 @@ class TForm_MergeAction : public TOKDialog {
 };
 
 }  // namespace dialora
+
+#include <functional>
+#include <string>
+
+#include "ab_entry.h"
+
+namespace dialora {
+
+// "Merge with File..." of the main window: the file, the action, the merge
+// with the window kept responsive but the book guarded, and the result.
+class TMergeCommand {
+ public:
+  explicit TMergeCommand(TEntryList& book) : Book(book) {}
+
+  TEntryList& Book;
+  std::string ProgramFolder;  // where the logs go, with its delimiter
+  // The main window's part: its book guard (an empty book allowed), its
+  // open-file dialog (empty for Cancel), its tree and status bar.
+  std::function<bool()> BookGuard;
+  std::function<std::string()> ChooseFile;
+  std::function<void(TEntry*)> OnEntryAdded;
+  // Around the merge: the file-busy flag set, book changes refused, the tree
+  // not redrawn, the hourglass shown.
+  std::function<void(bool busy)> OnBusy;
+  std::function<void(const std::string& text)> OnStatus;
+  // After it: the status refreshed and the first address selected.
+  std::function<void()> OnFinished;
+
+  void MergeWithFile();
+};
+
+}  // namespace dialora

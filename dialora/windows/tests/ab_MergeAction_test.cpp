@@ -11,7 +11,9 @@
 #include "FormStep.h"
 #include "ab_Info.h"
 #include "ab_Merge.h"
+#include "ab_EntryDef.h"
 #include "ab_MergeAction.h"
+#include "gen_misc.h"
 #include "wintest.h"
 
 namespace dialora {
@@ -65,6 +67,67 @@ TEST(MergeActionDialog, CancelAndEscMergeNothingAndASkipIgnoresTheBox) {
   form->ShowModal();
   EXPECT_EQ(form->GetMergeAction(), maSkip);
   EXPECT_FALSE(form->GetUpdateLocked()) << "a disabled box does not count";
+}
+
+}  // namespace
+}  // namespace dialora
+
+namespace dialora {
+namespace {
+
+TEST(MergeCommand, MergesTheChosenFileWithTheChosenActionAndReportsIt) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "mergecmd_" + std::to_string(GetCurrentProcessId()) + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  TEntryList other;
+  for (const char* name : {"Ada", "Bo"}) {
+    auto* entry = new TEntry;
+    entry->Text[fiFirstName] = name;
+    other.AddEntry(entry);
+  }
+  const std::string otherName = folder + "other.dlr";
+  other.SaveToFile(otherName);
+
+  TEntryList book;
+  book.FileName = folder + "Mine.dlr";
+  auto* ada = new TEntry;
+  ada->Text[fiFirstName] = "ADA";
+  book.AddEntry(ada);
+  book.SaveToFile();
+  std::vector<std::string> messages, status;
+  std::vector<bool> busy;
+  TMessageHandler previous = SetMessageHandler([&](const std::string& text, TMessageKind, TMessageButtons) {
+    messages.push_back(text);
+    return TMessageAnswer::OK;
+  });
+  TMergeCommand command(book);
+  command.ProgramFolder = folder;
+  std::string chosen = folder + "MINE.DLR";
+  command.ChooseFile = [&] { return chosen; };
+  command.OnBusy = [&](bool b) { busy.push_back(b); };
+  command.OnStatus = [&](const std::string& text) { status.push_back(text); };
+
+  command.MergeWithFile();
+  EXPECT_EQ(messages, std::vector<std::string>{"Cannot merge file with itself"});
+
+  chosen = otherName;
+  WhenFormShows<TForm_MergeAction>([](TForm_MergeAction& f) { wintest::Click(f.Button_Cancel->Handle()); });
+  command.MergeWithFile();
+  EXPECT_EQ(book.Count(), 1) << "Cancel merges nothing";
+  EXPECT_TRUE(busy.empty());
+
+  WhenFormShows<TForm_MergeAction>([](TForm_MergeAction& f) { wintest::Click(f.Button_OK->Handle()); });
+  command.MergeWithFile();
+  EXPECT_EQ(book.Count(), 2);
+  EXPECT_EQ(book.GetEntry(1)->Text[fiFirstName], "Bo");
+  EXPECT_EQ(status, (std::vector<std::string>{"Merging... Please wait.", "Finished merging 1 addresses."}));
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+  EXPECT_EQ(messages.back().substr(0, 31), "1 duplicate addresses were foun");
+  EXPECT_NE(wintest::ReadWholeFile(folder + "mergelog.txt").find("S: Ada"), std::string::npos);
+  SetMessageHandler(std::move(previous));
+  for (const char* file : {"other.dlr", "Mine.dlr", "mergelog.txt"}) DeleteFileA((folder + file).c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace
