@@ -9,6 +9,9 @@ namespace dialora {
 using namespace classlib;
 
 void TForm_QuickItemAdd::FormActivate(TObject*) {
+  // Once: a later activation (back from another window) keeps the user's choice.
+  if (FActivated) return;
+  FActivated = true;
   SetCaption(Kind == TQuickListKind::Dial ? "Add to QuickDial list" : "Add to QuickEmail list");
   Label_NodeString->SetCaption(Entry ? Entry->GetDisplayName(true) : "");
   const bool any = Combo_Action->Items()->Count() > 0;

@@ -40,6 +40,8 @@ class TForm_QuickItemAdd : public TOKDialog {
 
  protected:
   bool ListDroppedDown() const override { return DroppedDown(Combo_Action); }
+ private:
+  bool FActivated = false;
 };
 
 }  // namespace dialora

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include <classlib/Forms.h>
+#include <classlib/SysUtils.h>
 
 #include "ab_Action.h"
 #include "ab_AddQI.h"
+#include "ab_Chest.h"
 #include "ab_EntryDef.h"
 #include "ab_FormStore.h"
 #include "ab_QuickDial.h"
@@ -91,6 +93,25 @@ void TAddressActions::PerformAction(TEntry* entry, int code, std::string text) {
   }
 }
 
+void TAddressActions::ActivateListItem(const std::string& fieldName, const std::string& value) {
+  if (value.empty()) {
+    PerformAction(nullptr, acNone);
+    return;
+  }
+  const int field = FieldIndexOfName(fieldName);
+  const int code = FieldToAction(field);
+  if (code == acNone) {
+    Tell(Format("No action is defined for this field (%s)", {fieldName}), TMessageKind::Information);
+    return;
+  }
+  if (ConfirmAction(code, value)) PerformAction(nullptr, code);
+}
+
+void TAddressActions::ActivateHotLabel(int tag, const std::string& labelName, const std::string& caption) {
+  const int code = HotLabelAction(tag, labelName);
+  if (code < acNone && ConfirmAction(code, caption)) PerformAction(nullptr, code, caption);
+}
+
 void TAddressActions::LaunchURL(TEntry* entry, int field, const std::string& text) {
   const std::string value = entry ? entry->GetField(field) : text;
   const TLaunchTarget target = LaunchTarget(entry ? field : -1, value);
@@ -129,6 +150,7 @@ int TAddressActions::PickQuickItem(TQuickKind kind, bool removeMode) {
   UsePlacementStore(form->FormPlacement, DialogStore, DialogStoreIsRegistry);
   form->List = list;
   form->Kind = DialogKind(kind);
+  form->Images = Chest ? Chest->IMG_Categories : nullptr;
   form->RemoveMode = removeMode;
   if (form->ShowModal() != mrOk) return -1;
   const int index = form->ChosenNumber - 1;

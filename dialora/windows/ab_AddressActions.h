@@ -41,6 +41,10 @@ class TAddressActions {
   void LaunchURL(TEntry* entry, int field, const std::string& text = "");
   bool ConfirmAction(int code, const std::string& text);
   void RedialLastNumber();
+  // A row of the field list (its field's display name and value), and a
+  // value label of the tabbed view (its tag, name and caption).
+  void ActivateListItem(const std::string& fieldName, const std::string& value);
+  void ActivateHotLabel(int tag, const std::string& labelName, const std::string& caption);
   // "Redial number: <number> (<name>)", empty without a last number.
   std::string RedialHint() const;
 

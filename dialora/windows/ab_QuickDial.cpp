@@ -30,6 +30,9 @@ void TForm_QuickDial::SetImage(TBitBtn* button, int index) {
 }
 
 void TForm_QuickDial::FormActivate(TObject*) {
+  // Once: a later activation (back from another window) keeps the user's choice.
+  if (FActivated) return;
+  FActivated = true;
   SetCaption(Kind == TQuickListKind::Dial ? "Quick Dial" : "Quick Email");
   const int count = List ? List->Count() : 0;
   const auto buttons = Buttons();

@@ -58,6 +58,7 @@ class TForm_QuickDial : public TOKDialog {
 
  private:
   void SetImage(classlib::TBitBtn* button, int index);
+  bool FActivated = false;
 };
 
 }  // namespace dialora

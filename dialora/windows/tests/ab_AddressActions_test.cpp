@@ -136,6 +136,22 @@ TEST(AddressActions, DialingRedialAndTheDialerSwitchedOff) {
   EXPECT_EQ(h.Dialled.size(), 2u);
 }
 
+TEST(AddressActions, TheFieldListAndTheValueLabelsActAfterTheQuestion) {
+  Harness h;
+  h.options.ConfirmUserAction = true;
+  h.actions.ActivateListItem(FieldNames[fiHomeFax], "555");
+  EXPECT_EQ(h.Messages, std::vector<std::string>{"No action is defined for this field (" + FieldNames[fiHomeFax] + ")"});
+  h.actions.ActivateListItem(FieldNames[fiHomePhone], "111");
+  EXPECT_EQ(h.Messages.back(), ConfirmActionText(acCallHome, "111"));
+  EXPECT_TRUE(h.Dialled.empty()) << "No to the question";
+  h.Answer = TMessageAnswer::Yes;
+  h.actions.ActivateListItem(FieldNames[fiHomePhone], "111");
+  h.actions.ActivateHotLabel(2, "Label_Pager", "999");
+  EXPECT_EQ(h.Dialled, (std::vector<std::string>{"111|Ada Lang", "999|"})) << "the pager's caption is the number";
+  h.actions.ActivateHotLabel(5, "Label_URL", "www.x.org/a");
+  EXPECT_EQ(h.Opened, std::vector<std::string>{"http://www.x.org/a"});
+}
+
 TEST(AddressActions, AskingChoosesWithTheActionDialogAndCancelDoesNothing) {
   for (const bool accept : {true, false}) {
     Harness h;

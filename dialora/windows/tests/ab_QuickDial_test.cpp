@@ -54,6 +54,8 @@ TEST(QuickItemAdd, ShowsTheChosenFieldsValueAndHandsBackItsIndex) {
       name = f.Label_NodeString->GetCaption();
       first = f.Label_Value->GetCaption();
       wintest::SelectListItem(f.Combo_Action->Handle(), 1);
+      // Back from another window: the choice stays.
+      f.OnActivate(&f);
       second = f.Label_Value->GetCaption();
       wintest::Click(f.Button_OK->Handle());
     });
