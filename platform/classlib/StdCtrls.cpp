@@ -721,6 +721,12 @@ void TRadioButton::SetChecked(bool v) {
 
 void TRadioButton::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case WM_LBUTTONDBLCLK:
+      // The system button sees the second press as a click (it then reports
+      // no double click of its own); the control's double click comes after it.
+      TButtonControl::WndProc(m);
+      DblClick();
+      return;
     case CN_COMMAND:
       if (HIWORD(m.WParam) == BN_CLICKED) {
         SetChecked(true);
@@ -859,7 +865,69 @@ void TCustomComboBox::CreateParams(TCreateParams& p) {
   if (FStyle != csSimple) p.Height = FHeight + FItemHeight * DropDownCount + 2;
 }
 
+namespace {
+// The edit of a drop-down combo box is the system's own window: its keys are
+// routed through the combo box, so that the form's key preview, its dialog
+// keys (Enter for the default button) and the combo box's key events see
+// what the user types there.
+const char kComboOfEdit[] = "classlib.ComboOfEdit";
+const char kEditProc[] = "classlib.EditProc";
+using TComboEditKey = bool (*)(TCustomComboBox* combo, UINT msg, WPARAM wp, LPARAM lp);
+TComboEditKey g_comboEditKey = nullptr;
+
+LRESULT CALLBACK ComboEditProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* combo = static_cast<TCustomComboBox*>(GetPropA(wnd, kComboOfEdit));
+  const auto previous = reinterpret_cast<WNDPROC>(GetPropA(wnd, kEditProc));
+  switch (msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+      if (combo && g_comboEditKey && g_comboEditKey(combo, msg, wp, lp)) return 0;
+      break;
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+      RemovePropA(wnd, kComboOfEdit);
+      RemovePropA(wnd, kEditProc);
+      break;
+  }
+  return CallWindowProcA(previous, wnd, msg, wp, lp);
+}
+}  // namespace
+
 void TCustomComboBox::CreateHandleDone() {
+  if (FStyle == csDropDown || FStyle == csSimple) {
+    // Defined here for its access to the key handling of the control.
+    g_comboEditKey = [](TCustomComboBox* combo, UINT msg, WPARAM wp, LPARAM lp) {
+      TMessage m{msg, wp, lp, 0};
+      switch (msg) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+          if (combo->DoKeyDown(m)) return true;
+          // While the list is down, Enter and Esc close it.
+          if (msg == WM_KEYDOWN && !combo->GetDroppedDown() &&
+              (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE || m.WParam == VK_TAB))
+            if (TCustomForm* form = combo->GetParentForm())
+              if (form->Perform(CM_DIALOGKEY, m.WParam, m.LParam)) return true;
+          return false;
+        case WM_KEYUP:
+        case WM_SYSKEYUP: return combo->DoKeyUp(m);
+        default:
+          if (combo->DoKeyPress(m)) return true;
+          // A dialog key's character: no beep from the edit.
+          return m.WParam == VK_RETURN || m.WParam == VK_ESCAPE || m.WParam == VK_TAB;
+      }
+    };
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetComboBoxInfo(FHandle, &info) && info.hwndItem && info.hwndItem != FHandle &&
+        !GetPropA(info.hwndItem, kComboOfEdit)) {
+      SetPropA(info.hwndItem, kComboOfEdit, this);
+      SetPropA(info.hwndItem, kEditProc, reinterpret_cast<HANDLE>(GetWindowLongPtrA(info.hwndItem, GWLP_WNDPROC)));
+      SetWindowLongPtrA(info.hwndItem, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboEditProc));
+    }
+  }
   FItems->ToWindow();
   if (FMaxLength) SendMessageA(FHandle, CB_LIMITTEXT, FMaxLength, 0);
   if (FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable) SendMessageA(FHandle, CB_SETITEMHEIGHT, 0, FItemHeight);

@@ -205,6 +205,36 @@ TEST_F(FormTest, KeyPreviewAndDialogKeys) {
   EXPECT_EQ(ShortCutToText(Form->MSettings->GetShortCut()), "Ctrl+S");
 }
 
+TEST_F(FormTest, TheEditOfADropDownComboBoxSendsItsKeysThroughTheForm) {
+  auto* combo = new TComboBox(Form.get());
+  combo->SetStyle(csDropDown);
+  combo->SetBounds(216, 88, 120, 21);
+  combo->SetParent(Form.get());
+  Form->Show();
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(combo->Handle(), &info));
+  HWND edit = info.hwndItem;
+  ASSERT_NE(edit, combo->Handle());
+  SendMessageA(edit, WM_KEYDOWN, VK_F5, 0);
+  SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(Form->ModalResult, mrOk);
+  SendMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(Form->ModalResult, mrCancel);
+  SendMessageA(edit, WM_CHAR, 'x', 0);
+  EXPECT_EQ(combo->GetText(), "x") << "other keys still reach the edit";
+  EXPECT_EQ(Form->Events, (std::vector<std::string>{"formkey 116", "formkey 13", "ok", "formkey 27"}));
+}
+
+TEST_F(FormTest, ARadioButtonReportsADoubleClickOnceAndIsChecked) {
+  Form->Show();
+  int doubleClicks = 0;
+  Form->Radio2->OnDblClick = [&](TObject*) { ++doubleClicks; };
+  wintest::DoubleClickAt(Form->Radio2->Handle(), {4, 8});
+  EXPECT_EQ(doubleClicks, 1);
+  EXPECT_TRUE(Form->Radio2->GetChecked());
+}
+
 TEST_F(FormTest, ModalFormReturnsItsModalResult) {
   PostMessageA(Form->BOk->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(Form->ShowModal(), mrOk);

@@ -1,0 +1,35 @@
+// The main window's commands that reach beyond it: starting the import or
+// export module with the open book, and opening the book that a later copy
+// hands over. The main window gives its seams. Windows only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ab_HandOver.h"
+#include "ab_Info.h"
+#include "ab_entry.h"
+
+namespace dialora {
+
+class TProcessCommands {
+ public:
+  explicit TProcessCommands(TABOptions& options) : Options(options) {}
+
+  TABOptions& Options;
+  TEntryList* Book = nullptr;
+  std::string ModulePath;  // the full path of dlrport.exe beside the program
+
+  std::function<void()> SaveOptions;
+  std::function<bool()> QuerySaveChanges;
+  std::function<void()> CloseMainWindow;
+  std::function<void(const std::string& fileName)> OpenAddressBook;
+  // The OK/Cancel box before the module starts; the main window's dialog.
+  std::function<bool(const std::string& text)> ConfirmOKCancel;
+
+  bool PortModuleRunning() const;
+  void RunPortModule(bool import);
+  void OpenFromCommandLine(const std::string& text);
+};
+
+}  // namespace dialora
