@@ -14,6 +14,7 @@
 #include <classlib/Menus.h>
 #include <classlib/StdCtrls.h>
 
+#include "ComCtrlsEx.h"
 #include "ExtListView.h"
 #include "FolderNotify.h"
 #include "MRUFList.h"
@@ -83,6 +84,23 @@ class TForm_Main : public classlib::TForm {
   TToolbar *ToolBar_Main = nullptr, *ToolBar_IDX = nullptr;
   TToolbarButton *TB_EntryEdit = nullptr, *TB_EntryDelete = nullptr;
   classlib::TMenuItem *MMShowMaintoolbar = nullptr, *MMAlphabetindexbuttons = nullptr;
+  classlib::TNotebook* Notebook = nullptr;
+  TPageExControl* Pages = nullptr;
+  TTabExSheet *Tab_Main = nullptr, *Tab_Contact = nullptr, *Tab_Home = nullptr, *Tab_Office = nullptr,
+              *Tab_Misc = nullptr, *Tab_Memo = nullptr, *Tab_Custom = nullptr;
+  classlib::TMemo* Entry_Memo = nullptr;
+  classlib::TMenuItem* MMTabbedview = nullptr;
+  // The tabbed view's value labels with the field each shows, and the
+  // caption label beside each.
+  struct TValueLabel {
+    classlib::TLabel* Value;
+    classlib::TLabel* Caption;
+    int Field;
+  };
+  std::vector<TValueLabel> ValueLabels;
+  void MakeTabbedView();
+  void ShowViewPage();
+  void MMTabbedviewClick(classlib::TObject* Sender);
   // Made at start inside Panel_TV.
   TTreeEx* TV = nullptr;
   classlib::TMenuItem* MMSepMRU = nullptr;
@@ -261,6 +279,9 @@ class TForm_Main : public classlib::TForm {
   TTreeExNode* LastLetterNode = nullptr;
   bool FActivated = false;
 };
+
+// The control classes the main window's form resource names.
+void RegisterMainWindowClasses();
 
 // Reads the letter under which a name stands in the tree: "A".."Z" or "@".
 char IndexLetterOf(const std::string& name);
