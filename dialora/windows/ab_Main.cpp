@@ -173,6 +173,18 @@ void TForm_Main::FormCreate(TObject*) {
   }
   DebugMode = Flags.Debug || ABOptions.Debug;
   PositionsInIni = Flags.NoReg || DebugMode || ABOptions.NoRegistry;
+  FormStorage = new TFormStorage(this);
+  FormStorage->UseRegistry = !PositionsInIni;
+  FormStorage->SetIniFileName(PositionsInIni ? ChangeFileExt(IniFileName, ".mru") : "Software\\Varnholt\\Dialora\\FormPos");
+  FormStorage->SetIniSection("Main");
+  {
+    TStringList props;
+    props.Add("Memo_LV.Height");
+    props.Add("Panel_TV.Width");
+    FormStorage->SetStoredProps(&props);
+  }
+  FormStorage->Loaded();
+  FormStorage->RestoreFormPlacement();
   MRU = new TMRUFileList(this);
   MRU->SetSubmenuName("Recent Files");
   MRU->UseRegistry = !PositionsInIni;
@@ -373,6 +385,7 @@ void TForm_Main::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm_Main::FormDestroy(TObject*) {
+  if (FormStorage) FormStorage->SaveFormPlacement();
   // A hand-over or an error that comes after this window must not reach it.
   HandOverHandler = nullptr;
   Application->OnException = nullptr;

@@ -18,6 +18,7 @@
 #include "ExtListView.h"
 #include "FolderNotify.h"
 #include "MRUFList.h"
+#include "Placement.h"
 #include "TrayShell.h"
 #include "ToolCtls.h"
 #include "ToolTlbr.h"
@@ -111,6 +112,8 @@ class TForm_Main : public classlib::TForm {
   void AppMinimize(classlib::TObject* Sender);
   void AppRestore(classlib::TObject* Sender);
   void TMRestoreClick(classlib::TObject* Sender);
+  // The window's place and the sizes of its panels.
+  TFormStorage* FormStorage = nullptr;
   // The recent books, in the File menu before the separator after Close.
   TMRUFileList* MRU = nullptr;
   // Window, tool-bar and recent-file positions go to the ".mru" file rather

@@ -852,5 +852,16 @@ TEST_F(MainWindow, TabbedViewShowsTheAddressInItsPageOrder) {
   EXPECT_EQ(label("Label_NameFirst"), "");
 }
 
+// The window's place and the tree panel's width come back at the next start.
+TEST_F(MainWindow, ThePanelSizesComeBack) {
+  WriteSettings("[ABOptions]\r\nNoRegistry=1\r\n");
+  Make();
+  form->Panel_TV->SetWidth(240);
+  delete form;
+  form = nullptr;
+  Make();
+  EXPECT_EQ(form->Panel_TV->GetWidth(), 240);
+}
+
 }  // namespace
 }  // namespace dialora
