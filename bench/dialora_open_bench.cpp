@@ -56,8 +56,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   (new TChest(classlib::Application))->FinishCreate();
   MainProgramPath = [&] { return (folder / "dialora.exe").string(); };
   MainArguments = [] { return std::vector<std::string>{"-nso"}; };
-  auto* form = new TForm_Main(classlib::Application);
-  form->FinishCreate();
+  TForm_Main* form = nullptr;
+  classlib::Application->CreateForm(form);  // the main window, as the program makes it
   form->Show();
   classlib::Application->ProcessMessages();
 
