@@ -194,8 +194,23 @@ void TForm_Main::FormCreate(TObject*) {
   MRU->OnMRUItemClick = [this](TObject* sender, const std::string& name) { MRUMRUItemClick(sender, name); };
   MRU->LoadFromStorage();
 
+  if (DebugMode) {
+    auto* debug = new TMenuItem(MainMenu);
+    debug->SetCaption("DEBUG IS ON");
+    debug->OnClick = [this](TObject* sender) { NotAvailableClick(sender); };
+    MainMenu->Items()->Add(debug);
+  }
+
   if (Flags.SaveIcn) ExportCategoryImages("");
-  if (Flags.NoIcn || !LoadCategoryImages(IconFileName)) LoadStockCategoryImages(Chest->IMG_Categories);
+  bool iconsLoaded = false;
+  try {
+    iconsLoaded = !Flags.NoIcn && LoadCategoryImages(IconFileName);
+  } catch (const Exception&) {
+    // A damaged icon file is reported and left as it is; the stock pictures
+    // stand in for it.
+    Application->HandleException(this);
+  }
+  if (!iconsLoaded) LoadStockCategoryImages(Chest->IMG_Categories);
   if (CategoryList->LoadFromFile(CategoriesFileName) < 2) CategoryList->LoadDefaultCategories();
 
   ShowEntry(nullptr);

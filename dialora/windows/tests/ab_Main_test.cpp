@@ -863,5 +863,24 @@ TEST_F(MainWindow, ThePanelSizesComeBack) {
   EXPECT_EQ(form->Panel_TV->GetWidth(), 240);
 }
 
+// A damaged icon file is reported and the stock pictures stand in; the
+// debug switch shows in the menu bar.
+TEST_F(MainWindow, ADamagedIconFileIsReportedAndTheProgramGoesOn) {
+  TStringList bad;
+  bad.Add("TForm Evil {");
+  bad.Add("}");
+  bad.SaveToFile(folder + "dialora.icn");
+  args = {"-debug"};
+  script.Answer(mrNo);
+  Make();
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text.rfind("Unexpected error: The category icon file ", 0), 0u) << script.Requests[0].Text;
+  EXPECT_NE(script.Requests[0].Text.find("Terminate application?"), std::string::npos);
+  EXPECT_EQ(Chest->IMG_Categories->Count(), 21);
+  TMenuItem* items = form->MainMenu->Items();
+  EXPECT_EQ(items->Items(items->Count() - 1)->GetCaption(), "DEBUG IS ON");
+  EXPECT_EQ(Bytes(folder + "dialora.icn"), "TForm Evil {\r\n}\r\n");
+}
+
 }  // namespace
 }  // namespace dialora
