@@ -185,6 +185,10 @@ void TForm_Main::FormCreate(TObject*) {
   }
   FormStorage->Loaded();
   FormStorage->RestoreFormPlacement();
+  if (PositionsInIni)
+    ReadBarPlacesFromIni(this, ChangeFileExt(IniFileName, ".mru"), "TBar");
+  else
+    ReadBarPlacesFromRegistry(this, "Software\\Varnholt\\Dialora\\FormPos");
   MRU = new TMRUFileList(this);
   MRU->SetSubmenuName("Recent Files");
   MRU->UseRegistry = !PositionsInIni;
@@ -400,7 +404,14 @@ void TForm_Main::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm_Main::FormDestroy(TObject*) {
-  if (FormStorage) FormStorage->SaveFormPlacement();
+  if (FormStorage) {
+    FormStorage->SaveFormPlacement();
+    // The tool bars go back to the store they came from.
+    if (PositionsInIni)
+      WriteBarPlacesToIni(this, ChangeFileExt(IniFileName, ".mru"), "TBar");
+    else
+      WriteBarPlacesToRegistry(this, "Software\\Varnholt\\Dialora\\FormPos");
+  }
   // A hand-over or an error that comes after this window must not reach it.
   HandOverHandler = nullptr;
   Application->OnException = nullptr;

@@ -862,6 +862,13 @@ TEST_F(MainWindow, ThePanelSizesComeBack) {
   form = nullptr;
   Make();
   EXPECT_EQ(form->Panel_TV->GetWidth(), 240);
+  // And a tool bar moved to the left dock stays there.
+  form->ToolBar_IDX->SetDockedTo(form->Dock_Left);
+  delete form;
+  form = nullptr;
+  Make();
+  EXPECT_EQ(form->ToolBar_IDX->GetDockedTo(), form->Dock_Left);
+  EXPECT_EQ(form->ToolBar_Main->GetDockedTo(), form->Dock_Main);
 }
 
 // A damaged icon file is reported and the stock pictures stand in; the
