@@ -11,8 +11,6 @@
 #include <classlib/Forms.h>
 #include <classlib/SysUtils.h>
 
-#include "ExtListView.h"
-#include "ToolTlbr.h"
 #include "ab_Chest.h"
 #include "ab_Main.h"
 #include "ab_entry.h"
@@ -53,14 +51,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const fs::path folder = fs::temp_directory_path() / ("dialora_open_bench_" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(folder);
   classlib::Application->Initialize();
-  RegisterExtListViewClasses();
-  RegisterToolbarClasses();
+  RegisterMainWindowClasses();
   InstallMessageDlgHandler();
   (new TChest(classlib::Application))->FinishCreate();
   MainProgramPath = [&] { return (folder / "dialora.exe").string(); };
   MainArguments = [] { return std::vector<std::string>{"-nso"}; };
-  auto* form = new TForm_Main(classlib::Application);
-  form->FinishCreate();
+  TForm_Main* form = nullptr;
+  classlib::Application->CreateForm(form);  // the main window, as the program makes it
   form->Show();
   classlib::Application->ProcessMessages();
 

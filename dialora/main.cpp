@@ -3,8 +3,6 @@
 #include "InstanceManager.h"
 #include "ab_Chest.h"
 #include "ab_Main.h"
-#include "ExtListView.h"
-#include "ToolTlbr.h"
 #include "gen_misc.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -14,8 +12,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Without the hand-over window this copy still runs as one of its own.
   }
   classlib::Application->Initialize();
-  dialora::RegisterExtListViewClasses();
-  dialora::RegisterToolbarClasses();
+  dialora::RegisterMainWindowClasses();
   dialora::InstallMessageDlgHandler();
   dialora::TChest* chest = new dialora::TChest(classlib::Application);
   chest->FinishCreate();

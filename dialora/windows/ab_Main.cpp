@@ -56,6 +56,12 @@ char IndexLetterOf(const std::string& name) {
   return IsIndexLetter(folded) ? folded : '@';
 }
 
+void RegisterMainWindowClasses() {
+  RegisterExtListViewClasses();
+  RegisterToolbarClasses();
+  RegisterComCtrlsExClasses();
+}
+
 TForm_Main::TForm_Main(TComponent* AOwner) : TForm(AOwner) {}
 
 TForm_Main::~TForm_Main() { BeforeDestruction(); }
@@ -148,6 +154,7 @@ void TForm_Main::FormCreate(TObject*) {
     }
   }
   InitFieldList();
+  MakeTabbedView();
   FirstRun = !FileExists(IniFileName);
 
   ParseCommandLine(MainArguments());
@@ -166,6 +173,22 @@ void TForm_Main::FormCreate(TObject*) {
   }
   DebugMode = Flags.Debug || ABOptions.Debug;
   PositionsInIni = Flags.NoReg || DebugMode || ABOptions.NoRegistry;
+  FormStorage = new TFormStorage(this);
+  FormStorage->UseRegistry = !PositionsInIni;
+  FormStorage->SetIniFileName(PositionsInIni ? ChangeFileExt(IniFileName, ".mru") : "Software\\Varnholt\\Dialora\\FormPos");
+  FormStorage->SetIniSection("Main");
+  {
+    TStringList props;
+    props.Add("Memo_LV.Height");
+    props.Add("Panel_TV.Width");
+    FormStorage->SetStoredProps(&props);
+  }
+  FormStorage->Loaded();
+  FormStorage->RestoreFormPlacement();
+  if (PositionsInIni)
+    ReadBarPlacesFromIni(this, ChangeFileExt(IniFileName, ".mru"), "TBar");
+  else
+    ReadBarPlacesFromRegistry(this, "Software\\Varnholt\\Dialora\\FormPos");
   MRU = new TMRUFileList(this);
   MRU->SetSubmenuName("Recent Files");
   MRU->UseRegistry = !PositionsInIni;
@@ -175,8 +198,23 @@ void TForm_Main::FormCreate(TObject*) {
   MRU->OnMRUItemClick = [this](TObject* sender, const std::string& name) { MRUMRUItemClick(sender, name); };
   MRU->LoadFromStorage();
 
+  if (DebugMode) {
+    auto* debug = new TMenuItem(MainMenu);
+    debug->SetCaption("DEBUG IS ON");
+    debug->OnClick = [this](TObject* sender) { NotAvailableClick(sender); };
+    MainMenu->Items()->Add(debug);
+  }
+
   if (Flags.SaveIcn) ExportCategoryImages("");
-  if (Flags.NoIcn || !LoadCategoryImages(IconFileName)) LoadStockCategoryImages(Chest->IMG_Categories);
+  bool iconsLoaded = false;
+  try {
+    iconsLoaded = !Flags.NoIcn && LoadCategoryImages(IconFileName);
+  } catch (const Exception&) {
+    // A damaged icon file is reported and left as it is; the stock pictures
+    // stand in for it.
+    Application->HandleException(this);
+  }
+  if (!iconsLoaded) LoadStockCategoryImages(Chest->IMG_Categories);
   if (CategoryList->LoadFromFile(CategoriesFileName) < 2) CategoryList->LoadDefaultCategories();
 
   ShowEntry(nullptr);
@@ -184,6 +222,8 @@ void TForm_Main::FormCreate(TObject*) {
     RestoreTabOrder();
   } catch (const Exception&) {
   }
+  if (ABOptions.LastActiveTab >= 0 && ABOptions.LastActiveTab < Pages->PageCount())
+    Pages->SetActivePage(Pages->Pages(ABOptions.LastActiveTab));
   DialerDisabled = Flags.NoDial || !ModemOptions.Enabled;
   RegisterActivationHotKey();
 
@@ -285,8 +325,9 @@ void TForm_Main::LoadDefaultEntry() {
   if (DefaultEntries->Count() == 0) DefaultEntries->AddEntry(new TEntry());
 }
 
-// Only a stored order whose six digits are all valid and different can be
-// applied: anything else would put two pages in one place.
+// The six pages before Custom keep their places in one digit each; only a
+// stored order whose digits are all valid and different is applied, anything
+// else would put two pages in one place. Custom goes where they leave it.
 void TForm_Main::RestoreTabOrder() {
   const std::string& order = ABOptions.TabMainOrder;
   if (order.size() != StoredTabCount) return;
@@ -296,11 +337,17 @@ void TForm_Main::RestoreTabOrder() {
     if (position < 0 || position >= StoredTabCount || seen[position]) return;
     seen[position] = true;
   }
-  // The tabbed view comes with a later slice of the window; the order stays
-  // stored for it and for the editor.
+  TTabExSheet* const sheets[StoredTabCount] = {Tab_Main, Tab_Contact, Tab_Home, Tab_Office, Tab_Misc, Tab_Memo};
+  for (int i = 0; i < StoredTabCount; ++i) sheets[i]->SetPageIndex(order[i] - '0');
 }
 
-void TForm_Main::SaveTabOrder() {}
+void TForm_Main::SaveTabOrder() {
+  TTabExSheet* const sheets[StoredTabCount] = {Tab_Main, Tab_Contact, Tab_Home, Tab_Office, Tab_Misc, Tab_Memo};
+  std::string order;
+  for (TTabExSheet* sheet : sheets) order += char('0' + std::clamp(sheet->GetPageIndex(), 0, 9));
+  ABOptions.TabMainOrder = order;
+  if (TTabExSheet* active = Pages->GetActivePage()) ABOptions.LastActiveTab = active->GetPageIndex();
+}
 
 void TForm_Main::FormActivate(TObject*) {
   if (!FActivated) {
@@ -357,6 +404,14 @@ void TForm_Main::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm_Main::FormDestroy(TObject*) {
+  if (FormStorage) {
+    FormStorage->SaveFormPlacement();
+    // The tool bars go back to the store they came from.
+    if (PositionsInIni)
+      WriteBarPlacesToIni(this, ChangeFileExt(IniFileName, ".mru"), "TBar");
+    else
+      WriteBarPlacesToRegistry(this, "Software\\Varnholt\\Dialora\\FormPos");
+  }
   // A hand-over or an error that comes after this window must not reach it.
   HandOverHandler = nullptr;
   Application->OnException = nullptr;
@@ -375,6 +430,14 @@ void TForm_Main::FormDestroy(TObject*) {
   delete Book;
   Book = nullptr;
   DefaultEntries.reset();
+  // The pages go while the windows around them still stand: a page leaving
+  // its control takes its tab away, which needs the control's window.
+  ValueLabels.clear();
+  for (TTabExSheet** sheet : {&Tab_Custom, &Tab_Memo, &Tab_Misc, &Tab_Office, &Tab_Home, &Tab_Contact, &Tab_Main}) {
+    delete *sheet;
+    *sheet = nullptr;
+  }
+  Entry_Memo = nullptr;
 }
 
 // --- hand-over and errors --------------------------------------------------------
@@ -596,8 +659,91 @@ void TForm_Main::TMRestoreClick(TObject*) {
   Application->BringToFront();
 }
 
+// The tabbed view's pages hold a caption label (tag 255) and a value label
+// for each of their fields; the memo page holds the memo.
+void TForm_Main::MakeTabbedView() {
+  struct TPageDesign {
+    const char* name;
+    const char* caption;
+    std::vector<std::pair<const char*, const char*>> labels;
+  };
+  const TPageDesign design[] = {
+      {"Tab_Main", "General",
+       {{"Label_NameFirst", "NF"}, {"Label_NameLast", "NL"}, {"Label_NameMiddle", "NM"}, {"Label_Title", "TI"},
+        {"Label_NameNick", "NI"}, {"Label_Category", "CA"}, {"Label_Note", "NO"}, {"Label_AssocFile", "AF"}}},
+      {"Tab_Contact", "Contact Information",
+       {{"Label_HPhone", "HP"}, {"Label_OPhone", "OP"}, {"Label_HFax", "HF"}, {"Label_OFax", "OF"},
+        {"Label_Mobile", "MO"}, {"Label_Pager", "PA"}, {"Label_HEmail", "HE"}, {"Label_OEmail", "OE"},
+        {"Label_URL", "UR"}, {"Label_ICQ", "IC"}}},
+      {"Tab_Home", "Home Address",
+       {{"Label_AddrLine1", "H1"}, {"Label_AddrLine2", "H2"}, {"Label_AddrCity", "HC"}, {"Label_AddrState", "HS"},
+        {"Label_AddrZip", "HZ"}, {"Label_AddrCountry", "HY"}}},
+      {"Tab_Office", "Office Address",
+       {{"Label_Position", "PO"}, {"Label_Company", "CO"}, {"Label_OAddr1", "O1"}, {"Label_OAddr2", "O2"},
+        {"Label_OCity", "OC"}, {"Label_OState", "OS"}, {"Label_OZip", "OZ"}, {"Label_OCountry", "OY"}}},
+      {"Tab_Misc", "Other", {{"Label_Birthday", "BI"}, {"Label_Anniversary", "AN"}}},
+      {"Tab_Memo", "Memo", {}},
+      {"Tab_Custom", "Custom", {}},
+  };
+  // A page makes its window inside the page control's: that one must exist
+  // before anything on a page asks for its own (the memo does when filled).
+  Pages->HandleNeeded();
+  TTabExSheet** const sheets[] = {&Tab_Main, &Tab_Contact, &Tab_Home, &Tab_Office, &Tab_Misc, &Tab_Memo, &Tab_Custom};
+  int index = 0;
+  for (const TPageDesign& page : design) {
+    auto* sheet = new TTabExSheet(this);
+    sheet->SetName(page.name);
+    sheet->SetPageControl(Pages);
+    sheet->SetCaption(page.caption);
+    *sheets[index++] = sheet;
+    int top = 10;
+    for (auto [name, code] : page.labels) {
+      auto* caption = new TLabel(sheet);
+      caption->SetName(std::string(name) + "L");
+      caption->SetParent(sheet);
+      caption->Tag = 255;
+      caption->SetBounds(10, top, 105, 16);
+      caption->SetCaption(std::string(name) == "Label_AssocFile" ? "Att. File:" : "");
+      auto* value = new TLabel(sheet);
+      value->SetName(name);
+      value->SetParent(sheet);
+      value->Tag = 1;
+      value->SetBounds(120, top, 360, 16);
+      value->SetCaption("________");
+      ValueLabels.push_back({value, caption, FieldIndexOfCode(code)});
+      top += 20;
+    }
+  }
+  Entry_Memo = new TMemo(Tab_Memo);
+  Entry_Memo->SetName("Entry_Memo");
+  Entry_Memo->SetParent(Tab_Memo);
+  Entry_Memo->SetAlign(alClient);
+  Entry_Memo->SetReadOnly(true);
+  Entry_Memo->SetScrollBars(ssBoth);
+  Entry_Memo->SetWordWrap(false);
+  Pages->SetActivePage(Tab_Main);
+}
+
+void TForm_Main::ShowViewPage() {
+  MMTabbedview->SetChecked(ABOptions.TabbedView);
+  Notebook->SetPageIndex(ABOptions.TabbedView ? 1 : 0);
+}
+
+void TForm_Main::MMTabbedviewClick(TObject*) {
+  ABOptions.TabbedView = !ABOptions.TabbedView;
+  ShowViewPage();
+}
+
 void TForm_Main::ApplyOptions() {
   TrayIcon->SetActive(ABOptions.IconInTray);
+  for (const TValueLabel& label : ValueLabels)
+    if (label.Value->GetName() != "Label_AssocFile") label.Caption->SetCaption(FieldNames[label.Field] + ":");
+  Entry_Memo->Font()->SetName(Chrome_Memo.FontName);
+  Entry_Memo->Font()->SetSize(Chrome_Memo.FontSize);
+  Entry_Memo->Font()->SetColor(Chrome_Memo.FontColor);
+  Entry_Memo->SetColor(Chrome_Memo.BGColor);
+  Entry_Memo->SetWordWrap(Chrome_Memo.FontWrap);
+  ShowViewPage();
   ToolBar_IDX->SetVisible(ABOptions.ShowIndexToolbar);
   ToolBar_Main->SetVisible(ABOptions.ShowMainToolbar);
   MMShowMaintoolbar->SetChecked(ABOptions.ShowMainToolbar);
@@ -805,6 +951,28 @@ void TForm_Main::ShowEntry(TEntry* entry) {
     }
   }
   rows->EndUpdate();
+  for (const TValueLabel& label : ValueLabels) {
+    std::string text;
+    if (entry) {
+      const std::string& code = FieldCodes[label.Field];
+      if (code == "CA")
+        text = CategoryList->GetCategoryName(entry->CategoryID);
+      else if (code == "AF")
+        text = entry->LinkedFile;
+      else if (code == "BI" || code == "AN") {
+        const bool has = code == "BI" ? entry->HasBirthday : entry->HasAnniversary;
+        text = has ? FormatDateTime("dddddd", code == "BI" ? entry->Birthday : entry->Anniversary) : "_None_";
+      } else
+        text = entry->GetField(label.Field);
+    }
+    label.Value->SetCaption(text);
+  }
+  Entry_Memo->Lines()->BeginUpdate();
+  if (entry)
+    Entry_Memo->Lines()->Assign(&entry->Memo);
+  else
+    Entry_Memo->Lines()->Clear();
+  Entry_Memo->Lines()->EndUpdate();
   if (entry) {
     Memo_LV->Lines()->Assign(&entry->Memo);
     MMLockAddress->SetChecked(entry->Locked);
@@ -1420,16 +1588,22 @@ void TForm_Main::MMFocusCategoryselectorClick(TObject* Sender) {
       break;
     case 2:
       ABOptions.TabbedView = false;
+      ShowViewPage();
       if (LV->CanFocus()) LV->SetFocus();
       if (TListItem* row = LV->GetSelected()) row->MakeVisible(false);
       break;
     case 3:
       ABOptions.TabbedView = false;
+      ShowViewPage();
       if (Memo_LV->CanFocus()) Memo_LV->SetFocus();
       break;
     case 4:
+      ABOptions.TabbedView = true;
+      ShowViewPage();
+      if (Pages->CanFocus()) Pages->SetFocus();
+      break;
     case 5:
-      // The tabbed view and the category selector come with a later slice.
+      // The category selector comes with a later slice.
       NotAvailableClick(Sender);
       break;
     default: ShowNotice("Command not assigned."); break;
@@ -1527,7 +1701,9 @@ void TForm_Main::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     }
     Key = 0;
   } else if (Key >= '1' && Key <= '9' && Shift == TShiftState{ssAlt}) {
-    Key = 0;  // the tabbed view's pages; swallowed in either view
+    const int page = Key - '1';
+    if (ABOptions.TabbedView && page < Pages->PageCount()) Pages->SetActivePage(Pages->Pages(page));
+    Key = 0;  // swallowed in either view
   } else if (Key >= 'A' && Key <= 'Z' && Shift == TShiftState{ssCtrl, ssAlt}) {
     GoToLetter(char(Key));
     if (TTreeExNode* node = TV->GetSelected()) node->MakeVisible();
@@ -1617,6 +1793,10 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Field("Memo_LV", &TForm_Main::Memo_LV);
   c.Field("LV", &TForm_Main::LV);
   c.Field("MMSepMRU", &TForm_Main::MMSepMRU);
+  c.Field("Notebook", &TForm_Main::Notebook);
+  c.Field("Pages", &TForm_Main::Pages);
+  c.Field("MMTabbedview", &TForm_Main::MMTabbedview);
+  c.Method("MMTabbedviewClick", &TForm_Main::MMTabbedviewClick);
   c.Field("TrayMenu", &TForm_Main::TrayMenu);
   c.Field("TMRestore", &TForm_Main::TMRestore);
   c.Method("TMRestoreClick", &TForm_Main::TMRestoreClick);

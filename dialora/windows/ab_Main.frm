@@ -80,7 +80,7 @@ TForm_Main Form_Main {
       TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 OnClick = NotAvailableClick }
     }
     TMenuItem MMView { Caption = "&View"
-      TMenuItem MMTabbedview { Caption = "&Tabbed View" ShortCut = 123 OnClick = NotAvailableClick }
+      TMenuItem MMTabbedview { Caption = "&Tabbed View" ShortCut = 123 OnClick = MMTabbedviewClick }
       TMenuItem MMHideemptyfields { Caption = "&Hide Empty Fields" ShortCut = 122 OnClick = MMHideemptyfieldsClick }
       TMenuItem MMIgnorefieldselection { Caption = "&Ignore Field Selection" OnClick = MMIgnorefieldselectionClick }
       TMenuItem MMSelectfields { Caption = "&Select and Order Fields..." OnClick = NotAvailableClick }
@@ -224,24 +224,38 @@ TForm_Main Form_Main {
         TToolbarButton IdxBtn_Collapse { Left = 525 Width = 22 Height = 20 Caption = "-" Hint = "Fully collapse tree" OnClick = MMCollapseallClick }
       }
     }
-    TMemo Memo_LV {
-      Left = 3 Top = 274 Width = 503 Height = 53
-      Align = alBottom
-      ReadOnly = True
-      ScrollBars = ssVertical
-    }
-    TSplitter Splitter_LV {
-      Left = 3 Top = 271 Width = 503 Height = 3
-      Align = alBottom
-    }
-    TExtListView LV {
-      Left = 3 Top = 3 Width = 503 Height = 268
+    TNotebook Notebook {
       Align = alClient
-      ViewStyle = vsReport
-      ReadOnly = True
-      HideSelection = False
-      PopupMenu = PopupMenu_LV
-      Columns = ( { Caption = "Item" Width = 125 } { Caption = "Data" Width = 250 } )
+      TPage PAGELV {
+        Caption = "PAGELV"
+        TMemo Memo_LV {
+          Left = 3 Top = 274 Width = 503 Height = 53
+          Align = alBottom
+          ReadOnly = True
+          ScrollBars = ssVertical
+        }
+        TSplitter Splitter_LV {
+          Left = 3 Top = 271 Width = 503 Height = 3
+          Align = alBottom
+        }
+        TExtListView LV {
+          Left = 3 Top = 3 Width = 503 Height = 268
+          Align = alClient
+          ViewStyle = vsReport
+          ReadOnly = True
+          HideSelection = False
+          PopupMenu = PopupMenu_LV
+          Columns = ( { Caption = "Item" Width = 125 } { Caption = "Data" Width = 250 } )
+        }
+      }
+      TPage PAGETABS {
+        Caption = "PAGETABS"
+        // Its seven pages and their labels are made at start, in code.
+        TPageExControl Pages {
+          Align = alClient
+          AllowTabShifting = True
+        }
+      }
     }
   }
 }

@@ -14,9 +14,11 @@
 #include <classlib/Menus.h>
 #include <classlib/StdCtrls.h>
 
+#include "ComCtrlsEx.h"
 #include "ExtListView.h"
 #include "FolderNotify.h"
 #include "MRUFList.h"
+#include "Placement.h"
 #include "TrayShell.h"
 #include "ToolCtls.h"
 #include "ToolTlbr.h"
@@ -83,6 +85,23 @@ class TForm_Main : public classlib::TForm {
   TToolbar *ToolBar_Main = nullptr, *ToolBar_IDX = nullptr;
   TToolbarButton *TB_EntryEdit = nullptr, *TB_EntryDelete = nullptr;
   classlib::TMenuItem *MMShowMaintoolbar = nullptr, *MMAlphabetindexbuttons = nullptr;
+  classlib::TNotebook* Notebook = nullptr;
+  TPageExControl* Pages = nullptr;
+  TTabExSheet *Tab_Main = nullptr, *Tab_Contact = nullptr, *Tab_Home = nullptr, *Tab_Office = nullptr,
+              *Tab_Misc = nullptr, *Tab_Memo = nullptr, *Tab_Custom = nullptr;
+  classlib::TMemo* Entry_Memo = nullptr;
+  classlib::TMenuItem* MMTabbedview = nullptr;
+  // The tabbed view's value labels with the field each shows, and the
+  // caption label beside each.
+  struct TValueLabel {
+    classlib::TLabel* Value;
+    classlib::TLabel* Caption;
+    int Field;
+  };
+  std::vector<TValueLabel> ValueLabels;
+  void MakeTabbedView();
+  void ShowViewPage();
+  void MMTabbedviewClick(classlib::TObject* Sender);
   // Made at start inside Panel_TV.
   TTreeEx* TV = nullptr;
   classlib::TMenuItem* MMSepMRU = nullptr;
@@ -93,6 +112,8 @@ class TForm_Main : public classlib::TForm {
   void AppMinimize(classlib::TObject* Sender);
   void AppRestore(classlib::TObject* Sender);
   void TMRestoreClick(classlib::TObject* Sender);
+  // The window's place and the sizes of its panels.
+  TFormStorage* FormStorage = nullptr;
   // The recent books, in the File menu before the separator after Close.
   TMRUFileList* MRU = nullptr;
   // Window, tool-bar and recent-file positions go to the ".mru" file rather
@@ -261,6 +282,9 @@ class TForm_Main : public classlib::TForm {
   TTreeExNode* LastLetterNode = nullptr;
   bool FActivated = false;
 };
+
+// The control classes the main window's form resource names.
+void RegisterMainWindowClasses();
 
 // Reads the letter under which a name stands in the tree: "A".."Z" or "@".
 char IndexLetterOf(const std::string& name);

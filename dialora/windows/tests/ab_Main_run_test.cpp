@@ -21,7 +21,9 @@ class DialoraRun : public ::testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
+    // Process ids come again from run to run: the time keeps folders apart.
     folder = std::string(temp) + "dlrrun" + std::to_string(GetCurrentProcessId()) + "_" +
+             std::to_string(GetTickCount()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     exe = folder + "dialora.exe";
