@@ -69,6 +69,7 @@ void TForm_Options::FormCreate(TObject*) {
   DefaultABOptions(Options);
   DefaultModemOptions(ModemOptions);
   for (TChrome& c : Chromes) DefaultChrome(c);
+  DefaultClientAppOptions(ClientAppOptions);
   Pages->SetVisible(false);
   Pages->SetActivePage(Page_Main);
   FillItems(Combo_UserAction, FieldActionNames, UserActionCount);
@@ -443,6 +444,7 @@ bool ShowOptionsDialog(TComponent* owner, TOptionsSettings& settings) {
   form->Options = settings.Options;
   form->ModemOptions = settings.ModemOptions;
   form->Chromes = settings.Chromes;
+  if (settings.ClientAppOptions) form->ClientAppOptions = *settings.ClientAppOptions;
   form->SetShowHint(settings.Options.ShowTooltips);
   form->DefaultEntries = settings.DefaultEntries;
   form->DefaultEntriesFile = settings.DefaultEntriesFile;
@@ -456,6 +458,7 @@ bool ShowOptionsDialog(TComponent* owner, TOptionsSettings& settings) {
     settings.Options = form->Options;
     settings.ModemOptions = form->ModemOptions;
     settings.Chromes = form->Chromes;
+    if (settings.ClientAppOptions) *settings.ClientAppOptions = form->ClientAppOptions;
   } catch (...) {
     // What was copied stays; the caller applies and saves all the same.
   }

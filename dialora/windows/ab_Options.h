@@ -60,6 +60,9 @@ class TForm_Options : public TOKDialog {
   TABOptions Options;
   TModemOptions ModemOptions;
   TChromes Chromes;
+  // The client programs: not in the settings file, so the dialog starts
+  // from the factory slots unless the caller hands its own.
+  TClientAppOptions ClientAppOptions;
   // The template list that prefills new addresses and the file it is kept
   // in; without a list "&Prefill fields..." can only say so.
   TEntryList* DefaultEntries = nullptr;
@@ -205,6 +208,7 @@ struct TOptionsSettings {
   // Started without a template (the nodef switch): no prefilling.
   bool NoDefaultEntry = false;
   TTemplateEditor TemplateEditor;
+  TClientAppOptions* ClientAppOptions = nullptr;
 };
 
 // Copies the settings into a new dialog, shows it modally and, on OK, copies

@@ -30,7 +30,7 @@ struct Settings {
   TABOptions p;
   TModemOptions m;
   TChromes ch;
-  TOptionsSettings s{p, m, ch, nullptr, {}, false, {}};
+  TOptionsSettings s{p, m, ch, nullptr, {}, false, {}, nullptr};
 };
 
 // Runs the dialog with `step` as the user; the step must close it.
@@ -443,6 +443,51 @@ TEST(Options, HelpAsksForTheActivePagesTopic) {
   });
   classlib::Application->HelpHandler = saved;
   EXPECT_EQ(topics, (std::vector<ULONG_PTR>{205, 215, 225}));
+}
+
+}  // namespace
+}  // namespace dialora
+
+namespace dialora {
+namespace {
+
+TEST(Options, AKeyTypedIntoTheHotKeyBoxWithoutCtrlOrAltTakesShiftCtrl) {
+  using classlib::scAlt;
+  using classlib::scCtrl;
+  using classlib::scShift;
+  struct Case {
+    unsigned modifiers;
+    classlib::TShortCut want;
+  } cases[] = {
+      {wintest::kNoModifier, scShift + scCtrl + 'K'},
+      {wintest::kShift, scShift + scCtrl + 'K'},
+      {wintest::kControl, scCtrl + 'K'},
+      {wintest::kControl | wintest::kAlt, scCtrl + scAlt + 'K'},
+  };
+  for (const Case& c : cases) {
+    Settings st;
+    st.p.HotKey = scCtrl + 'Q';
+    classlib::TShortCut shown = 0;
+    EXPECT_TRUE(RunDialog(st.s, [&](TForm_Options& f) {
+      shown = f.Edit_HotKey->GetHotKey();
+      f.Pages->SetActivePage(f.Page_Actions);
+      f.FocusControl(f.Edit_HotKey);
+      // A keyboard sends the modifiers' own key messages first; the box
+      // counts on them.
+      const HWND box = f.Edit_HotKey->Handle();
+      const std::pair<unsigned, UINT> mods[] = {
+          {wintest::kShift, VK_SHIFT}, {wintest::kControl, VK_CONTROL}, {wintest::kAlt, VK_MENU}};
+      const bool alt = c.modifiers & wintest::kAlt;
+      for (auto [bit, key] : mods)
+        if (c.modifiers & bit) SendMessageA(box, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, wintest::KeyLParam(key, false, alt));
+      wintest::PressKey(box, 'K', c.modifiers);
+      for (auto [bit, key] : mods)
+        if (c.modifiers & bit) SendMessageA(box, alt ? WM_SYSKEYUP : WM_KEYUP, key, wintest::KeyLParam(key, true, alt));
+      Accept(f);
+    }));
+    EXPECT_EQ(shown, scCtrl + 'Q');
+    EXPECT_EQ(st.p.HotKey, c.want) << "modifiers " << c.modifiers;
+  }
 }
 
 }  // namespace
