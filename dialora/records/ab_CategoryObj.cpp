@@ -90,9 +90,14 @@ int TCategoryList::NewCategory(TCategory* category) {
 void TCategoryList::DeleteCategory(int index) {
   if (index < 0 || index >= FItems.Count())
     throw Exception("Could not delete category: Invalid index %d.", {index});
+  // The images follow the icon indexes, not the list order (the list may
+  // have been reordered): each category whose image comes after the removed
+  // one moves down with its image.
+  const std::int32_t removed = CategoryAt(index)->IconIndex;
   delete CategoryAt(index);
   FItems.Delete(index);
-  ShiftIconIndexes(index, -1);
+  for (int i = 0; i < FItems.Count(); ++i)
+    if (CategoryAt(i)->IconIndex > removed) --CategoryAt(i)->IconIndex;
 }
 
 bool TCategoryList::RenameCategory(std::int32_t id, const std::string& name) {

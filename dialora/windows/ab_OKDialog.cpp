@@ -6,7 +6,7 @@ namespace dialora {
 
 using namespace classlib;
 
-bool TOKDialog::DroppedDown(TComboBox* combo) {
+bool TOKDialog::DroppedDown(TCustomComboBox* combo) {
   return combo && combo->HandleAllocated() && SendMessageA(combo->Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 

@@ -25,7 +25,7 @@ class TOKDialog : public classlib::TForm {
  protected:
   // The drop-down lists whose open list takes Esc for itself.
   virtual bool ListDroppedDown() const { return false; }
-  static bool DroppedDown(classlib::TComboBox* combo);
+  static bool DroppedDown(classlib::TCustomComboBox* combo);
 };
 
 }  // namespace dialora

@@ -88,6 +88,18 @@ TEST(Categories, DeleteLowersLaterIconIndexes) {
   }
 }
 
+TEST(Categories, DeleteAfterAMoveKeepsEveryOtherCategorysImage) {
+  TCategoryList list;
+  list.Clear();
+  for (int i = 0; i < 4; ++i) list.AddCategory(new TCategory("c" + std::to_string(i), i, i));
+  list.ExchangeCategories(1, 3);  // c3 (image 3) now before c2, c1 (image 1) last
+  list.DeleteCategory(2);         // c2, image 2
+  ASSERT_EQ(list.CategoryCount(), 3);
+  EXPECT_EQ(list.CategoryByName("c3")->IconIndex, 2);
+  EXPECT_EQ(list.CategoryByName("c1")->IconIndex, 1) << "an earlier image keeps its place";
+  EXPECT_EQ(list.CategoryByName("c0")->IconIndex, 0);
+}
+
 class CategoryFile : public ::testing::Test {
  protected:
   testing::TScratchFolder folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
