@@ -4,6 +4,7 @@
 #include <classlib/TypInfo.h>
 
 #include "ab_EntryDef.h"
+#include "ab_EntryForm.h"
 #include "gen_misc.h"
 
 namespace dialora {
@@ -439,6 +440,18 @@ void TForm_Options::Button_PrefillFieldsClick(TObject*) {
   if (TemplateEditor(*this, *DefaultEntries->GetEntry(0))) DefaultEntries->SaveToFile(DefaultEntriesFile);
 }
 
+bool EditTemplateEntry(TForm_Options& owner, TEntry& entry) {
+  std::unique_ptr<TForm_Entry> editor(NewForm<TForm_Entry>(&owner));
+  editor->TabOrder = owner.Options.TabMainOrder;
+  editor->SetShowHint(owner.GetShowHint());
+  editor->SetFieldLabels();
+  editor->CheckDisplayBy = false;
+  editor->Entry = &entry;
+  editor->FormPlacement->Active = false;
+  editor->ShowModal();
+  return editor->OKPressed;
+}
+
 bool ShowOptionsDialog(TComponent* owner, TOptionsSettings& settings) {
   std::unique_ptr<TForm_Options> form(NewForm<TForm_Options>(owner));
   form->Options = settings.Options;
@@ -448,7 +461,7 @@ bool ShowOptionsDialog(TComponent* owner, TOptionsSettings& settings) {
   form->SetShowHint(settings.Options.ShowTooltips);
   form->DefaultEntries = settings.DefaultEntries;
   form->DefaultEntriesFile = settings.DefaultEntriesFile;
-  form->TemplateEditor = settings.TemplateEditor;
+  if (settings.TemplateEditor) form->TemplateEditor = settings.TemplateEditor;
   form->Button_PrefillFields->SetEnabled(!settings.NoDefaultEntry);
   form->ShowModal();
   if (!form->OKPressed) return false;

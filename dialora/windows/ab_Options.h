@@ -48,6 +48,9 @@ bool ChromeItemIsFont(int item);
 class TForm_Options;
 // Edits the template entry modally; true when it was closed with OK.
 using TTemplateEditor = std::function<bool(TForm_Options& owner, TEntry& entry)>;
+// The address editor on the template: no name is required of it, and it
+// keeps no window position of its own.
+bool EditTemplateEntry(TForm_Options& owner, TEntry& entry);
 
 class TForm_Options : public TOKDialog {
   CLASSLIB_CLASS(TForm_Options, TOKDialog)
@@ -67,7 +70,7 @@ class TForm_Options : public TOKDialog {
   // in; without a list "&Prefill fields..." can only say so.
   TEntryList* DefaultEntries = nullptr;
   std::string DefaultEntriesFile;
-  TTemplateEditor TemplateEditor;
+  TTemplateEditor TemplateEditor = EditTemplateEntry;
 
   int CurrentChromeItem() const { return FChromeItem; }
 
@@ -207,6 +210,7 @@ struct TOptionsSettings {
   std::string DefaultEntriesFile;
   // Started without a template (the nodef switch): no prefilling.
   bool NoDefaultEntry = false;
+  // Empty: the address editor.
   TTemplateEditor TemplateEditor;
   TClientAppOptions* ClientAppOptions = nullptr;
 };

@@ -17,6 +17,7 @@
 
 #include "FormStep.h"
 #include "ab_EntryDef.h"
+#include "ab_EntryForm.h"
 #include "ab_Options.h"
 #include "wintest.h"
 
@@ -488,6 +489,47 @@ TEST(Options, AKeyTypedIntoTheHotKeyBoxWithoutCtrlOrAltTakesShiftCtrl) {
     EXPECT_EQ(shown, scCtrl + 'Q');
     EXPECT_EQ(st.p.HotKey, c.want) << "modifiers " << c.modifiers;
   }
+}
+
+}  // namespace
+}  // namespace dialora
+
+namespace dialora {
+namespace {
+
+TEST(Options, PrefillFieldsOpensTheAddressEditorOnTheTemplate) {
+  const std::string file = TempName("editor_default.dcd");
+  DeleteFileA(file.c_str());
+  Settings st;
+  TEntryList templates;
+  auto* entry = new TEntry;
+  entry->SetField(fiHomeCity, "Shelbyville");
+  templates.AddEntry(entry);
+  st.s.DefaultEntries = &templates;
+  st.s.DefaultEntriesFile = file;
+  std::string shownCity;
+  bool ownedByOptions = false, checksDisplayBy = true;
+  RunDialog(st.s, [&](TForm_Options& f) {
+    WhenFormShows<TForm_Entry>([&](TForm_Entry& e) {
+      shownCity = e.Edit_AddrCity->GetText();
+      ownedByOptions = e.Owner() == &f;
+      checksDisplayBy = e.CheckDisplayBy;
+      // No name at all: a template needs none.
+      e.Edit_AddrCity->SetText("Springfield");
+      wintest::Click(e.Button_OK->Handle());
+    });
+    wintest::Click(f.Button_PrefillFields->Handle());
+    Cancel(f);
+  });
+  EXPECT_EQ(shownCity, "Shelbyville");
+  EXPECT_TRUE(ownedByOptions);
+  EXPECT_FALSE(checksDisplayBy);
+  TEntryList reread;
+  reread.LoadFromFile(file);
+  ASSERT_EQ(reread.Count(), 1);
+  EXPECT_EQ(reread.GetEntry(0)->GetField(fiHomeCity), "Springfield");
+  EXPECT_EQ(reread.GetEntry(0)->GetField(fiFirstName), "");
+  DeleteFileA(file.c_str());
 }
 
 }  // namespace
