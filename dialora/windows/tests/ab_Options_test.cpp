@@ -72,7 +72,7 @@ TEST(Options, ShowsTheSettingsHandedInAndCancelKeepsThem) {
   const TABOptions before = st.p;
 
   bool checked[8] = {}, enabled[9] = {};
-  std::string caption, pages, combos, texts;
+  std::string caption, pages, combos, texts, typedPrefix;
   int help = 0;
   EXPECT_FALSE(RunDialog(st.s, [&](TForm_Options& f) {
     caption = f.GetCaption();
@@ -95,6 +95,9 @@ TEST(Options, ShowsTheSettingsHandedInAndCancelKeepsThem) {
     EXPECT_TRUE(f.Radio_DialPulse->GetChecked());
     EXPECT_FALSE(f.Radio_DialTone->GetChecked());
     wintest::Click(f.checkbox_ConfirmExit->Handle());
+    f.Edit_ModemDialPrefix->SetText("");
+    wintest::TypeText(f.Edit_ModemDialPrefix->Handle(), std::string(40, 'A'));
+    typedPrefix = f.Edit_ModemDialPrefix->GetText();
     Cancel(f);
   }));
   EXPECT_EQ(caption, "Dialora: Options");
@@ -109,7 +112,9 @@ TEST(Options, ShowsTheSettingsHandedInAndCancelKeepsThem) {
   // started without a template: no prefilling.
   const bool wantEnabled[9] = {true, false, true, false, false, false, false, false, false};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(enabled[i], wantEnabled[i]) << "control " << i;
+  EXPECT_EQ(typedPrefix, std::string(32, 'A')) << "an init string has at most 32 characters";
   EXPECT_TRUE(st.p.ConfirmExit) << "cancelled: nothing comes back";
+  EXPECT_EQ(st.m.DialPrefix, "ATZ");
   EXPECT_EQ(st.p.EscapeAction, before.EscapeAction);
 }
 
@@ -124,6 +129,7 @@ TEST(Options, EnterOnTheModemPageAcceptsAndEveryChangeComesBack) {
   st.m.BusyRedialWait = 17;
   st.m.Method = dmPulse;
   st.m.DialPrefix = "ATZ";
+  st.m.BusyRedial = false;
   classlib::TPromptScript prompts;
   prompts.Answer(classlib::mrOk);
   bool modemOn = false, modemOffAgain = true;
@@ -131,7 +137,9 @@ TEST(Options, EnterOnTheModemPageAcceptsAndEveryChangeComesBack) {
     f.Pages->SetActivePage(f.Page_Modem);
     // On, off and on again: the notice once.
     wintest::Click(f.CheckBox_EnableModem->Handle());
-    modemOn = f.Combo_ComPort->GetEnabled() && f.Radio_DialTone->GetEnabled() && f.Spin_BusyRedialCount->GetEnabled();
+    // The redial count stays off while redialling is.
+    modemOn = f.Combo_ComPort->GetEnabled() && f.Radio_DialTone->GetEnabled() && f.CheckBox_BusyRedial->GetEnabled() &&
+              !f.Spin_BusyRedialCount->GetEnabled();
     wintest::Click(f.CheckBox_EnableModem->Handle());
     modemOffAgain = !f.Combo_ComPort->GetEnabled() && !f.Label_Volume->GetEnabled();
     wintest::Click(f.CheckBox_EnableModem->Handle());
