@@ -24,6 +24,8 @@ void TForm_LNG::FormCreate(TObject*) {
 }
 
 void TForm_LNG::FormActivate(TObject*) {
+  if (!FFirstActivation) return;
+  FFirstActivation = false;
   TStrings* items = Combo_Files->Items();
   const int index = items->IndexOf(ExtractFileName(LanguageFile));
   Combo_Files->SetItemIndex(index >= 0 ? index : (items->Count() > 0 ? 0 : -1));

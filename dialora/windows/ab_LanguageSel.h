@@ -35,6 +35,10 @@ class TForm_LNG : public TOKDialog {
 
  protected:
   bool ListDroppedDown() const override { return DroppedDown(Combo_Files); }
+
+ private:
+  // Coming back from another window must not undo the user's choice.
+  bool FFirstActivation = true;
 };
 
 }  // namespace dialora

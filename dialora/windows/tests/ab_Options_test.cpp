@@ -151,6 +151,9 @@ TEST(Options, EnterOnTheModemPageAcceptsAndEveryChangeComesBack) {
     wintest::Click(f.checkbox_ConfirmDelete->Handle());
     wintest::Click(f.checkbox_MultilineTabs->Handle());
     wintest::SelectListItem(f.Combo_Enter->Handle(), 1);
+    // Away to another window and back: nothing is filled in again.
+    SendMessageA(f.Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+    SendMessageA(f.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
     f.FocusControl(f.Edit_ModemDialPrefix);
     wintest::PressKey(f.Edit_ModemDialPrefix->Handle(), VK_RETURN);
   }));
