@@ -57,12 +57,12 @@ TForm_Options Form_Options {
       TLabel Label_EscapeAction { Left = 12 Top = 96 Caption = "On E&scape key:" FocusControl = Combo_EscapeAction }
       TComboBox Combo_EscapeAction { Left = 130 Top = 92 Width = 220 Style = csDropDownList }
       TCheckBox CheckBox_HotKey {
-        Left = 12 Top = 128 Width = 116 Height = 17
+        Left = 12 Top = 128 Width = 128 Height = 17
         Caption = "Activate on &hotkey:"
         OnClick = CheckBox_HotKeyClick
       }
       THotKey Edit_HotKey {
-        Left = 130 Top = 126 Width = 160 Height = 21
+        Left = 142 Top = 126 Width = 160 Height = 21
         InvalidKeys = [hcNone, hcShift]
         Modifiers = [hkShift, hkCtrl]
       }
