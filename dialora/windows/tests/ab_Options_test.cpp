@@ -267,6 +267,25 @@ TEST(Options, TheStartupFilePairIsOneOrTheOther) {
   EXPECT_FALSE(st.p.LoadLastFile);
   EXPECT_TRUE(st.p.LoadSpecificFile);
   EXPECT_EQ(st.p.PhoneBookToLoad, "C:\\Books\\other.dlr") << "quotes and blanks taken off";
+
+  // Checked on the main page with the edit emptied: the stored book comes
+  // back into it. An empty edit stores no book.
+  for (const bool keep : {true, false}) {
+    Settings again;
+    again.p.LoadLastFile = false;
+    again.p.PhoneBookToLoad = "C:\\Books\\work.dlr";
+    std::string refilled;
+    EXPECT_TRUE(RunDialog(again.s, [&](TForm_Options& f) {
+      f.Pages->SetActivePage(f.Page_Main);
+      f.edit_PhoneBookToLoad->SetText("");
+      wintest::Click(f.checkbox_LoadSpecificFile->Handle());
+      refilled = f.edit_PhoneBookToLoad->GetText();
+      if (!keep) f.edit_PhoneBookToLoad->SetText("");
+      Accept(f);
+    }));
+    EXPECT_EQ(refilled, "C:\\Books\\work.dlr");
+    EXPECT_EQ(again.p.PhoneBookToLoad, keep ? "C:\\Books\\work.dlr" : "");
+  }
 }
 
 TEST(Options, TheChromeEditorStoresWhatTheDialogsChose) {
