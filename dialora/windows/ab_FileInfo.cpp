@@ -34,6 +34,8 @@ void TForm_FileInfo::FormCreate(TObject*) {
 }
 
 void TForm_FileInfo::FormActivate(TObject*) {
+  if (!FFirstActivation) return;
+  FFirstActivation = false;
   if (Book) {
     SetCaption(sFileProperties + ExtractFileName(Book->FileName));
     Label_FileName->SetCaption(Book->FileName);

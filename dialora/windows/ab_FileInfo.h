@@ -74,6 +74,8 @@ class TForm_FileInfo : public TOKDialog {
 
  private:
   void UpdateEncryptionControls();
+  // Coming back from another window must not undo the user's typing.
+  bool FFirstActivation = true;
 };
 
 }  // namespace dialora
