@@ -456,7 +456,7 @@ bool ShowOptionsDialog(TComponent* owner, TOptionsSettings& settings) {
   std::unique_ptr<TForm_Options> form(NewForm<TForm_Options>(owner));
   form->Options = settings.Options;
   form->ModemOptions = settings.ModemOptions;
-  form->Chromes = settings.Chromes;
+  form->Chromes = {settings.LabelsChrome, settings.MainChrome, settings.MemoChrome, settings.TabsChrome};
   if (settings.ClientAppOptions) form->ClientAppOptions = *settings.ClientAppOptions;
   form->SetShowHint(settings.Options.ShowTooltips);
   form->DefaultEntries = settings.DefaultEntries;
@@ -470,7 +470,10 @@ bool ShowOptionsDialog(TComponent* owner, TOptionsSettings& settings) {
   try {
     settings.Options = form->Options;
     settings.ModemOptions = form->ModemOptions;
-    settings.Chromes = form->Chromes;
+    settings.LabelsChrome = form->Chromes[chLabels];
+    settings.MainChrome = form->Chromes[chMain];
+    settings.MemoChrome = form->Chromes[chMemo];
+    settings.TabsChrome = form->Chromes[chTabs];
     if (settings.ClientAppOptions) *settings.ClientAppOptions = form->ClientAppOptions;
   } catch (...) {
     // What was copied stays; the caller applies and saves all the same.

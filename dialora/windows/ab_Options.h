@@ -205,7 +205,10 @@ class TForm_Options : public TOKDialog {
 struct TOptionsSettings {
   TABOptions& Options;
   TModemOptions& ModemOptions;
-  TChromes& Chromes;
+  TChrome& LabelsChrome;
+  TChrome& MainChrome;
+  TChrome& MemoChrome;
+  TChrome& TabsChrome;
   TEntryList* DefaultEntries = nullptr;
   std::string DefaultEntriesFile;
   // Started without a template (the nodef switch): no prefilling.

@@ -31,7 +31,7 @@ struct Settings {
   TABOptions p;
   TModemOptions m;
   TChromes ch;
-  TOptionsSettings s{p, m, ch, nullptr, {}, false, {}, nullptr};
+  TOptionsSettings s{p, m, ch[chLabels], ch[chMain], ch[chMemo], ch[chTabs], nullptr, {}, false, {}, nullptr};
 };
 
 // Runs the dialog with `step` as the user; the step must close it.
