@@ -564,3 +564,26 @@ TEST(Options, PrefillFieldsOpensTheAddressEditorOnTheTemplate) {
 
 }  // namespace
 }  // namespace dialora
+
+namespace dialora {
+namespace {
+
+TEST(Options, TheBookToLoadIsPickedFromAddressBooks) {
+  Settings st;
+  st.p.LoadSpecificFile = true;
+  st.p.PhoneBookToLoad = "C:\\Books\\work.dlr";
+  classlib::TPromptScript prompts;
+  prompts.AnswerFiles({"C:\\Books\\picked.dlr"});
+  EXPECT_TRUE(RunDialog(st.s, [&](TForm_Options& f) {
+    f.edit_PhoneBookToLoad->DoClick();
+    Accept(f);
+  }));
+  ASSERT_EQ(prompts.Requests.size(), 1u);
+  EXPECT_EQ(prompts.Requests[0].Kind, classlib::pkOpenDialog);
+  EXPECT_EQ(prompts.Requests[0].Filter, "Address books (*.dlr)|*.dlr|All files (*.*)|*.*");
+  EXPECT_EQ(prompts.Requests[0].Value, "C:\\Books\\work.dlr");
+  EXPECT_EQ(st.p.PhoneBookToLoad, "C:\\Books\\picked.dlr");
+}
+
+}  // namespace
+}  // namespace dialora
