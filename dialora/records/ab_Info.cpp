@@ -225,4 +225,128 @@ void ReadFindOptions(classlib::TCustomIniFile& ini, TFindOptions& o) {
   o.Wrap = ini.ReadBool(s, "Wrap", o.Wrap);
 }
 
+
+// Strings go between double quotes: the profile reader takes one pair off
+// again, so leading and trailing blanks (" >") survive the round trip.
+namespace {
+void WriteQuoted(classlib::TCustomIniFile& ini, const std::string& section, const std::string& key,
+                 const std::string& value) {
+  ini.WriteString(section, key, "\"" + value + "\"");
+}
+}  // namespace
+
+void WriteABOptions(classlib::TCustomIniFile& ini, const TABOptions& o, const std::string& hotKeyText) {
+  const std::string s = ABOptionsKeys[0];
+  auto quoted = [&](const char* key, const std::string& value) { WriteQuoted(ini, s, key, value); };
+  ini.WriteBool(s, "AutoCollapse", o.AutoCollapse);
+  ini.WriteBool(s, "AutoExpand", o.AutoExpand);
+  ini.WriteBool(s, "AutoRegisterFileType", o.AutoRegisterFileType);
+  ini.WriteBool(s, "AutoRegisterPrompt", o.AutoRegisterPrompt);
+  ini.WriteBool(s, "AutoSave", o.AutoSave);
+  ini.WriteBool(s, "AutoSaveAlways", o.AutoSaveAlways);
+  ini.WriteBool(s, "BackupData", o.BackupData);
+  ini.WriteBool(s, "BackupExtAppend", o.BackupExtAppend);
+  ini.WriteBool(s, "ConfirmUserAction", o.ConfirmUserAction);
+  ini.WriteBool(s, "ConfirmDLRPORTStart", o.ConfirmDLRPORTStart);
+  ini.WriteBool(s, "ConfirmDelete", o.ConfirmDelete);
+  ini.WriteBool(s, "ConfirmExit", o.ConfirmExit);
+  ini.WriteBool(s, "DateIsLong", o.DateIsLong);
+  ini.WriteBool(s, "Debug", o.Debug);
+  ini.WriteInteger(s, "DefaultUserAction", o.DefaultUserAction);
+  ini.WriteBool(s, "DisableFolderMon", o.DisableFolderMon);
+  ini.WriteBool(s, "DuplicateWarning", o.DuplicateWarning);
+  ini.WriteBool(s, "EditLockedAddresses", o.EditLockedAddresses);
+  ini.WriteBool(s, "EnterEdits", o.EnterEdits);
+  ini.WriteInteger(s, "EscapeAction", o.EscapeAction);
+  ini.WriteBool(s, "FirstNameFirst", o.FirstNameFirst);
+  ini.WriteBool(s, "GrayIndexBtns", o.GrayIndexBtns);
+  ini.WriteString(s, "HotKey", hotKeyText);
+  ini.WriteBool(s, "HotKeyActivate", o.HotKeyActivate);
+  ini.WriteBool(s, "HotKeyWarn", o.HotKeyWarn);
+  quoted("IconFolder", o.IconFolder);
+  ini.WriteBool(s, "IconInTray", o.IconInTray);
+  ini.WriteBool(s, "IgnoreFieldSet", o.IgnoreFieldSet);
+  quoted("LanguageFile", classlib::ExtractFileName(o.LanguageFile));
+  ini.WriteBool(s, "LanguageFileUse", o.LanguageFileUse);
+  ini.WriteInteger(s, "LastCopyAction", o.LastCopyAction);
+  ini.WriteBool(s, "LastCopyFields", o.LastCopyFields);
+  quoted("LinkMarker", o.LinkMarker);
+  quoted("LastVersion", ProgramVersion);
+  ini.WriteBool(s, "LVFullRowSelect", o.LVFullRowSelect);
+  ini.WriteBool(s, "LVGridlines", o.LVGridlines);
+  ini.WriteInteger(s, "LastActiveTab", o.LastActiveTab);
+  quoted("LastCallNumber", o.LastCallNumber);
+  quoted("LastCallName", o.LastCallName);
+  quoted("LastCopyPath", o.LastCopyPath);
+  quoted("LastExportPath", o.LastExportPath);
+  quoted("LastFile", o.LastFile);
+  ini.WriteBool(s, "LoadLastFile", o.LoadLastFile);
+  ini.WriteBool(s, "LoadSpecificFile", o.LoadSpecificFile);
+  ini.WriteBool(s, "MinimizeOnLaunchURL", o.MinimizeOnLaunchURL);
+  ini.WriteInteger(s, "MRUCount", o.MRUCount);
+  ini.WriteBool(s, "MRUFullPath", o.MRUFullPath);
+  ini.WriteBool(s, "MRUSubmenu", o.MRUSubmenu);
+  ini.WriteBool(s, "MRUUse", o.MRUUse);
+  ini.WriteBool(s, "NoRegistry", o.NoRegistry);
+  ini.WriteBool(s, "OpenFloppyReadOnly", o.OpenFloppyReadOnly);
+  ini.WriteBool(s, "OpenNetworkReadOnly", o.OpenNetworkReadOnly);
+  ini.WriteBool(s, "OpenReadOnlyWarn", o.OpenReadOnlyWarn);
+  quoted("PhoneBookToLoad", o.PhoneBookToLoad);
+  ini.WriteBool(s, "ShowTooltips", o.ShowTooltips);
+  ini.WriteBool(s, "SingleInstance", o.SingleInstance);
+  ini.WriteBool(s, "SortCategories", o.SortCategories);
+  ini.WriteBool(s, "StartMinimized", o.StartMinimized);
+  ini.WriteBool(s, "TabbedView", o.TabbedView);
+  quoted("TabMainOrder", o.TabMainOrder);
+  ini.WriteBool(s, "TabsAreButtons", o.TabsAreButtons);
+  ini.WriteBool(s, "TipOfTheDay", o.TipOfTheDay);
+  ini.WriteInteger(s, "TipLastTip", o.TipLastTip);
+  quoted("TitleHistory", o.TitleHistory);
+  ini.WriteBool(s, "ToolbarFlat", o.ToolbarFlat);
+  ini.WriteBool(s, "TVAlphabetBold", o.TVAlphabetBold);
+  ini.WriteBool(s, "TVAutoScroll", o.TVAutoScroll);
+  ini.WriteBool(s, "TVCheckBoxes", o.TVCheckBoxes);
+  ini.WriteBool(s, "TVFontUpdate", o.TVFontUpdate);
+  ini.WriteBool(s, "TotTrack", o.TotTrack);
+  ini.WriteBool(s, "TVRightSelect", o.TVRightSelect);
+  ini.WriteBool(s, "HideBlankFields", o.HideBlankFields);
+  ini.WriteBool(s, "HiLabels", o.HiLabels);
+  quoted("UserFieldSet", o.UserFieldSet);
+  ini.WriteBool(s, "TVShowHint", o.TVShowHint);
+  ini.WriteInteger(s, "TVSortType", o.TVSortType);
+  ini.WriteBool(s, "ShowIndexToolbar", o.ShowIndexToolbar);
+  ini.WriteBool(s, "ShowCategoryImg", o.ShowCategoryImg);
+  ini.WriteBool(s, "ShowMainToolbar", o.ShowMainToolbar);
+}
+
+void WriteModemOptions(classlib::TCustomIniFile& ini, const TModemOptions& o) {
+  const std::string s = ModemOptionsKeys[0];
+  ini.WriteBool(s, "AnimateIcon", o.AnimateIcon);
+  ini.WriteBool(s, "AutoCloseForm", o.AutoCloseForm);
+  ini.WriteBool(s, "BusyRedial", o.BusyRedial);
+  ini.WriteInteger(s, "BusyRedialCount", o.BusyRedialCount);
+  ini.WriteInteger(s, "BusyRedialWait", o.BusyRedialWait);
+  WriteQuoted(ini, s, "ComPort", ComPortToStr(o.ComPort));
+  WriteQuoted(ini, s, "DialPrefix", o.DialPrefix);
+  ini.WriteBool(s, "Enabled", o.Enabled);
+  WriteQuoted(ini, s, "Method", DialMethodToStr(o.Method));
+  WriteQuoted(ini, s, "Volume", SpeakerVolumeToStr(o.Volume));
+  ini.WriteBool(s, "WaitForTone", o.WaitForTone);
+}
+
+// The category set and the search text stay with the session: never written.
+void WriteFindOptions(classlib::TCustomIniFile& ini, const TFindOptions& o) {
+  const std::string s = FindOptionsKeys[0];
+  ini.WriteBool(s, "AllCategories", o.AllCategories);
+  ini.WriteBool(s, "AllFields", o.AllFields);
+  ini.WriteBool(s, "EntireScope", o.EntireScope);
+  WriteQuoted(ini, s, "FieldSet", o.FieldSet);
+  WriteQuoted(ini, s, "History", o.History);
+  ini.WriteInteger(s, "HistoryMaxCnt", o.HistoryMaxCnt);
+  ini.WriteBool(s, "MatchCase", o.MatchCase);
+  ini.WriteBool(s, "VisibleOnly", o.VisibleOnly);
+  ini.WriteBool(s, "WholeWordsOnly", o.WholeWordsOnly);
+  ini.WriteBool(s, "Wrap", o.Wrap);
+}
+
 }  // namespace dialora

@@ -216,6 +216,11 @@ std::int32_t CheckTVSortType(int value);         // 0..3, else 0
 // class library's shortcut names.
 void ReadABOptions(classlib::TCustomIniFile& ini, TABOptions& options);
 void ReadModemOptions(classlib::TCustomIniFile& ini, TModemOptions& options);
+// The write side, in the settings file's key order; the hot key comes as the
+// shortcut text the caller makes of it.
+void WriteABOptions(classlib::TCustomIniFile& ini, const TABOptions& options, const std::string& hotKeyText);
+void WriteModemOptions(classlib::TCustomIniFile& ini, const TModemOptions& options);
+void WriteFindOptions(classlib::TCustomIniFile& ini, const TFindOptions& options);
 void ReadFindOptions(classlib::TCustomIniFile& ini, TFindOptions& options);
 
 }  // namespace dialora

@@ -8,11 +8,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include <classlib/Dialogs.h>
 #include <classlib/Forms.h>
+#include <classlib/IniFiles.h>
 #include <classlib/Menus.h>
 
 #include "FormStep.h"
@@ -43,6 +45,12 @@ bool RunDialog(TOptionsSettings& s, std::function<void(TForm_Options&)> step) {
 std::string Shown(classlib::TComboBox* combo) {
   const int i = combo->GetItemIndex();
   return i < 0 ? std::string("(none)") : combo->Items()->Strings(i);
+}
+
+std::string TempName(const char* name) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  return std::string(temp) + std::to_string(GetCurrentProcessId()) + "_" + name;
 }
 
 void Accept(TForm_Options& f) { wintest::Click(f.Button_OK->Handle()); }
@@ -180,6 +188,23 @@ TEST(Options, EnterOnTheModemPageAcceptsAndEveryChangeComesBack) {
   // What the dialog does not show stays as handed in.
   EXPECT_TRUE(st.p.TabbedView);
   EXPECT_EQ(st.m.BusyRedialWait, 17);
+
+  // And so the settings file says, as the records' writers put it.
+  const std::string file = TempName("options.ini");
+  DeleteFileA(file.c_str());
+  {
+    classlib::TIniFile ini(file);
+    WriteABOptions(ini, st.p, classlib::ShortCutToText(st.p.HotKey));
+    WriteModemOptions(ini, st.m);
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  for (const char* line : {"EscapeAction=2", "LoadLastFile=0", "LoadSpecificFile=1", "EnterEdits=0", "Enabled=1",
+                           "ComPort=\"COM3\"", "Volume=\"Silent\"", "Method=\"Tone\"", "DialPrefix=\"\"",
+                           "BusyRedialWait=17", "TabbedView=1"})
+    EXPECT_NE(text.find(std::string(line) + "\r\n"), std::string::npos) << line;
+  DeleteFileA(file.c_str());
 }
 
 TEST(Options, EscClosesAsCancelUnlessAListIsDroppedAndShiftEnterDoesNotAccept) {
@@ -403,12 +428,6 @@ TEST(Options, ResetAsksAndTakesTheFactoryChromeOnlyOnOK) {
     EXPECT_TRUE(st.ch[chLabels].FontHiUnderline);
     EXPECT_FALSE(st.p.HiLabels);
   }
-}
-
-std::string TempName(const char* name) {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  return std::string(temp) + std::to_string(GetCurrentProcessId()) + "_" + name;
 }
 
 TEST(Options, PrefillFieldsEditsTheTemplateAndWritesItsFile) {
