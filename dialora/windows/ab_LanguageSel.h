@@ -38,6 +38,7 @@ class TForm_LNG : public TOKDialog {
 
  protected:
   bool ListDroppedDown() const override { return DroppedDown(Combo_Files); }
+
 };
 
 }  // namespace dialora

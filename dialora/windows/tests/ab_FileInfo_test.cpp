@@ -106,6 +106,9 @@ TEST(FileProperties, AnAreaCodeMustBeDigits) {
   WhenFormShows<TForm_FileInfo>([&](TForm_FileInfo& f) {
     f.Edit_AreaCode->SetText("12 34");
     f.Edit_Comment->SetText("typed before OK");
+    // Away to another window and back: the typing stays.
+    SendMessageA(f.Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+    SendMessageA(f.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
     wintest::Click(f.Button_OK->Handle());
     // The close query runs once the click has returned to the modal loop.
     testing_forms::UntilDone([&] {

@@ -70,6 +70,9 @@ TEST_F(LanguageSelTest, ListsTheFolderSortedAndHandsBackTheChoice) {
   form->UseLanguageFile = true;
   const Shown s = Show(*form, [](TForm_LNG& f) {
     wintest::SelectListItem(f.Combo_Files->Handle(), "deutsch.lng");
+    // Away to another window and back: the choice stays.
+    SendMessageA(f.Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+    SendMessageA(f.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
     wintest::Click(f.CheckBox_Save->Handle());
     wintest::Click(f.Button_OK->Handle());
   });
