@@ -890,5 +890,23 @@ TEST_F(MainWindow, ADamagedIconFileIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(Bytes(folder + "dialora.icn"), "TForm Evil {\r\n}\r\n");
 }
 
+// What the reader warned about goes to warnings.txt beside the program; in
+// debug mode the user is told.
+TEST_F(MainWindow, ReaderWarningsAreKeptBesideTheProgram) {
+  TStringList lines;
+  lines.SetText("#!DLRAB 1.1\r\n#*1\r\n#&1\r\n%\r\nNF=Ann\r\nCA=x\r\n%%\r\n");
+  lines.SaveToFile(book);
+  args = {"-debug", book};
+  script.Answer(mrOk);
+  Make();
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text,
+            "Warning messages were generated while opening data file. They were saved to file \"WARNINGS.TXT\".");
+  const std::string warnings = Bytes(folder + "warnings.txt");
+  EXPECT_NE(warnings.find("Cannot convert \"x\" to Integer"), std::string::npos) << warnings;
+  EXPECT_EQ(form->Book->Warnings.Count(), 0);
+  EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
+}
+
 }  // namespace
 }  // namespace dialora
