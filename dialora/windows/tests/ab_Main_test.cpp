@@ -908,5 +908,40 @@ TEST_F(MainWindow, ReaderWarningsAreKeptBesideTheProgram) {
   EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
 }
 
+// A hot key another window holds is reported only when both HotKeyWarn and
+// SingleInstance are on.
+TEST_F(MainWindow, AHotKeyHeldElsewhereIsReportedOnlyWhenAskedFor) {
+  const HWND holder = CreateWindowExA(0, "STATIC", "holder", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(RegisterHotKey(holder, 7, MOD_CONTROL | MOD_SHIFT, VK_F11));
+  struct Case {
+    const char* settings;
+    bool told;
+  };
+  const Case cases[] = {
+      {"HotKeyWarn=1\r\nSingleInstance=1", true},
+      {"HotKeyWarn=0\r\nSingleInstance=1", false},
+      {"HotKeyWarn=1\r\nSingleInstance=0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    WriteSettings(std::string("[ABOptions]\r\n") + c.settings + "\r\n");
+    if (c.told) script.Answer(mrOk);
+    const std::size_t before = script.Requests.size();
+    Make();
+    EXPECT_FALSE(form->HotKeyRegistered);
+    ASSERT_EQ(script.Requests.size(), before + (c.told ? 1 : 0));
+    if (c.told)
+      EXPECT_EQ(script.Requests.back().Text, "Unable to assign " + ShortCutToText(0x607A) + " as activation hotkey.");
+    delete form;
+    form = nullptr;
+  }
+  UnregisterHotKey(holder, 7);
+  DestroyWindow(holder);
+  WriteSettings("[ABOptions]\r\n");
+  Make();
+  EXPECT_TRUE(form->HotKeyRegistered);
+  EXPECT_EQ(form->TMRestore->GetCaption(), "&Restore (" + ShortCutToText(0x607A) + ")");
+}
+
 }  // namespace
 }  // namespace dialora
