@@ -34,6 +34,9 @@ void TForm_FileInfo::FormCreate(TObject*) {
 }
 
 void TForm_FileInfo::FormActivate(TObject*) {
+  // Once: coming back from a message box or another window keeps what the user changed.
+  if (FActivated) return;
+  FActivated = true;
   if (Book) {
     SetCaption(sFileProperties + ExtractFileName(Book->FileName));
     Label_FileName->SetCaption(Book->FileName);

@@ -73,6 +73,7 @@ class TForm_FileInfo : public TOKDialog {
   bool ListDroppedDown() const override { return DroppedDown(Combo_Method); }
 
  private:
+  bool FActivated = false;
   void UpdateEncryptionControls();
 };
 

@@ -24,6 +24,9 @@ void TForm_LNG::FormCreate(TObject*) {
 }
 
 void TForm_LNG::FormActivate(TObject*) {
+  // Once: coming back from a message box or another window keeps what the user changed.
+  if (FActivated) return;
+  FActivated = true;
   TStrings* items = Combo_Files->Items();
   const int index = items->IndexOf(ExtractFileName(LanguageFile));
   Combo_Files->SetItemIndex(index >= 0 ? index : (items->Count() > 0 ? 0 : -1));

@@ -35,6 +35,8 @@ class TForm_LNG : public TOKDialog {
 
  protected:
   bool ListDroppedDown() const override { return DroppedDown(Combo_Files); }
+ private:
+  bool FActivated = false;
 };
 
 }  // namespace dialora

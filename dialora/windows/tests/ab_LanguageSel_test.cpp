@@ -70,6 +70,7 @@ TEST_F(LanguageSelTest, ListsTheFolderSortedAndHandsBackTheChoice) {
   form->UseLanguageFile = true;
   const Shown s = Show(*form, [](TForm_LNG& f) {
     wintest::SelectListItem(f.Combo_Files->Handle(), "deutsch.lng");
+    f.OnActivate(&f);  // back from another window: the choice stays
     wintest::Click(f.CheckBox_Save->Handle());
     wintest::Click(f.Button_OK->Handle());
   });
