@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <classlib/Forms.h>
 #include <classlib/SysUtils.h>
 
 #include "ab_ShellOpen.h"
@@ -16,6 +17,14 @@ void Tell(const std::string& text, TMessageKind kind = TMessageKind::Error) {
   ShowRecordsMessage(text, kind, TMessageButtons::OK);
 }
 }  // namespace
+
+void TProcessCommands::ShowDebugInfo(const TDebugInfo& info) { Tell(DebugInfoText(info), TMessageKind::Information); }
+
+void TProcessCommands::AppException(TObject*, Exception& E) {
+  if (ShowRecordsMessage(UnexpectedErrorText(E.Message), TMessageKind::Error, TMessageButtons::YesNo) ==
+      TMessageAnswer::Yes)
+    Application->Terminate();
+}
 
 bool TProcessCommands::PortModuleRunning() const { return FindWindowA(PortModuleWindowClass, nullptr) != nullptr; }
 

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include <classlib/SysUtils.h>
+#include <classlib/Classes.h>
+
 #include "ab_HandOver.h"
 #include "ab_Info.h"
 #include "ab_entry.h"
@@ -26,6 +29,11 @@ class TProcessCommands {
   std::function<void(const std::string& fileName)> OpenAddressBook;
   // The OK/Cancel box before the module starts; the main window's dialog.
   std::function<bool(const std::string& text)> ConfirmOKCancel;
+
+  // The debug information box, and the handler of every exception nothing
+  // else catches (Yes ends the program's message loop).
+  void ShowDebugInfo(const TDebugInfo& info);
+  void AppException(classlib::TObject* Sender, classlib::Exception& E);
 
   bool PortModuleRunning() const;
   void RunPortModule(bool import);

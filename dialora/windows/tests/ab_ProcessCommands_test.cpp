@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <classlib/Forms.h>
+
 #include "ab_ProcessCommands.h"
 #include "ab_ShellOpen.h"
 #include "gen_misc.h"
@@ -156,6 +158,18 @@ TEST(HandOverCommandLine, OpensTheNamedBookOrAsksBeforeRevertingTheOpenOne) {
   h.commands.OpenFromCommandLine("dialora \"c:\\my books\\HOME.dlr\"");
   EXPECT_EQ(h.Opened.back(), "c:\\my books\\home.dlr");
   EXPECT_FALSE(h.book.IsModified) << "reopened from disk without a save question";
+}
+
+TEST(ProcessBoxes, AnUnexpectedErrorAsksAndNoCarriesOn) {
+  Harness h;
+  classlib::Exception error("boom");
+  h.commands.AppException(nullptr, error);
+  ASSERT_EQ(h.Messages.size(), 1u);
+  EXPECT_EQ(h.Messages[0], UnexpectedErrorText("boom"));
+  EXPECT_FALSE(classlib::Application->Terminated()) << "No goes back to the program";
+  TDebugInfo info;
+  h.commands.ShowDebugInfo(info);
+  EXPECT_EQ(h.Messages.back(), "Entries NOT ASSIGNED\r(Log disabled)");
 }
 
 }  // namespace
