@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <classlib/Forms.h>
+#include <classlib/Menus.h>
 
 #include "ab_ProcessCommands.h"
 #include "ab_ShellOpen.h"
@@ -170,6 +171,34 @@ TEST(ProcessBoxes, AnUnexpectedErrorAsksAndNoCarriesOn) {
   TDebugInfo info;
   h.commands.ShowDebugInfo(info);
   EXPECT_EQ(h.Messages.back(), "Entries NOT ASSIGNED\r(Log disabled)");
+}
+
+TEST(ProcessBoxes, AutoSaveSavesAModifiedWritableBookAtOnce) {
+  struct Case {
+    bool readOnly, modified;
+    int saves;
+  } cases[] = {{false, true, 1}, {true, true, 0}, {false, false, 0}};
+  for (const auto& c : cases) {
+    Harness h;
+    classlib::TPopupMenu menu(nullptr);
+    auto* item = new classlib::TMenuItem(&menu);
+    menu.Items()->Add(item);
+    int saves = 0, refreshed = 0;
+    h.commands.MMAutosave = item;
+    h.commands.SaveAddressBook = [&] { ++saves; };
+    h.commands.RefreshStatus = [&] { ++refreshed; };
+    h.book.ReadOnly = c.readOnly;
+    h.book.SetModified(c.modified);
+    h.options.AutoSave = false;
+    h.commands.MMAutosaveClick();
+    EXPECT_TRUE(h.options.AutoSave);
+    EXPECT_TRUE(item->GetChecked());
+    EXPECT_EQ(saves, c.saves);
+    EXPECT_EQ(refreshed, 1);
+    h.commands.MMAutosaveClick();
+    EXPECT_FALSE(item->GetChecked());
+    EXPECT_EQ(saves, c.saves) << "switching off saves nothing";
+  }
 }
 
 }  // namespace
