@@ -11,6 +11,7 @@
 
 #include <classlib/SysUtils.h>
 
+#include "BenchTiming.h"
 #include "ab_Merge.h"
 #include "ab_Search.h"
 #include "ab_entry.h"
@@ -19,7 +20,6 @@
 namespace {
 
 using namespace dialora;
-using Clock = std::chrono::steady_clock;
 
 TEntry* Person(int n) {
   auto* e = new TEntry;
@@ -30,15 +30,7 @@ TEntry* Person(int n) {
   return e;
 }
 
-double Seconds(const std::function<void()>& run, int repeats = 3) {
-  double best = 1e30;
-  for (int i = 0; i < repeats; ++i) {
-    const auto start = Clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
-}
+double Seconds(const std::function<void()>& run) { return bench::Seconds(run, 3); }
 
 }  // namespace
 
