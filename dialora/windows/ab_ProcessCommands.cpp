@@ -7,6 +7,7 @@
 #include <classlib/Forms.h>
 #include <classlib/SysUtils.h>
 
+#include "InstanceManager.h"
 #include "ab_ShellOpen.h"
 #include "ab_about.h"
 #include "gen_misc.h"
@@ -86,6 +87,12 @@ void TProcessCommands::RunPortModule(bool import) {
     return;
   }
   if (CloseMainWindow) CloseMainWindow();
+}
+
+void TProcessCommands::OtherInstanceActivated() {
+  if (Application->IsMinimized()) Application->Restore();
+  Application->BringToFront();
+  OpenFromCommandLine(HandOverText);
 }
 
 void TProcessCommands::OpenFromCommandLine(const std::string& text) {

@@ -54,6 +54,9 @@ class TProcessCommands {
   bool PortModuleRunning() const;
   void RunPortModule(bool import);
   void OpenFromCommandLine(const std::string& text);
+  // The hand-over handler of the single-instance control: the window comes
+  // to the front and opens what the later copy was given.
+  void OtherInstanceActivated();
 };
 
 }  // namespace dialora

@@ -10,6 +10,7 @@
 #include <classlib/Forms.h>
 #include <classlib/Menus.h>
 
+#include "InstanceManager.h"
 #include "ab_ProcessCommands.h"
 #include "ab_ShellOpen.h"
 #include "gen_misc.h"
@@ -146,7 +147,8 @@ TEST(PortModule, ARunningModuleAndAFailedStartAreReported) {
 
 TEST(HandOverCommandLine, OpensTheNamedBookOrAsksBeforeRevertingTheOpenOne) {
   Harness h;
-  h.commands.OpenFromCommandLine("\"C:\\PROG\\DIALORA.EXE\" -min \"D:\\Data\\Work.DLR\"");
+  HandOverText = "\"C:\\PROG\\DIALORA.EXE\" -min \"D:\\Data\\Work.DLR\"";
+  h.commands.OtherInstanceActivated();
   h.commands.OpenFromCommandLine("C:\\PROG\\DIALORA.EXE -min /nodial");
   EXPECT_EQ(h.Opened, std::vector<std::string>{"d:\\data\\work.dlr"});
   EXPECT_TRUE(h.Messages.empty());
