@@ -17,12 +17,12 @@
 
 #include <classlib/SysUtils.h>
 
+#include "BenchTiming.h"
 #include "ab_entry.h"
 
 namespace {
 
 using namespace dialora;
-using Clock = std::chrono::steady_clock;
 
 TEntry* FilledEntry(int n) {
   auto* e = new TEntry;
@@ -44,15 +44,7 @@ TEntry* FilledEntry(int n) {
   return e;
 }
 
-double Seconds(const std::function<void()>& run, int repeats) {
-  double best = 1e30;
-  for (int i = 0; i < repeats; ++i) {
-    const auto start = Clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
-}
+using bench::Seconds;
 
 // The floor: the file's bytes into memory and cut into lines, nothing more.
 std::size_t ReadAndSplit(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "ab_Merge.h"
 
+#include <unordered_map>
+
 #include <classlib/SysUtils.h>
 
 #include "ab_Info.h"
@@ -19,12 +21,6 @@ std::string TBookMerge::CheckFileName(const std::string& fileName, const std::st
   if (AnsiCompareText(ExpandFileName(fileName), ExpandFileName(bookName)) == 0)
     return "Cannot merge file with itself";
   return "";
-}
-
-TEntry* TBookMerge::FindDuplicate(const TStringList& index, const std::string& key) const {
-  for (int i = 0; i < index.Count(); ++i)
-    if (AnsiCompareText(index.Strings(i), key) == 0) return static_cast<TEntry*>(index.Objects(i));
-  return nullptr;
 }
 
 void TBookMerge::AddCopy(const TEntry* incoming) {
@@ -77,8 +73,12 @@ void TBookMerge::Merge(const std::string& fileName) {
   Log.Add(std::string(53, '-'));
 
   // Built once: addresses the merge adds are not duplicates of later ones.
-  TStringList index;
-  for (int i = 0; i < Book.Count(); ++i) index.AddObject(Book.GetEntry(i)->GetRealName(), Book.GetEntry(i));
+  // Keyed by the name in capitals, the first address of a name kept: one
+  // look-up per incoming address, however large both books are.
+  std::unordered_map<std::string, TEntry*> index;
+  index.reserve(static_cast<std::size_t>(Book.Count()));
+  for (int i = 0; i < Book.Count(); ++i)
+    index.emplace(AnsiUpperCase(Book.GetEntry(i)->GetRealName()), Book.GetEntry(i));
 
   TEntryList other;
   try {
@@ -90,7 +90,8 @@ void TBookMerge::Merge(const std::string& fileName) {
         if (ProcessMessages) ProcessMessages();
         const TEntry* incoming = other.GetEntry(i);
         const std::string key = incoming->GetRealName();
-        TEntry* existing = FindDuplicate(index, key);
+        const auto found = index.find(AnsiUpperCase(key));
+        TEntry* existing = found != index.end() ? found->second : nullptr;
         if (!existing) {
           AddCopy(incoming);
           continue;

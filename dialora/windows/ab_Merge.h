@@ -43,7 +43,6 @@ class TBookMerge {
   std::string StatusText() const;
 
  private:
-  TEntry* FindDuplicate(const classlib::TStringList& index, const std::string& key) const;
   void AddCopy(const TEntry* incoming);
   static void ReplaceFrom(TEntry* target, const TEntry* incoming);
   static void FillFrom(TEntry* target, const TEntry* incoming);

@@ -2,9 +2,14 @@
 
 #include <windows.h>
 
+#include <memory>
+
+#include <classlib/Forms.h>
 #include <classlib/SysUtils.h>
 
+#include "InstanceManager.h"
 #include "ab_ShellOpen.h"
+#include "ab_about.h"
 #include "gen_misc.h"
 
 namespace dialora {
@@ -16,6 +21,42 @@ void Tell(const std::string& text, TMessageKind kind = TMessageKind::Error) {
   ShowRecordsMessage(text, kind, TMessageButtons::OK);
 }
 }  // namespace
+
+void TProcessCommands::MMAutosaveClick() {
+  Options.AutoSave = !Options.AutoSave;
+  UpdateAutoSave();
+}
+
+void TProcessCommands::UpdateAutoSave() {
+  if (MMAutosave) MMAutosave->SetChecked(Options.AutoSave);
+  if (!Book) return;
+  if (Options.AutoSave && Book->IsModified && !Book->ReadOnly && SaveAddressBook) SaveAddressBook();
+  if (RefreshStatus) RefreshStatus();
+}
+
+void TProcessCommands::MMAboutClick() {
+  std::unique_ptr<TAboutBox> box(NewForm<TAboutBox>(nullptr));
+  box->SetShowHint(true);
+  box->ShowModal();
+}
+
+void TProcessCommands::HelpContents() { Application->HelpCommand(HELP_FINDER, 0); }
+void TProcessCommands::GeneralHelp() { Application->HelpContext(5); }
+void TProcessCommands::KeyboardReference() { Application->HelpContext(75); }
+
+void TProcessCommands::RegisterFileType(const std::string& programPath) {
+  // The extension is its own class name: ".dlr" gets the open command and
+  // the icon, and its default value stays as it is.
+  SetFileAssociation(".dlr", CleanFileName(programPath), "", 0);
+}
+
+void TProcessCommands::ShowDebugInfo(const TDebugInfo& info) { Tell(DebugInfoText(info), TMessageKind::Information); }
+
+void TProcessCommands::AppException(TObject*, Exception& E) {
+  if (ShowRecordsMessage(UnexpectedErrorText(E.Message), TMessageKind::Error, TMessageButtons::YesNo) ==
+      TMessageAnswer::Yes)
+    Application->Terminate();
+}
 
 bool TProcessCommands::PortModuleRunning() const { return FindWindowA(PortModuleWindowClass, nullptr) != nullptr; }
 
@@ -46,6 +87,12 @@ void TProcessCommands::RunPortModule(bool import) {
     return;
   }
   if (CloseMainWindow) CloseMainWindow();
+}
+
+void TProcessCommands::OtherInstanceActivated() {
+  if (Application->IsMinimized()) Application->Restore();
+  Application->BringToFront();
+  OpenFromCommandLine(HandOverText);
 }
 
 void TProcessCommands::OpenFromCommandLine(const std::string& text) {

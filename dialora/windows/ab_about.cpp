@@ -32,6 +32,10 @@ void TAboutBox::FormCreate(TObject*) {
     label->Font()->SetColor(clNavy);
   }
   for (TControl* link : std::initializer_list<TControl*>{Label_URL, Label_MAILTO, Image1}) link->SetCursor(crHandPoint);
+  // The program's own icon as the picture (the system's when it has none).
+  HICON icon = Application->Icon() && Application->Icon()->Handle() ? Application->Icon()->Handle()
+                                                                    : LoadIconA(nullptr, IDI_INFORMATION);
+  Image1->Picture()->Icon()->SetHandle(CopyIcon(icon));
   Label_URL->SetCaption(MakerHomePage);
   Label_URL->SetHint("Double-click to visit home page; Right-click to copy");
   Label_MAILTO->SetCaption(MakerEmail);

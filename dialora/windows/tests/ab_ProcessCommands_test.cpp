@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <classlib/Forms.h>
+#include <classlib/Menus.h>
+
+#include "InstanceManager.h"
 #include "ab_ProcessCommands.h"
 #include "ab_ShellOpen.h"
 #include "gen_misc.h"
@@ -143,7 +147,8 @@ TEST(PortModule, ARunningModuleAndAFailedStartAreReported) {
 
 TEST(HandOverCommandLine, OpensTheNamedBookOrAsksBeforeRevertingTheOpenOne) {
   Harness h;
-  h.commands.OpenFromCommandLine("\"C:\\PROG\\DIALORA.EXE\" -min \"D:\\Data\\Work.DLR\"");
+  HandOverText = "\"C:\\PROG\\DIALORA.EXE\" -min \"D:\\Data\\Work.DLR\"";
+  h.commands.OtherInstanceActivated();
   h.commands.OpenFromCommandLine("C:\\PROG\\DIALORA.EXE -min /nodial");
   EXPECT_EQ(h.Opened, std::vector<std::string>{"d:\\data\\work.dlr"});
   EXPECT_TRUE(h.Messages.empty());
@@ -156,6 +161,46 @@ TEST(HandOverCommandLine, OpensTheNamedBookOrAsksBeforeRevertingTheOpenOne) {
   h.commands.OpenFromCommandLine("dialora \"c:\\my books\\HOME.dlr\"");
   EXPECT_EQ(h.Opened.back(), "c:\\my books\\home.dlr");
   EXPECT_FALSE(h.book.IsModified) << "reopened from disk without a save question";
+}
+
+TEST(ProcessBoxes, AnUnexpectedErrorAsksAndNoCarriesOn) {
+  Harness h;
+  classlib::Exception error("boom");
+  h.commands.AppException(nullptr, error);
+  ASSERT_EQ(h.Messages.size(), 1u);
+  EXPECT_EQ(h.Messages[0], UnexpectedErrorText("boom"));
+  EXPECT_FALSE(classlib::Application->Terminated()) << "No goes back to the program";
+  TDebugInfo info;
+  h.commands.ShowDebugInfo(info);
+  EXPECT_EQ(h.Messages.back(), "Entries NOT ASSIGNED\r(Log disabled)");
+}
+
+TEST(ProcessBoxes, AutoSaveSavesAModifiedWritableBookAtOnce) {
+  struct Case {
+    bool readOnly, modified;
+    int saves;
+  } cases[] = {{false, true, 1}, {true, true, 0}, {false, false, 0}};
+  for (const auto& c : cases) {
+    Harness h;
+    classlib::TPopupMenu menu(nullptr);
+    auto* item = new classlib::TMenuItem(&menu);
+    menu.Items()->Add(item);
+    int saves = 0, refreshed = 0;
+    h.commands.MMAutosave = item;
+    h.commands.SaveAddressBook = [&] { ++saves; };
+    h.commands.RefreshStatus = [&] { ++refreshed; };
+    h.book.ReadOnly = c.readOnly;
+    h.book.SetModified(c.modified);
+    h.options.AutoSave = false;
+    h.commands.MMAutosaveClick();
+    EXPECT_TRUE(h.options.AutoSave);
+    EXPECT_TRUE(item->GetChecked());
+    EXPECT_EQ(saves, c.saves);
+    EXPECT_EQ(refreshed, 1);
+    h.commands.MMAutosaveClick();
+    EXPECT_FALSE(item->GetChecked());
+    EXPECT_EQ(saves, c.saves) << "switching off saves nothing";
+  }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "ab_EntryDef.h"
 #include "ab_FieldActions.h"
+#include "ab_ProcessCommands.h"
 #include "ab_ShellOpen.h"
+#include "gen_misc.h"
 #include "wintest.h"
 
 namespace dialora {
@@ -100,6 +102,13 @@ TEST_F(ShellOpenTest, EachTargetArrivesAsOneUnchangedArgument) {
       lines[i] = longName;
     }
   EXPECT_EQ(lines, expected);
+}
+
+TEST(FileType, TheBookTypeOpensWithThisProgram) {
+  TABOptions options;
+  TProcessCommands commands(options);
+  commands.RegisterFileType("C:\\Prog\\Dialora.exe");
+  EXPECT_EQ(GetFileAssociation(".dlr", true), "c:\\prog\\dialora.exe");
 }
 
 }  // namespace

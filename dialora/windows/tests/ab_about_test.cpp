@@ -40,6 +40,7 @@ TEST(AboutBox, ShowsTheProgramAndOpensTheLinksThroughTheShell) {
   RecordedOpens opens;
   std::unique_ptr<TAboutBox> form(classlib::NewForm<TAboutBox>(nullptr));
   std::string caption, name, desc, url, mail, urlHint, mailHint, copiedURL, copiedMail;
+  bool hasPicture = false;
   classlib::TColor panel = classlib::clNone, nameColour = classlib::clNone, linkColour = classlib::clNone,
                    pressedColour = classlib::clNone;
   WhenFormShows<TAboutBox>([&](TAboutBox& f) {
@@ -51,6 +52,7 @@ TEST(AboutBox, ShowsTheProgramAndOpensTheLinksThroughTheShell) {
     urlHint = f.Label_URL->GetHint();
     mailHint = f.Label_MAILTO->GetHint();
     panel = f.PanelMain->GetColor();
+    hasPicture = f.Image1->Picture()->Icon()->Handle() != nullptr;
     nameColour = f.Label_Name->Font()->GetColor();
     linkColour = f.Label_URL->Font()->GetColor();
     HWND panelWnd = f.PanelMain->Handle();
@@ -75,6 +77,7 @@ TEST(AboutBox, ShowsTheProgramAndOpensTheLinksThroughTheShell) {
   EXPECT_EQ(urlHint, "Double-click to visit home page; Right-click to copy");
   EXPECT_EQ(mailHint, "Double-click to send email; Right-click to copy.\r\nNo HTML-formatted email PLEASE!");
   EXPECT_EQ(classlib::ColorToRGB(panel), 0xD0D0D0);
+  EXPECT_TRUE(hasPicture);
   EXPECT_EQ(nameColour, classlib::clNavy);
   EXPECT_EQ(linkColour, classlib::clPurple);
   EXPECT_EQ(pressedColour, classlib::clBlue);
