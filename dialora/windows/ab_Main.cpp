@@ -1568,11 +1568,94 @@ void TForm_Main::MMAutoSaveClick(TObject*) {
 }
 void TForm_Main::MMPropertiesClick(TObject* Sender) { NotAvailableClick(Sender); }
 void TForm_Main::MMExitClick(TObject*) { Close(); }
-void TForm_Main::MMAddentryClick(TObject* Sender) {
-  if (!Busy && CheckBookLoaded(true, false)) NotAvailableClick(Sender);
+void TForm_Main::MMAddentryClick(TObject*) {
+  if (!Busy) AddEntry(nullptr);
 }
-void TForm_Main::MMEditEntryClick(TObject* Sender) {
-  if (!Busy && CheckBookLoaded(true, true) && SelectedEntry()) NotAvailableClick(Sender);
+void TForm_Main::MMEditEntryClick(TObject*) {
+  if (!Busy) EditEntry();
+}
+
+std::unique_ptr<TForm_Entry> TForm_Main::MakeEntryEditor(TEntry* entry) {
+  std::unique_ptr<TForm_Entry> editor(NewForm<TForm_Entry>(this));
+  SaveTabOrder();
+  editor->TabOrder = ABOptions.TabMainOrder;
+  editor->SetFieldLabels();
+  // The editor keeps its place where the main window keeps its own.
+  editor->FormPlacement->UseRegistry = FormStorage->UseRegistry;
+  editor->FormPlacement->SetIniFileName(FormStorage->GetIniFileName());
+  editor->Entry = entry;
+  editor->SetShowHint(ABOptions.ShowTooltips);
+  editor->TitleHistory = ABOptions.TitleHistory;
+  for (TDateTimePicker* date : {editor->DT_DateBirth, editor->DT_DateAnniversary})
+    date->SetDateFormat(ABOptions.DateIsLong ? dfLong : dfShort);
+  TMemo* memo = editor->Entry_Memo;
+  memo->Font()->SetName(Chrome_Memo.FontName);
+  memo->Font()->SetSize(Chrome_Memo.FontSize);
+  memo->Font()->SetColor(Chrome_Memo.FontColor);
+  memo->Font()->SetCharset(Chrome_Memo.FontCharset);
+  memo->SetColor(Chrome_Memo.BGColor);
+  memo->SetWordWrap(Chrome_Memo.FontWrap);
+  memo->SetScrollBars(Chrome_Memo.FontWrap ? ssVertical : ssBoth);
+  return editor;
+}
+
+// After an address was added or changed: the tree keeps its order, and with
+// saving after every change the book goes to disk at once.
+void TForm_Main::EntryStored(TTreeExNode* node) {
+  if (ABOptions.TVSortType != 0) TV->AlphaSort();
+  if (ABOptions.AutoSave && ABOptions.AutoSaveAlways && !Book->ReadOnly) SaveAddressBook(Book->FileName);
+  UpdateIndexButtons();
+  if (node) {
+    TV->SetSelected(node);
+    node->MakeVisible();
+  }
+  SelectionChanged();
+}
+
+void TForm_Main::AddEntry(TEntry* templ) {
+  if (!CheckBookLoaded(true, false)) return;
+  auto entry = std::make_unique<TEntry>();
+  if (templ)
+    entry->Assign(templ);
+  else if (DefaultEntries && DefaultEntries->Count() > 0)
+    entry->Assign(DefaultEntries->GetEntry(0));
+  std::unique_ptr<TForm_Entry> editor = MakeEntryEditor(entry.get());
+  editor->ShowModal();
+  if (editor->OKPressed) {
+    TEntry* added = entry.release();
+    Book->AddEntry(added);
+    TTreeExNode* node = AddEntryNode(added);
+    ShowNotice(" Entry added.");
+    ABOptions.TitleHistory = editor->TitleHistory;
+    EntryStored(node);
+  }
+  editor.reset();
+  UpdateStatusInfo(usChanged | usState);
+}
+
+void TForm_Main::EditEntry() {
+  if (!CheckBookLoaded(true, true)) return;
+  TEntry* entry = SelectedEntry();
+  if (!entry) return;
+  if (entry->Locked && !ABOptions.EditLockedAddresses) {
+    MessageDlg("\"" + entry->GetDisplayName(true) +
+                   "\"\r\rThis address is LOCKED and cannot be edited.\r(Unlock the address first.)",
+               mtInformation, {mbOK});
+    return;
+  }
+  std::unique_ptr<TForm_Entry> editor = MakeEntryEditor(entry);
+  if (ABOptions.TabbedView) editor->StartPageIndex = ABOptions.LastActiveTab;
+  editor->ShowModal();
+  if (editor->OKPressed) {
+    RemoveEntryNodes(entry);
+    TTreeExNode* node = AddEntryNode(entry);
+    ShowNotice(" Entry modified.");
+    ABOptions.TitleHistory = editor->TitleHistory;
+    Book->SetModified(true);
+    EntryStored(node);
+  }
+  editor.reset();
+  UpdateStatusInfo(usChanged | usState);
 }
 void TForm_Main::MMDeleteentryClick(TObject*) { DeleteEntry(ABOptions.ConfirmDelete); }
 void TForm_Main::MMFirstClick(TObject*) { MoveToFirstAddress(); }

@@ -24,6 +24,7 @@
 #include "ToolTlbr.h"
 #include "TreeEx_win.h"
 #include "ab_EntryDef.h"
+#include "ab_EntryForm.h"
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
@@ -228,6 +229,10 @@ class TForm_Main : public classlib::TForm {
   int SaveAddressBook(const std::string& fileName);
   void ApplyCustomFieldNames();
   void DeleteEntry(bool askFirst);
+  // Opens the editor on a new address, filled from the template or else
+  // from the default address.
+  void AddEntry(TEntry* templ);
+  void EditEntry();
   void AutoSaveCheck(classlib::TObject* Sender);
   void FolderMonChange(classlib::TObject* Sender);
   void CheckFileChanged();
@@ -279,6 +284,8 @@ class TForm_Main : public classlib::TForm {
   void ShowNotice(const std::string& text) { SetPanel(4, text); }
   void SetPanel(int index, const std::string& text);
   std::string BookName() const;
+  std::unique_ptr<TForm_Entry> MakeEntryEditor(TEntry* entry);
+  void EntryStored(TTreeExNode* node);
   TTreeExNode* LastLetterNode = nullptr;
   bool FActivated = false;
 };

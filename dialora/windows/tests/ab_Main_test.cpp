@@ -17,6 +17,7 @@
 #include "gen_misc.h"
 #include "wintest.h"
 #include "BookFixture.h"
+#include "FormStep.h"
 
 namespace dialora {
 namespace {
@@ -941,6 +942,114 @@ TEST_F(MainWindow, AHotKeyHeldElsewhereIsReportedOnlyWhenAskedFor) {
   Make();
   EXPECT_TRUE(form->HotKeyRegistered);
   EXPECT_EQ(form->TMRestore->GetCaption(), "&Restore (" + ShortCutToText(0x607A) + ")");
+}
+
+// The address commands open the editor in its real window: what is typed
+// there reaches the tree and, with saving after every change, the file.
+void TypeInto(TWinControl* edit, const std::string& text) {
+  SendMessageA(edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  wintest::TypeText(edit->Handle(), text);
+}
+
+TEST_F(MainWindow, AddedAndEditedAddressesAreShownAndSaved) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=1\r\nAutoSaveAlways=1\r\n");
+  args = {book};
+  Make();
+  testing_forms::WhenFormShows<TForm_Entry>([](TForm_Entry& f) {
+    TypeInto(f.Edit_NameFirst, "Cleo");
+    TypeInto(f.Edit_NameLast, "Carter");
+    TypeInto(f.Edit_PhoneHome, "555-0303");
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_INSERT);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  ASSERT_NE(NodeWithText("Cleo Carter"), nullptr);
+  EXPECT_EQ(form->TV->GetSelected(), NodeWithText("Cleo Carter"));
+  EXPECT_EQ(Panel(1), " 4");
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  ASSERT_EQ(saved.Count(), 4);
+  bool found = false;
+  for (int i = 0; i < saved.Count(); ++i)
+    if (saved.GetEntry(i)->Text[fiLastName] == "Carter")
+      found = saved.GetEntry(i)->Text[fiHomePhone] == "555-0303";
+  EXPECT_TRUE(found);
+
+  // F2 edits the selected address; the tree shows its new name.
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  testing_forms::WhenFormShows<TForm_Entry>([](TForm_Entry& f) {
+    EXPECT_EQ(f.Edit_NameFirst->GetText(), "Ann");
+    TypeInto(f.Edit_NameFirst, "Anna");
+    TypeInto(f.Edit_PhoneHome, "555-9999");
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_F2);
+  wintest::PumpPending();
+  EXPECT_EQ(NodeWithText("Ann Archer"), nullptr);
+  EXPECT_EQ(form->TV->GetSelected(), NodeWithText("Anna Archer"));
+  TEntryList edited;
+  ASSERT_EQ(edited.LoadFromFile(book), 0);
+  ASSERT_EQ(edited.Count(), 4);
+  found = false;
+  for (int i = 0; i < edited.Count(); ++i)
+    if (edited.GetEntry(i)->Text[fiFirstName] == "Anna")
+      found = edited.GetEntry(i)->Text[fiHomePhone] == "555-9999";
+  EXPECT_TRUE(found);
+
+  // Cancel leaves book and file as they were.
+  const std::string before = Bytes(book);
+  testing_forms::WhenFormShows<TForm_Entry>([](TForm_Entry& f) {
+    TypeInto(f.Edit_NameLast, "Zed");
+    wintest::Click(f.Button_Cancel->Handle());
+  });
+  form->MMAddentryClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(form->Book->Count(), 4);
+  EXPECT_EQ(Bytes(book), before);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+// Without saving after every change the book is only marked changed; a
+// locked address opens only when the settings allow editing locked ones.
+TEST_F(MainWindow, EditingMarksTheBookAndRespectsTheLock) {
+  TEntryList list;
+  auto* locked = new TEntry;
+  locked->Text[fiFirstName] = "Lena";
+  locked->Text[fiLastName] = "Lock";
+  locked->Locked = true;
+  list.AddEntry(locked);
+  list.EntryTally = 1;
+  ASSERT_EQ(list.SaveToFile(book), 0);
+  const std::string before = Bytes(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\nEditLockedAddresses=0\r\n");
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Lena Lock"));
+  form->SelectionChanged();
+  script.Answer(mrOk);
+  form->MMEditEntryClick(nullptr);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text,
+            "\"Lena Lock\"\r\rThis address is LOCKED and cannot be edited.\r(Unlock the address first.)");
+  EXPECT_FALSE(form->Book->IsModified);
+
+  form->ABOptions.EditLockedAddresses = true;
+  testing_forms::WhenFormShows<TForm_Entry>([](TForm_Entry& f) {
+    TypeInto(f.Edit_Company, "Locksmiths");
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->MMEditEntryClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(form->Book->GetEntry(0)->Text[fiCompany], "Locksmiths");
+  EXPECT_TRUE(form->Book->IsModified);
+  EXPECT_EQ(Panel(2), " MOD");
+  EXPECT_EQ(Bytes(book), before);
+  EXPECT_EQ(script.Requests.size(), 1u);
 }
 
 }  // namespace
