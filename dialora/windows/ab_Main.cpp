@@ -1566,7 +1566,33 @@ void TForm_Main::MMAutoSaveClick(TObject*) {
   MMAutoSave->SetChecked(ABOptions.AutoSave);
   UpdateStatusInfo(usState);
 }
-void TForm_Main::MMPropertiesClick(TObject* Sender) { NotAvailableClick(Sender); }
+void TForm_Main::MMPropertiesClick(TObject*) {
+  if (!Busy) EditFileProperties();
+}
+
+void TForm_Main::EditFileProperties() {
+  if (!CheckBookLoaded(true, false)) return;
+  std::unique_ptr<TForm_FileInfo> dialog(NewForm<TForm_FileInfo>(this));
+  dialog->Book = Book;
+  dialog->SetShowHint(ABOptions.ShowTooltips);
+  Busy = true;
+  dialog->ShowModal();
+  if (dialog->OKPressed) {
+    Book->SetComment(Trim(dialog->Edit_Comment->GetText()));
+    Book->SetEncrypted(dialog->CheckBox_Encrypt->GetChecked());
+    Book->SetEncryptMethod(std::uint8_t(std::max(0, dialog->Combo_Method->GetItemIndex())));
+    Book->PassPhrase = dialog->Edit_Pass->GetText();
+    Book->SetModified(true);
+    Book->AreaCode = dialog->Edit_AreaCode->GetText();
+    const auto edits = dialog->CustomEdits();
+    for (int i = 0; i < CustomFieldCount; ++i) Book->SetCustomFieldName(i, edits[i]->GetText());
+    ApplyCustomFieldNames();
+    SelectionChanged();
+  }
+  dialog.reset();
+  Busy = false;
+  UpdateStatusInfo(usState);
+}
 void TForm_Main::MMExitClick(TObject*) { Close(); }
 void TForm_Main::MMAddentryClick(TObject*) {
   if (!Busy) AddEntry(nullptr);

@@ -25,6 +25,7 @@
 #include "TreeEx_win.h"
 #include "ab_EntryDef.h"
 #include "ab_EntryForm.h"
+#include "ab_FileInfo.h"
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
@@ -228,6 +229,7 @@ class TForm_Main : public classlib::TForm {
   int OpenAddressBook(const std::string& fileName);
   int SaveAddressBook(const std::string& fileName);
   void ApplyCustomFieldNames();
+  void EditFileProperties();
   void DeleteEntry(bool askFirst);
   // Opens the editor on a new address, filled from the template or else
   // from the default address.

@@ -1052,5 +1052,44 @@ TEST_F(MainWindow, EditingMarksTheBookAndRespectsTheLock) {
   EXPECT_EQ(script.Requests.size(), 1u);
 }
 
+// The book's properties go into the book: its comment and the custom field
+// names are saved with it, and the field names take the custom ones.
+TEST_F(MainWindow, FilePropertiesChangeTheBookAndItsFieldNames) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\n");
+  args = {book};
+  Make();
+  testing_forms::WhenFormShows<TForm_FileInfo>([](TForm_FileInfo& f) {
+    TypeInto(f.Edit_Comment, "  Family and friends  ");
+    TypeInto(f.Edit_AreaCode, "030");
+    TypeInto(f.Edit_Cst1, "Gift idea");
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_RETURN, wintest::kAlt);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  EXPECT_EQ(form->Book->Comment, "Family and friends");
+  EXPECT_EQ(form->Book->AreaCode, "030");
+  EXPECT_EQ(FieldNames[31], "Gift idea");
+  EXPECT_EQ(FieldNames[32], "Custom 2");
+  EXPECT_EQ(Panel(2), " MOD");
+  ASSERT_EQ(form->SaveAddressBook(book), 0);
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  EXPECT_EQ(saved.Comment, "Family and friends");
+  EXPECT_EQ(saved.CustomFieldNames[0], "Gift idea");
+
+  // Cancel changes nothing.
+  testing_forms::WhenFormShows<TForm_FileInfo>([](TForm_FileInfo& f) {
+    TypeInto(f.Edit_Comment, "other");
+    wintest::Click(f.Button_Cancel->Handle());
+  });
+  form->MMPropertiesClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(form->Book->Comment, "Family and friends");
+  EXPECT_FALSE(form->Book->IsModified);
+}
+
 }  // namespace
 }  // namespace dialora
