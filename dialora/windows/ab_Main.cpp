@@ -1570,6 +1570,23 @@ void TForm_Main::MMPropertiesClick(TObject*) {
   if (!Busy) EditFileProperties();
 }
 
+void TForm_Main::MMOptionsClick(TObject*) { ShowOptions(); }
+
+void TForm_Main::ShowOptions() {
+  SaveTabOrder();
+  TOptionsSettings settings{ABOptions, ModemOptions, Chrome_Labels, Chrome_Main, Chrome_Memo, Chrome_Tabs};
+  settings.DefaultEntries = DefaultEntries.get();
+  settings.DefaultEntriesFile = DefaultEntries ? DefaultEntries->FileName : std::string();
+  settings.NoDefaultEntry = Flags.NoDef;
+  if (!ShowOptionsDialog(this, settings)) return;
+  const TCursor saved = Screen->GetCursor();
+  Screen->SetCursor(crHourGlass);
+  OptionsChanged = true;
+  ApplyOptions();
+  SaveOptions();
+  Screen->SetCursor(saved);
+}
+
 void TForm_Main::EditFileProperties() {
   if (!CheckBookLoaded(true, false)) return;
   std::unique_ptr<TForm_FileInfo> dialog(NewForm<TForm_FileInfo>(this));
@@ -1939,6 +1956,7 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMCloseClick", &TForm_Main::MMCloseClick);
   c.Method("MMAutoSaveClick", &TForm_Main::MMAutoSaveClick);
   c.Method("MMPropertiesClick", &TForm_Main::MMPropertiesClick);
+  c.Method("MMOptionsClick", &TForm_Main::MMOptionsClick);
   c.Method("MMExitClick", &TForm_Main::MMExitClick);
   c.Method("MMAddentryClick", &TForm_Main::MMAddentryClick);
   c.Method("MMEditEntryClick", &TForm_Main::MMEditEntryClick);

@@ -96,7 +96,7 @@ TForm_Main Form_Main {
       TMenuItem MMShowIcons { Caption = "Show Icons in T&ree" ShortCut = 8310 OnClick = NotAvailableClick }
     }
     TMenuItem MMTools { Caption = "&Tools"
-      TMenuItem MMOptions { Caption = "&Options" ShortCut = 116 OnClick = NotAvailableClick }
+      TMenuItem MMOptions { Caption = "&Options" ShortCut = 116 OnClick = MMOptionsClick }
       TMenuItem MMCategories { Caption = "&Categories and Icons" ShortCut = 8308 OnClick = NotAvailableClick }
       TMenuItem MMImport { Caption = "&Import..." ShortCut = 16504 OnClick = NotAvailableClick }
       TMenuItem MMExport { Caption = "&Export..." OnClick = NotAvailableClick }
@@ -165,7 +165,7 @@ TForm_Main Form_Main {
       TToolbarButton TB_Find { Left = 460 Width = 36 Height = 22 Caption = "Find" Hint = "Searches for text in address entries" OnClick = NotAvailableClick }
       TToolbarButton TB_FindNext { Left = 496 Width = 71 Height = 22 Caption = "Find next" Hint = "Repeats last Search command" OnClick = NotAvailableClick }
       TToolbarSep TB_Sep4 { Left = 567 }
-      TToolbarButton TB_Options { Left = 573 Width = 57 Height = 22 Caption = "Options" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = NotAvailableClick }
+      TToolbarButton TB_Options { Left = 573 Width = 57 Height = 22 Caption = "Options" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = MMOptionsClick }
       TToolbarButton TB_Exit { Left = 630 Width = 36 Height = 22 Caption = "Exit" Hint = "Exits the program" OnClick = MMExitClick }
       TToolbarSep TB_Sep5 { Left = 666 }
       TToolbarButton TB_Copy { Left = 672 Width = 36 Height = 22 Caption = "Copy" Hint = "Copy account info to clipboard" OnClick = MMCopyClick }

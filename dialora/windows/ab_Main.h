@@ -26,6 +26,7 @@
 #include "ab_EntryDef.h"
 #include "ab_EntryForm.h"
 #include "ab_FileInfo.h"
+#include "ab_Options.h"
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
@@ -187,6 +188,11 @@ class TForm_Main : public classlib::TForm {
   void LoadOptions();
   void SaveOptions();
   void ApplyOptions();
+  // The options dialog, applied and saved at once on OK.
+  void ShowOptions();
+  void MMOptionsClick(classlib::TObject* Sender);
+  // The settings last applied came from the options dialog.
+  bool OptionsChanged = false;
   void LoadLanguageFile();
   void SaveDefaultLanguageFile();
   // A language file relabelled the window in this run.

@@ -1091,5 +1091,49 @@ TEST_F(MainWindow, FilePropertiesChangeTheBookAndItsFieldNames) {
   EXPECT_FALSE(form->Book->IsModified);
 }
 
+// F5 opens the options; OK applies them to the window and writes the
+// settings file at once, Cancel leaves both alone.
+TEST_F(MainWindow, OptionsAreAppliedAndSavedOnOK) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nConfirmExit=1\r\nShowTooltips=1\r\n");
+  args = {book};
+  Make();
+  ASSERT_TRUE(form->GetShowHint());
+  testing_forms::WhenFormShows<TForm_Options>([](TForm_Options& f) {
+    testing_forms::UntilDone([&f] {
+      if (!f.Pages->GetVisible()) return false;
+      wintest::Click(f.checkbox_ConfirmExit->Handle());
+      wintest::Click(f.CheckBox_Tooltips->Handle());
+      wintest::Click(f.Button_OK->Handle());
+      return true;
+    });
+  });
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_F5);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  EXPECT_FALSE(form->ABOptions.ConfirmExit);
+  EXPECT_FALSE(form->GetShowHint());
+  {
+    TIniFile ini(folder + "dialora.ini");
+    EXPECT_EQ(ini.ReadString("ABOptions", "ConfirmExit", ""), "0");
+    EXPECT_EQ(ini.ReadString("ABOptions", "ShowTooltips", ""), "0");
+  }
+
+  const std::string before = Bytes(folder + "dialora.ini");
+  testing_forms::WhenFormShows<TForm_Options>([](TForm_Options& f) {
+    testing_forms::UntilDone([&f] {
+      if (!f.Pages->GetVisible()) return false;
+      wintest::Click(f.checkbox_ConfirmExit->Handle());
+      wintest::Click(f.Button_Cancel->Handle());
+      return true;
+    });
+  });
+  form->MMOptionsClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_FALSE(form->ABOptions.ConfirmExit);
+  EXPECT_EQ(Bytes(folder + "dialora.ini"), before);
+}
+
 }  // namespace
 }  // namespace dialora
