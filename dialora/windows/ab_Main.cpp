@@ -357,6 +357,7 @@ void TForm_Main::FormActivate(TObject*) {
     if (TV->CanFocus()) TV->SetFocus();
     if (Flags.Min || ABOptions.StartMinimized) Application->Minimize();
     Application->ProcessMessages();
+    if (ABOptions.TipOfTheDay && TipAtFirstActivation) ShowTipOfTheDay();
     Application->OnDeactivate = [this](TObject* sender) { AutoSaveCheck(sender); };
     FolderMon->OnChange = [this](TObject* sender) { FolderMonChange(sender); };
     SelectionChanged();
@@ -1570,6 +1571,22 @@ void TForm_Main::MMPropertiesClick(TObject*) {
   if (!Busy) EditFileProperties();
 }
 
+void TForm_Main::MMTipoftheDayClick(TObject*) { ShowTipOfTheDay(); }
+
+void TForm_Main::ShowTipOfTheDay() {
+  std::unique_ptr<TTipDlg> tips(new TTipDlg(this));
+  tips->ShowAtStartup = ABOptions.TipOfTheDay;
+  tips->TipFile = CleanFileName(ChangeFileExt(MainProgramPath(), ".tip"));
+  tips->DlgCaption = "Dialora: Tip of the Day";
+  tips->PanelColor = TColor(0xD0D0D0);
+  tips->GetTipFont()->SetSize(10);
+  tips->GetTipTitleFont()->SetSize(12);
+  tips->SelectedTip = ABOptions.TipLastTip;
+  const bool again = tips->Execute();
+  ABOptions.TipLastTip = tips->SelectedTip;
+  ABOptions.TipOfTheDay = again;
+}
+
 void TForm_Main::MMOptionsClick(TObject*) { ShowOptions(); }
 
 void TForm_Main::ShowOptions() {
@@ -1957,6 +1974,7 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMAutoSaveClick", &TForm_Main::MMAutoSaveClick);
   c.Method("MMPropertiesClick", &TForm_Main::MMPropertiesClick);
   c.Method("MMOptionsClick", &TForm_Main::MMOptionsClick);
+  c.Method("MMTipoftheDayClick", &TForm_Main::MMTipoftheDayClick);
   c.Method("MMExitClick", &TForm_Main::MMExitClick);
   c.Method("MMAddentryClick", &TForm_Main::MMAddentryClick);
   c.Method("MMEditEntryClick", &TForm_Main::MMEditEntryClick);

@@ -103,7 +103,7 @@ TForm_Main Form_Main {
       TMenuItem MMSelectLanguage { Caption = "Select &Language..." OnClick = NotAvailableClick }
     }
     TMenuItem MMHelp { Caption = "&Help"
-      TMenuItem MMTipoftheDay { Caption = "&Tip of the Day" OnClick = NotAvailableClick }
+      TMenuItem MMTipoftheDay { Caption = "&Tip of the Day" OnClick = MMTipoftheDayClick }
       TMenuItem MMHelpContents { Caption = "&Help Contents" OnClick = NotAvailableClick }
       TMenuItem MMGeneralhelp { Caption = "&General help" OnClick = NotAvailableClick }
       TMenuItem MMKeyboard { Caption = "&Keyboard Reference" OnClick = NotAvailableClick }

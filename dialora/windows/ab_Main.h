@@ -27,6 +27,7 @@
 #include "ab_EntryForm.h"
 #include "ab_FileInfo.h"
 #include "ab_Options.h"
+#include "TipDlg.h"
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
@@ -193,6 +194,11 @@ class TForm_Main : public classlib::TForm {
   void MMOptionsClick(classlib::TObject* Sender);
   // The settings last applied came from the options dialog.
   bool OptionsChanged = false;
+  void ShowTipOfTheDay();
+  void MMTipoftheDayClick(classlib::TObject* Sender);
+  // Whoever embeds the window without a person before it (the tests) may
+  // keep the tip from holding up the first activation.
+  bool TipAtFirstActivation = true;
   void LoadLanguageFile();
   void SaveDefaultLanguageFile();
   // A language file relabelled the window in this run.

@@ -71,8 +71,9 @@ class MainWindow : public ::testing::Test {
     lines.SetText(text);
     lines.SaveToFile(folder + "dialora.ini");
   }
-  void Make() {
+  void Make(bool tipAtStart = false) {
     form = new TForm_Main(Application);
+    form->TipAtFirstActivation = tipAtStart;
     form->FinishCreate();
     form->Show();
     ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
@@ -1133,6 +1134,45 @@ TEST_F(MainWindow, OptionsAreAppliedAndSavedOnOK) {
   wintest::PumpPending();
   EXPECT_FALSE(form->ABOptions.ConfirmExit);
   EXPECT_EQ(Bytes(folder + "dialora.ini"), before);
+}
+
+// The tip window comes at the first activation and from the Help menu; it
+// goes on after the tip last shown, and its box decides the next start.
+TEST_F(MainWindow, TipsFollowTheLastOneShownAndCanBeSwitchedOff) {
+  {
+    TStringList tips;
+    tips.SetText("First tip\nSecond tip\nThird tip\n");
+    tips.SaveToFile(folder + "dialora.tip");
+  }
+  WriteSettings("[ABOptions]\r\nTipOfTheDay=1\r\nTipLastTip=0\r\n");
+  std::string caption, text;
+  testing_forms::WhenFormShows<TTipForm>([&](TTipForm& f) {
+    caption = f.GetCaption();
+    text = f.TipLbl->GetCaption();
+    wintest::Click(f.ShowChk->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  Make(true);
+  wintest::PumpPending();
+  EXPECT_EQ(caption, "Dialora: Tip of the Day - 2 of 3");
+  EXPECT_EQ(text, "Second tip");
+  EXPECT_FALSE(form->ABOptions.TipOfTheDay);
+  EXPECT_EQ(form->ABOptions.TipLastTip, 1);
+
+  testing_forms::WhenFormShows<TTipForm>([&](TTipForm& f) {
+    text = f.TipLbl->GetCaption();
+    wintest::Click(f.Button_Next->Handle());
+    wintest::Click(f.ShowChk->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->MMTipoftheDayClick(nullptr);
+  EXPECT_EQ(text, "Third tip");
+  EXPECT_TRUE(form->ABOptions.TipOfTheDay);
+  EXPECT_EQ(form->ABOptions.TipLastTip, 0);
+  form->SaveOptions();
+  TIniFile ini(folder + "dialora.ini");
+  EXPECT_EQ(ini.ReadString("ABOptions", "TipLastTip", ""), "0");
+  EXPECT_EQ(ini.ReadString("ABOptions", "TipOfTheDay", ""), "1");
 }
 
 }  // namespace
