@@ -1571,6 +1571,22 @@ void TForm_Main::MMPropertiesClick(TObject*) {
   if (!Busy) EditFileProperties();
 }
 
+void TForm_Main::MMSelectLanguageClick(TObject*) { SelectLanguage(); }
+
+// The window is labelled once, at start: a new choice waits for the next one.
+void TForm_Main::SelectLanguage() {
+  std::unique_ptr<TForm_LNG> dialog(NewForm<TForm_LNG>(this));
+  dialog->LanguageFile = ABOptions.LanguageFile;
+  dialog->UseLanguageFile = ABOptions.LanguageFileUse;
+  dialog->WriteDefaultFile = false;
+  dialog->ShowModal();
+  if (!dialog->OKPressed) return;
+  ABOptions.LanguageFile = dialog->LanguageFile;
+  ABOptions.LanguageFileUse = dialog->UseLanguageFile;
+  WriteDefaultLanguage = dialog->WriteDefaultFile;
+  MessageDlg("Changes will take effect after you have restarted the program.", mtInformation, {mbOK});
+}
+
 void TForm_Main::MMTipoftheDayClick(TObject*) { ShowTipOfTheDay(); }
 
 void TForm_Main::ShowTipOfTheDay() {
@@ -1974,6 +1990,7 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMAutoSaveClick", &TForm_Main::MMAutoSaveClick);
   c.Method("MMPropertiesClick", &TForm_Main::MMPropertiesClick);
   c.Method("MMOptionsClick", &TForm_Main::MMOptionsClick);
+  c.Method("MMSelectLanguageClick", &TForm_Main::MMSelectLanguageClick);
   c.Method("MMTipoftheDayClick", &TForm_Main::MMTipoftheDayClick);
   c.Method("MMExitClick", &TForm_Main::MMExitClick);
   c.Method("MMAddentryClick", &TForm_Main::MMAddentryClick);

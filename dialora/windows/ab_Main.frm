@@ -100,7 +100,7 @@ TForm_Main Form_Main {
       TMenuItem MMCategories { Caption = "&Categories and Icons" ShortCut = 8308 OnClick = NotAvailableClick }
       TMenuItem MMImport { Caption = "&Import..." ShortCut = 16504 OnClick = NotAvailableClick }
       TMenuItem MMExport { Caption = "&Export..." OnClick = NotAvailableClick }
-      TMenuItem MMSelectLanguage { Caption = "Select &Language..." OnClick = NotAvailableClick }
+      TMenuItem MMSelectLanguage { Caption = "Select &Language..." OnClick = MMSelectLanguageClick }
     }
     TMenuItem MMHelp { Caption = "&Help"
       TMenuItem MMTipoftheDay { Caption = "&Tip of the Day" OnClick = MMTipoftheDayClick }

@@ -28,6 +28,7 @@
 #include "ab_FileInfo.h"
 #include "ab_Options.h"
 #include "TipDlg.h"
+#include "ab_LanguageSel.h"
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
@@ -201,6 +202,8 @@ class TForm_Main : public classlib::TForm {
   bool TipAtFirstActivation = true;
   void LoadLanguageFile();
   void SaveDefaultLanguageFile();
+  void SelectLanguage();
+  void MMSelectLanguageClick(classlib::TObject* Sender);
   // A language file relabelled the window in this run.
   bool LanguageApplied = false;
 

@@ -1175,5 +1175,40 @@ TEST_F(MainWindow, TipsFollowTheLastOneShownAndCanBeSwitchedOff) {
   EXPECT_EQ(ini.ReadString("ABOptions", "TipOfTheDay", ""), "1");
 }
 
+// The language chosen is kept in the settings and used at the next start;
+// the default language file is written when the window closes.
+TEST_F(MainWindow, AChosenLanguageIsUsedAtTheNextStart) {
+  TStringList lng;
+  lng.SetText("[Field names]\r\n" + FieldKeyNames[fiFirstName] + "=&Vorname\r\n");
+  lng.SaveToFile(folder + "german.lng");
+  lng.SetText("[Field names]\r\n" + FieldKeyNames[fiFirstName] + "=&Prenom\r\n");
+  lng.SaveToFile(folder + "french.lng");
+  WriteSettings("[ABOptions]\r\nConfirmExit=0\r\n");
+  Make();
+  testing_forms::WhenFormShows<TForm_LNG>([](TForm_LNG& f) {
+    if (!f.CheckBox_LNGFileUse->GetChecked()) wintest::Click(f.CheckBox_LNGFileUse->Handle());
+    wintest::SelectListItem(f.Combo_Files->Handle(), "german.lng");
+    wintest::Click(f.CheckBox_Save->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  script.Answer(mrOk).Answer(mrOk);
+  form->MMSelectLanguageClick(nullptr);
+  ASSERT_GE(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Changes will take effect after you have restarted the program.");
+  EXPECT_NE(FieldNames[fiFirstName], "Vorname");
+  form->Close();
+  wintest::PumpPending();
+  EXPECT_TRUE(FileExists(folder + "default.lng"));
+  {
+    TIniFile ini(folder + "dialora.ini");
+    EXPECT_EQ(ini.ReadString("ABOptions", "LanguageFile", ""), "german.lng");
+    EXPECT_EQ(ini.ReadString("ABOptions", "LanguageFileUse", ""), "1");
+  }
+  delete form;
+  form = nullptr;
+  Make();
+  EXPECT_EQ(FieldNames[fiFirstName], "Vorname");
+}
+
 }  // namespace
 }  // namespace dialora
