@@ -1571,6 +1571,35 @@ void TForm_Main::MMPropertiesClick(TObject*) {
   if (!Busy) EditFileProperties();
 }
 
+TAddressActions& TForm_Main::AddressActions() {
+  if (!FActions) {
+    FActions = std::make_unique<TAddressActions>(ABOptions);
+    FActions->SelectedEntry = [this] { return SelectedEntry(); };
+    FActions->BookGuard = [this] { return CheckBookLoaded(true, false); };
+    FActions->OnDial = [this](const std::string& number, const std::string& name) { ShowDialWindow(number, name); };
+    FActions->OnMinimize = [] { Application->Minimize(); };
+  }
+  // New and Open replace the book, and the setting is taken once at start.
+  FActions->Book = Book;
+  FActions->DialerDisabled = DialerDisabled;
+  return *FActions;
+}
+
+// The dial window works on its own copy of the modem settings: what it
+// changes while dialling (a redial count run down) is not kept.
+void TForm_Main::ShowDialWindow(const std::string& number, const std::string& name) {
+  std::unique_ptr<TForm_Dial> dial(NewForm<TForm_Dial>(this));
+  dial->ModemOptions = ModemOptions;
+  dial->CallName = name;
+  dial->CallNumber = number;
+  if (Book) dial->AreaCode = Book->AreaCode;
+  dial->SetShowHint(ABOptions.ShowTooltips);
+  dial->ShowModal();
+}
+
+void TForm_Main::DialClick(TObject*) { AddressActions().PerformAction(nullptr, acNone); }
+void TForm_Main::MMRedialClick(TObject*) { AddressActions().RedialLastNumber(); }
+
 void TForm_Main::MMSelectLanguageClick(TObject*) { SelectLanguage(); }
 
 // The window is labelled once, at start: a new choice waits for the next one.
@@ -1990,6 +2019,8 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMAutoSaveClick", &TForm_Main::MMAutoSaveClick);
   c.Method("MMPropertiesClick", &TForm_Main::MMPropertiesClick);
   c.Method("MMOptionsClick", &TForm_Main::MMOptionsClick);
+  c.Method("DialClick", &TForm_Main::DialClick);
+  c.Method("MMRedialClick", &TForm_Main::MMRedialClick);
   c.Method("MMSelectLanguageClick", &TForm_Main::MMSelectLanguageClick);
   c.Method("MMTipoftheDayClick", &TForm_Main::MMTipoftheDayClick);
   c.Method("MMExitClick", &TForm_Main::MMExitClick);

@@ -77,7 +77,7 @@ TForm_Main Form_Main {
       TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = NotAvailableClick }
       TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = NotAvailableClick }
       TMenuItem MMCopy { Caption = "&Copy" ShortCut = 8237 OnClick = MMCopyClick }
-      TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 OnClick = NotAvailableClick }
+      TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 OnClick = MMRedialClick }
     }
     TMenuItem MMView { Caption = "&View"
       TMenuItem MMTabbedview { Caption = "&Tabbed View" ShortCut = 123 OnClick = MMTabbedviewClick }
@@ -111,7 +111,7 @@ TForm_Main Form_Main {
     }
   }
   TPopupMenu PopupMenu_TV {
-    TMenuItem TMDial { Caption = "&Dial..." OnClick = NotAvailableClick }
+    TMenuItem TMDial { Caption = "&Dial..." OnClick = DialClick }
     TMenuItem TMCopy { Caption = "&Copy" OnClick = MMCopyClick }
     TMenuItem TMSep1 { Caption = "-" }
     TMenuItem TMAddAddress { Caption = "&Add Address" OnClick = MMAddentryClick }
@@ -127,7 +127,7 @@ TForm_Main Form_Main {
     }
   }
   TPopupMenu PopupMenu_LV {
-    TMenuItem LMDial { Caption = "&Dial..." OnClick = NotAvailableClick }
+    TMenuItem LMDial { Caption = "&Dial..." OnClick = DialClick }
     TMenuItem LMActivate { Caption = "Acti&vate" OnClick = NotAvailableClick }
     TMenuItem LMCopy { Caption = "&Copy" OnClick = MMCopyClick }
     TMenuItem LMSep1 { Caption = "-" }
@@ -137,7 +137,7 @@ TForm_Main Form_Main {
   }
   TPopupMenu TrayMenu {
     TMenuItem TMRestore { Caption = "&Restore" Enabled = False Default = True OnClick = TMRestoreClick }
-    TMenuItem TMTrayDial { Caption = "&Dial..." OnClick = NotAvailableClick }
+    TMenuItem TMTrayDial { Caption = "&Dial..." OnClick = DialClick }
     TMenuItem TMTraySep { Caption = "-" }
     TMenuItem TMTrayExit { Caption = "E&xit" OnClick = MMExitClick }
   }
@@ -157,8 +157,8 @@ TForm_Main Form_Main {
       TToolbarButton TB_EntryEdit { Left = 216 Width = 36 Height = 22 Caption = "Edit" Hint = "Edits current address" OnClick = MMEditEntryClick }
       TToolbarButton TB_EntryDelete { Left = 252 Width = 50 Height = 22 Caption = "Delete" Hint = "Removes current address" OnClick = MMDeleteentryClick }
       TToolbarSep TB_Sep2 { Left = 302 }
-      TToolbarButton TB_Dial { Left = 308 Width = 36 Height = 22 Caption = "Dial" Hint = "Opens the Action dialog box (dial a phone number, send email...)" OnClick = NotAvailableClick }
-      TToolbarButton TB_Redial { Left = 344 Width = 50 Height = 22 Caption = "Redial" Hint = "Redials last number dialed" OnClick = NotAvailableClick }
+      TToolbarButton TB_Dial { Left = 308 Width = 36 Height = 22 Caption = "Dial" Hint = "Opens the Action dialog box (dial a phone number, send email...)" OnClick = DialClick }
+      TToolbarButton TB_Redial { Left = 344 Width = 50 Height = 22 Caption = "Redial" Hint = "Redials last number dialed" OnClick = MMRedialClick }
       TToolbarButton TB_QuickDial { Left = 394 Width = 30 Height = 22 Caption = "QD" Hint = "Open Quick Dial box or click arrow to select item" OnClick = NotAvailableClick }
       TToolbarButton TB_QuickEmail { Left = 424 Width = 30 Height = 22 Caption = "QE" Hint = "Open Quick Email box or click arrow to select item" OnClick = NotAvailableClick }
       TToolbarSep TB_Sep3 { Left = 454 }

@@ -29,6 +29,9 @@
 #include "ab_Options.h"
 #include "TipDlg.h"
 #include "ab_LanguageSel.h"
+#include "ab_Action.h"
+#include "ab_AddressActions.h"
+#include "ab_DialForm.h"
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
@@ -203,6 +206,12 @@ class TForm_Main : public classlib::TForm {
   void LoadLanguageFile();
   void SaveDefaultLanguageFile();
   void SelectLanguage();
+  // The field actions: dialling through the dial window, the shell's
+  // targets and the quick lists.
+  TAddressActions& AddressActions();
+  void ShowDialWindow(const std::string& number, const std::string& name);
+  void DialClick(classlib::TObject* Sender);
+  void MMRedialClick(classlib::TObject* Sender);
   void MMSelectLanguageClick(classlib::TObject* Sender);
   // A language file relabelled the window in this run.
   bool LanguageApplied = false;
@@ -305,6 +314,7 @@ class TForm_Main : public classlib::TForm {
   void EntryStored(TTreeExNode* node);
   TTreeExNode* LastLetterNode = nullptr;
   bool FActivated = false;
+  std::unique_ptr<TAddressActions> FActions;
 };
 
 // The control classes the main window's form resource names.

@@ -1210,5 +1210,34 @@ TEST_F(MainWindow, AChosenLanguageIsUsedAtTheNextStart) {
   EXPECT_EQ(FieldNames[fiFirstName], "Vorname");
 }
 
+// Dial asks with the action dialog and dials the chosen number through the
+// dial window (no port answers here, so it ends at once); with the dialer
+// switched off it says so and opens nothing.
+TEST_F(MainWindow, DialTakesTheChosenNumberOrSaysTheDialerIsOff) {
+  WriteBook(book);
+  WriteSettings("[ModemOptions]\r\nEnabled=1\r\nComPort=\"COM9\"\r\n");
+  args = {book};
+  Make();
+  ASSERT_FALSE(form->DialerDisabled);
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  testing_forms::WhenFormShows<TForm_Action>([&](TForm_Action& f) {
+    wintest::Click(f.RadioButton_CallHome->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  script.Answer(mrOk).Answer(mrOk);
+  form->DialClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(form->ABOptions.LastCallNumber, "555-1234");
+  EXPECT_EQ(form->ABOptions.LastCallName, "Ann Archer");
+
+  form->DialerDisabled = true;
+  script.Requests.clear();
+  script.Answer(mrOk);
+  form->MMRedialClick(nullptr);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text.rfind("Cannot dial: Dialer is disabled.", 0), 0u);
+}
+
 }  // namespace
 }  // namespace dialora
