@@ -1600,6 +1600,13 @@ void TForm_Main::ShowDialWindow(const std::string& number, const std::string& na
 void TForm_Main::DialClick(TObject*) { AddressActions().PerformAction(nullptr, acNone); }
 void TForm_Main::MMRedialClick(TObject*) { AddressActions().RedialLastNumber(); }
 
+void TForm_Main::AddToQuickDialClick(TObject*) { AddressActions().AddToQuickList(TQuickKind::Dial); }
+void TForm_Main::AddToQuickEmailClick(TObject*) { AddressActions().AddToQuickList(TQuickKind::Email); }
+void TForm_Main::RemoveQuickDialClick(TObject*) { AddressActions().RemoveFromQuickList(TQuickKind::Dial); }
+void TForm_Main::RemoveQuickEmailClick(TObject*) { AddressActions().RemoveFromQuickList(TQuickKind::Email); }
+void TForm_Main::QuickDialClick(TObject*) { AddressActions().ShowQuickList(TQuickKind::Dial); }
+void TForm_Main::QuickEmailClick(TObject*) { AddressActions().ShowQuickList(TQuickKind::Email); }
+
 void TForm_Main::MMSelectLanguageClick(TObject*) { SelectLanguage(); }
 
 // The window is labelled once, at start: a new choice waits for the next one.
@@ -2020,6 +2027,12 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMPropertiesClick", &TForm_Main::MMPropertiesClick);
   c.Method("MMOptionsClick", &TForm_Main::MMOptionsClick);
   c.Method("DialClick", &TForm_Main::DialClick);
+  c.Method("AddToQuickDialClick", &TForm_Main::AddToQuickDialClick);
+  c.Method("AddToQuickEmailClick", &TForm_Main::AddToQuickEmailClick);
+  c.Method("RemoveQuickDialClick", &TForm_Main::RemoveQuickDialClick);
+  c.Method("RemoveQuickEmailClick", &TForm_Main::RemoveQuickEmailClick);
+  c.Method("QuickDialClick", &TForm_Main::QuickDialClick);
+  c.Method("QuickEmailClick", &TForm_Main::QuickEmailClick);
   c.Method("MMRedialClick", &TForm_Main::MMRedialClick);
   c.Method("MMSelectLanguageClick", &TForm_Main::MMSelectLanguageClick);
   c.Method("MMTipoftheDayClick", &TForm_Main::MMTipoftheDayClick);

@@ -49,10 +49,10 @@ TForm_Main Form_Main {
       TMenuItem MMSepA2 { Caption = "-" }
       TMenuItem MMShortcutlink { Caption = "Add &Shortcut Link..." ShortCut = 16457 OnClick = MMShortcutlinkClick }
       TMenuItem MMQuickList { Caption = "&Quick List"
-        TMenuItem MMAddToQD { Caption = "&Add to QuickDial list" OnClick = NotAvailableClick }
-        TMenuItem MMAddToQE { Caption = "Add to Quick&Email List" OnClick = NotAvailableClick }
-        TMenuItem MMRemoveQD { Caption = "&Remove from QuickDial" OnClick = NotAvailableClick }
-        TMenuItem MMRemoveQE { Caption = "Remo&ve from QuickEmail" OnClick = NotAvailableClick }
+        TMenuItem MMAddToQD { Caption = "&Add to QuickDial list" OnClick = AddToQuickDialClick }
+        TMenuItem MMAddToQE { Caption = "Add to Quick&Email List" OnClick = AddToQuickEmailClick }
+        TMenuItem MMRemoveQD { Caption = "&Remove from QuickDial" OnClick = RemoveQuickDialClick }
+        TMenuItem MMRemoveQE { Caption = "Remo&ve from QuickEmail" OnClick = RemoveQuickEmailClick }
       }
     }
     TMenuItem MMNavigate { Caption = "&Navigate"
@@ -74,8 +74,8 @@ TForm_Main Form_Main {
     }
     TMenuItem MMAction { Caption = "A&ction"
       TMenuItem MMSelect { Caption = "&Select..." ShortCut = 120 OnClick = NotAvailableClick }
-      TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = NotAvailableClick }
-      TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = NotAvailableClick }
+      TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = QuickDialClick }
+      TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = QuickEmailClick }
       TMenuItem MMCopy { Caption = "&Copy" ShortCut = 8237 OnClick = MMCopyClick }
       TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 OnClick = MMRedialClick }
     }
@@ -122,8 +122,8 @@ TForm_Main Form_Main {
     TMenuItem TMBold { Caption = "&Bold flag" OnClick = NotAvailableClick }
     TMenuItem TMTagged { Caption = "&Tagged" OnClick = NotAvailableClick }
     TMenuItem TMQuickList { Caption = "&Quick List"
-      TMenuItem TMAddToQD { Caption = "&Add to QuickDial" OnClick = NotAvailableClick }
-      TMenuItem TMAddToQE { Caption = "Add to Quick&Email" OnClick = NotAvailableClick }
+      TMenuItem TMAddToQD { Caption = "&Add to QuickDial" OnClick = AddToQuickDialClick }
+      TMenuItem TMAddToQE { Caption = "Add to Quick&Email" OnClick = AddToQuickEmailClick }
     }
   }
   TPopupMenu PopupMenu_LV {
@@ -159,8 +159,8 @@ TForm_Main Form_Main {
       TToolbarSep TB_Sep2 { Left = 302 }
       TToolbarButton TB_Dial { Left = 308 Width = 36 Height = 22 Caption = "Dial" Hint = "Opens the Action dialog box (dial a phone number, send email...)" OnClick = DialClick }
       TToolbarButton TB_Redial { Left = 344 Width = 50 Height = 22 Caption = "Redial" Hint = "Redials last number dialed" OnClick = MMRedialClick }
-      TToolbarButton TB_QuickDial { Left = 394 Width = 30 Height = 22 Caption = "QD" Hint = "Open Quick Dial box or click arrow to select item" OnClick = NotAvailableClick }
-      TToolbarButton TB_QuickEmail { Left = 424 Width = 30 Height = 22 Caption = "QE" Hint = "Open Quick Email box or click arrow to select item" OnClick = NotAvailableClick }
+      TToolbarButton TB_QuickDial { Left = 394 Width = 30 Height = 22 Caption = "QD" Hint = "Open Quick Dial box or click arrow to select item" OnClick = QuickDialClick }
+      TToolbarButton TB_QuickEmail { Left = 424 Width = 30 Height = 22 Caption = "QE" Hint = "Open Quick Email box or click arrow to select item" OnClick = QuickEmailClick }
       TToolbarSep TB_Sep3 { Left = 454 }
       TToolbarButton TB_Find { Left = 460 Width = 36 Height = 22 Caption = "Find" Hint = "Searches for text in address entries" OnClick = NotAvailableClick }
       TToolbarButton TB_FindNext { Left = 496 Width = 71 Height = 22 Caption = "Find next" Hint = "Repeats last Search command" OnClick = NotAvailableClick }

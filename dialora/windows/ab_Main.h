@@ -212,6 +212,12 @@ class TForm_Main : public classlib::TForm {
   void ShowDialWindow(const std::string& number, const std::string& name);
   void DialClick(classlib::TObject* Sender);
   void MMRedialClick(classlib::TObject* Sender);
+  void AddToQuickDialClick(classlib::TObject* Sender);
+  void AddToQuickEmailClick(classlib::TObject* Sender);
+  void RemoveQuickDialClick(classlib::TObject* Sender);
+  void RemoveQuickEmailClick(classlib::TObject* Sender);
+  void QuickDialClick(classlib::TObject* Sender);
+  void QuickEmailClick(classlib::TObject* Sender);
   void MMSelectLanguageClick(classlib::TObject* Sender);
   // A language file relabelled the window in this run.
   bool LanguageApplied = false;

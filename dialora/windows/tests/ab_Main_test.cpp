@@ -18,6 +18,7 @@
 #include "wintest.h"
 #include "BookFixture.h"
 #include "FormStep.h"
+#include "ab_AddQI.h"
 
 namespace dialora {
 namespace {
@@ -1237,6 +1238,26 @@ TEST_F(MainWindow, DialTakesTheChosenNumberOrSaysTheDialerIsOff) {
   form->MMRedialClick(nullptr);
   ASSERT_EQ(script.Requests.size(), 1u);
   EXPECT_EQ(script.Requests[0].Text.rfind("Cannot dial: Dialer is disabled.", 0), 0u);
+}
+
+// An address added to the quick-dial list from the menu stands in the book's
+// list and is saved with it.
+TEST_F(MainWindow, QuickDialItemsAreAddedToTheBook) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\n");
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  testing_forms::WhenFormShows<TForm_QuickItemAdd>([](TForm_QuickItemAdd& f) { wintest::Click(f.Button_OK->Handle()); });
+  form->AddToQuickDialClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  ASSERT_EQ(form->Book->QuickDial.Count(), 1);
+  ASSERT_EQ(form->SaveAddressBook(book), 0);
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  EXPECT_EQ(saved.QuickDial.Count(), 1);
 }
 
 }  // namespace
