@@ -357,6 +357,7 @@ void TForm_Main::FormActivate(TObject*) {
     if (TV->CanFocus()) TV->SetFocus();
     if (Flags.Min || ABOptions.StartMinimized) Application->Minimize();
     Application->ProcessMessages();
+    if (ABOptions.TipOfTheDay && TipAtFirstActivation) ShowTipOfTheDay();
     Application->OnDeactivate = [this](TObject* sender) { AutoSaveCheck(sender); };
     FolderMon->OnChange = [this](TObject* sender) { FolderMonChange(sender); };
     SelectionChanged();
@@ -1566,13 +1567,207 @@ void TForm_Main::MMAutoSaveClick(TObject*) {
   MMAutoSave->SetChecked(ABOptions.AutoSave);
   UpdateStatusInfo(usState);
 }
-void TForm_Main::MMPropertiesClick(TObject* Sender) { NotAvailableClick(Sender); }
-void TForm_Main::MMExitClick(TObject*) { Close(); }
-void TForm_Main::MMAddentryClick(TObject* Sender) {
-  if (!Busy && CheckBookLoaded(true, false)) NotAvailableClick(Sender);
+void TForm_Main::MMPropertiesClick(TObject*) {
+  if (!Busy) EditFileProperties();
 }
-void TForm_Main::MMEditEntryClick(TObject* Sender) {
-  if (!Busy && CheckBookLoaded(true, true) && SelectedEntry()) NotAvailableClick(Sender);
+
+TAddressActions& TForm_Main::AddressActions() {
+  if (!FActions) {
+    FActions = std::make_unique<TAddressActions>(ABOptions);
+    FActions->SelectedEntry = [this] { return SelectedEntry(); };
+    FActions->BookGuard = [this] { return CheckBookLoaded(true, false); };
+    FActions->OnDial = [this](const std::string& number, const std::string& name) { ShowDialWindow(number, name); };
+    FActions->OnMinimize = [] { Application->Minimize(); };
+  }
+  // New and Open replace the book, and the setting is taken once at start.
+  FActions->Book = Book;
+  FActions->DialerDisabled = DialerDisabled;
+  return *FActions;
+}
+
+// The dial window works on its own copy of the modem settings: what it
+// changes while dialling (a redial count run down) is not kept.
+void TForm_Main::ShowDialWindow(const std::string& number, const std::string& name) {
+  std::unique_ptr<TForm_Dial> dial(NewForm<TForm_Dial>(this));
+  dial->ModemOptions = ModemOptions;
+  dial->CallName = name;
+  dial->CallNumber = number;
+  if (Book) dial->AreaCode = Book->AreaCode;
+  dial->SetShowHint(ABOptions.ShowTooltips);
+  dial->ShowModal();
+}
+
+void TForm_Main::DialClick(TObject*) { AddressActions().PerformAction(nullptr, acNone); }
+void TForm_Main::MMRedialClick(TObject*) { AddressActions().RedialLastNumber(); }
+
+void TForm_Main::AddToQuickDialClick(TObject*) { AddressActions().AddToQuickList(TQuickKind::Dial); }
+void TForm_Main::AddToQuickEmailClick(TObject*) { AddressActions().AddToQuickList(TQuickKind::Email); }
+void TForm_Main::RemoveQuickDialClick(TObject*) { AddressActions().RemoveFromQuickList(TQuickKind::Dial); }
+void TForm_Main::RemoveQuickEmailClick(TObject*) { AddressActions().RemoveFromQuickList(TQuickKind::Email); }
+void TForm_Main::QuickDialClick(TObject*) { AddressActions().ShowQuickList(TQuickKind::Dial); }
+void TForm_Main::QuickEmailClick(TObject*) { AddressActions().ShowQuickList(TQuickKind::Email); }
+
+void TForm_Main::MMSelectLanguageClick(TObject*) { SelectLanguage(); }
+
+// The window is labelled once, at start: a new choice waits for the next one.
+void TForm_Main::SelectLanguage() {
+  std::unique_ptr<TForm_LNG> dialog(NewForm<TForm_LNG>(this));
+  dialog->LanguageFile = ABOptions.LanguageFile;
+  dialog->UseLanguageFile = ABOptions.LanguageFileUse;
+  dialog->WriteDefaultFile = false;
+  dialog->ShowModal();
+  if (!dialog->OKPressed) return;
+  ABOptions.LanguageFile = dialog->LanguageFile;
+  ABOptions.LanguageFileUse = dialog->UseLanguageFile;
+  WriteDefaultLanguage = dialog->WriteDefaultFile;
+  MessageDlg("Changes will take effect after you have restarted the program.", mtInformation, {mbOK});
+}
+
+void TForm_Main::MMTipoftheDayClick(TObject*) { ShowTipOfTheDay(); }
+
+void TForm_Main::ShowTipOfTheDay() {
+  std::unique_ptr<TTipDlg> tips(new TTipDlg(this));
+  tips->ShowAtStartup = ABOptions.TipOfTheDay;
+  tips->TipFile = CleanFileName(ChangeFileExt(MainProgramPath(), ".tip"));
+  tips->DlgCaption = "Dialora: Tip of the Day";
+  tips->PanelColor = TColor(0xD0D0D0);
+  tips->GetTipFont()->SetSize(10);
+  tips->GetTipTitleFont()->SetSize(12);
+  tips->SelectedTip = ABOptions.TipLastTip;
+  const bool again = tips->Execute();
+  ABOptions.TipLastTip = tips->SelectedTip;
+  ABOptions.TipOfTheDay = again;
+}
+
+void TForm_Main::MMOptionsClick(TObject*) { ShowOptions(); }
+
+void TForm_Main::ShowOptions() {
+  SaveTabOrder();
+  TOptionsSettings settings{ABOptions, ModemOptions, Chrome_Labels, Chrome_Main, Chrome_Memo, Chrome_Tabs};
+  settings.DefaultEntries = DefaultEntries.get();
+  settings.DefaultEntriesFile = DefaultEntries ? DefaultEntries->FileName : std::string();
+  settings.NoDefaultEntry = Flags.NoDef;
+  if (!ShowOptionsDialog(this, settings)) return;
+  const TCursor saved = Screen->GetCursor();
+  Screen->SetCursor(crHourGlass);
+  OptionsChanged = true;
+  ApplyOptions();
+  SaveOptions();
+  Screen->SetCursor(saved);
+}
+
+void TForm_Main::EditFileProperties() {
+  if (!CheckBookLoaded(true, false)) return;
+  std::unique_ptr<TForm_FileInfo> dialog(NewForm<TForm_FileInfo>(this));
+  dialog->Book = Book;
+  dialog->SetShowHint(ABOptions.ShowTooltips);
+  Busy = true;
+  dialog->ShowModal();
+  if (dialog->OKPressed) {
+    Book->SetComment(Trim(dialog->Edit_Comment->GetText()));
+    Book->SetEncrypted(dialog->CheckBox_Encrypt->GetChecked());
+    Book->SetEncryptMethod(std::uint8_t(std::max(0, dialog->Combo_Method->GetItemIndex())));
+    Book->PassPhrase = dialog->Edit_Pass->GetText();
+    Book->SetModified(true);
+    Book->AreaCode = dialog->Edit_AreaCode->GetText();
+    const auto edits = dialog->CustomEdits();
+    for (int i = 0; i < CustomFieldCount; ++i) Book->SetCustomFieldName(i, edits[i]->GetText());
+    ApplyCustomFieldNames();
+    SelectionChanged();
+  }
+  dialog.reset();
+  Busy = false;
+  UpdateStatusInfo(usState);
+}
+void TForm_Main::MMExitClick(TObject*) { Close(); }
+void TForm_Main::MMAddentryClick(TObject*) {
+  if (!Busy) AddEntry(nullptr);
+}
+void TForm_Main::MMEditEntryClick(TObject*) {
+  if (!Busy) EditEntry();
+}
+
+std::unique_ptr<TForm_Entry> TForm_Main::MakeEntryEditor(TEntry* entry) {
+  std::unique_ptr<TForm_Entry> editor(NewForm<TForm_Entry>(this));
+  SaveTabOrder();
+  editor->TabOrder = ABOptions.TabMainOrder;
+  editor->SetFieldLabels();
+  // The editor keeps its place where the main window keeps its own.
+  editor->FormPlacement->UseRegistry = FormStorage->UseRegistry;
+  editor->FormPlacement->SetIniFileName(FormStorage->GetIniFileName());
+  editor->Entry = entry;
+  editor->SetShowHint(ABOptions.ShowTooltips);
+  editor->TitleHistory = ABOptions.TitleHistory;
+  for (TDateTimePicker* date : {editor->DT_DateBirth, editor->DT_DateAnniversary})
+    date->SetDateFormat(ABOptions.DateIsLong ? dfLong : dfShort);
+  TMemo* memo = editor->Entry_Memo;
+  memo->Font()->SetName(Chrome_Memo.FontName);
+  memo->Font()->SetSize(Chrome_Memo.FontSize);
+  memo->Font()->SetColor(Chrome_Memo.FontColor);
+  memo->Font()->SetCharset(Chrome_Memo.FontCharset);
+  memo->SetColor(Chrome_Memo.BGColor);
+  memo->SetWordWrap(Chrome_Memo.FontWrap);
+  memo->SetScrollBars(Chrome_Memo.FontWrap ? ssVertical : ssBoth);
+  return editor;
+}
+
+// After an address was added or changed: the tree keeps its order, and with
+// saving after every change the book goes to disk at once.
+void TForm_Main::EntryStored(TTreeExNode* node) {
+  if (ABOptions.TVSortType != 0) TV->AlphaSort();
+  if (ABOptions.AutoSave && ABOptions.AutoSaveAlways && !Book->ReadOnly) SaveAddressBook(Book->FileName);
+  UpdateIndexButtons();
+  if (node) {
+    TV->SetSelected(node);
+    node->MakeVisible();
+  }
+  SelectionChanged();
+}
+
+void TForm_Main::AddEntry(TEntry* templ) {
+  if (!CheckBookLoaded(true, false)) return;
+  auto entry = std::make_unique<TEntry>();
+  if (templ)
+    entry->Assign(templ);
+  else if (DefaultEntries && DefaultEntries->Count() > 0)
+    entry->Assign(DefaultEntries->GetEntry(0));
+  std::unique_ptr<TForm_Entry> editor = MakeEntryEditor(entry.get());
+  editor->ShowModal();
+  if (editor->OKPressed) {
+    TEntry* added = entry.release();
+    Book->AddEntry(added);
+    TTreeExNode* node = AddEntryNode(added);
+    ShowNotice(" Entry added.");
+    ABOptions.TitleHistory = editor->TitleHistory;
+    EntryStored(node);
+  }
+  editor.reset();
+  UpdateStatusInfo(usChanged | usState);
+}
+
+void TForm_Main::EditEntry() {
+  if (!CheckBookLoaded(true, true)) return;
+  TEntry* entry = SelectedEntry();
+  if (!entry) return;
+  if (entry->Locked && !ABOptions.EditLockedAddresses) {
+    MessageDlg("\"" + entry->GetDisplayName(true) +
+                   "\"\r\rThis address is LOCKED and cannot be edited.\r(Unlock the address first.)",
+               mtInformation, {mbOK});
+    return;
+  }
+  std::unique_ptr<TForm_Entry> editor = MakeEntryEditor(entry);
+  if (ABOptions.TabbedView) editor->StartPageIndex = ABOptions.LastActiveTab;
+  editor->ShowModal();
+  if (editor->OKPressed) {
+    RemoveEntryNodes(entry);
+    TTreeExNode* node = AddEntryNode(entry);
+    ShowNotice(" Entry modified.");
+    ABOptions.TitleHistory = editor->TitleHistory;
+    Book->SetModified(true);
+    EntryStored(node);
+  }
+  editor.reset();
+  UpdateStatusInfo(usChanged | usState);
 }
 void TForm_Main::MMDeleteentryClick(TObject*) { DeleteEntry(ABOptions.ConfirmDelete); }
 void TForm_Main::MMFirstClick(TObject*) { MoveToFirstAddress(); }
@@ -1830,6 +2025,17 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMCloseClick", &TForm_Main::MMCloseClick);
   c.Method("MMAutoSaveClick", &TForm_Main::MMAutoSaveClick);
   c.Method("MMPropertiesClick", &TForm_Main::MMPropertiesClick);
+  c.Method("MMOptionsClick", &TForm_Main::MMOptionsClick);
+  c.Method("DialClick", &TForm_Main::DialClick);
+  c.Method("AddToQuickDialClick", &TForm_Main::AddToQuickDialClick);
+  c.Method("AddToQuickEmailClick", &TForm_Main::AddToQuickEmailClick);
+  c.Method("RemoveQuickDialClick", &TForm_Main::RemoveQuickDialClick);
+  c.Method("RemoveQuickEmailClick", &TForm_Main::RemoveQuickEmailClick);
+  c.Method("QuickDialClick", &TForm_Main::QuickDialClick);
+  c.Method("QuickEmailClick", &TForm_Main::QuickEmailClick);
+  c.Method("MMRedialClick", &TForm_Main::MMRedialClick);
+  c.Method("MMSelectLanguageClick", &TForm_Main::MMSelectLanguageClick);
+  c.Method("MMTipoftheDayClick", &TForm_Main::MMTipoftheDayClick);
   c.Method("MMExitClick", &TForm_Main::MMExitClick);
   c.Method("MMAddentryClick", &TForm_Main::MMAddentryClick);
   c.Method("MMEditEntryClick", &TForm_Main::MMEditEntryClick);

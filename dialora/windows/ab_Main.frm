@@ -49,10 +49,10 @@ TForm_Main Form_Main {
       TMenuItem MMSepA2 { Caption = "-" }
       TMenuItem MMShortcutlink { Caption = "Add &Shortcut Link..." ShortCut = 16457 OnClick = MMShortcutlinkClick }
       TMenuItem MMQuickList { Caption = "&Quick List"
-        TMenuItem MMAddToQD { Caption = "&Add to QuickDial list" OnClick = NotAvailableClick }
-        TMenuItem MMAddToQE { Caption = "Add to Quick&Email List" OnClick = NotAvailableClick }
-        TMenuItem MMRemoveQD { Caption = "&Remove from QuickDial" OnClick = NotAvailableClick }
-        TMenuItem MMRemoveQE { Caption = "Remo&ve from QuickEmail" OnClick = NotAvailableClick }
+        TMenuItem MMAddToQD { Caption = "&Add to QuickDial list" OnClick = AddToQuickDialClick }
+        TMenuItem MMAddToQE { Caption = "Add to Quick&Email List" OnClick = AddToQuickEmailClick }
+        TMenuItem MMRemoveQD { Caption = "&Remove from QuickDial" OnClick = RemoveQuickDialClick }
+        TMenuItem MMRemoveQE { Caption = "Remo&ve from QuickEmail" OnClick = RemoveQuickEmailClick }
       }
     }
     TMenuItem MMNavigate { Caption = "&Navigate"
@@ -74,10 +74,10 @@ TForm_Main Form_Main {
     }
     TMenuItem MMAction { Caption = "A&ction"
       TMenuItem MMSelect { Caption = "&Select..." ShortCut = 120 OnClick = NotAvailableClick }
-      TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = NotAvailableClick }
-      TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = NotAvailableClick }
+      TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = QuickDialClick }
+      TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = QuickEmailClick }
       TMenuItem MMCopy { Caption = "&Copy" ShortCut = 8237 OnClick = MMCopyClick }
-      TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 OnClick = NotAvailableClick }
+      TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 OnClick = MMRedialClick }
     }
     TMenuItem MMView { Caption = "&View"
       TMenuItem MMTabbedview { Caption = "&Tabbed View" ShortCut = 123 OnClick = MMTabbedviewClick }
@@ -96,14 +96,14 @@ TForm_Main Form_Main {
       TMenuItem MMShowIcons { Caption = "Show Icons in T&ree" ShortCut = 8310 OnClick = NotAvailableClick }
     }
     TMenuItem MMTools { Caption = "&Tools"
-      TMenuItem MMOptions { Caption = "&Options" ShortCut = 116 OnClick = NotAvailableClick }
+      TMenuItem MMOptions { Caption = "&Options" ShortCut = 116 OnClick = MMOptionsClick }
       TMenuItem MMCategories { Caption = "&Categories and Icons" ShortCut = 8308 OnClick = NotAvailableClick }
       TMenuItem MMImport { Caption = "&Import..." ShortCut = 16504 OnClick = NotAvailableClick }
       TMenuItem MMExport { Caption = "&Export..." OnClick = NotAvailableClick }
-      TMenuItem MMSelectLanguage { Caption = "Select &Language..." OnClick = NotAvailableClick }
+      TMenuItem MMSelectLanguage { Caption = "Select &Language..." OnClick = MMSelectLanguageClick }
     }
     TMenuItem MMHelp { Caption = "&Help"
-      TMenuItem MMTipoftheDay { Caption = "&Tip of the Day" OnClick = NotAvailableClick }
+      TMenuItem MMTipoftheDay { Caption = "&Tip of the Day" OnClick = MMTipoftheDayClick }
       TMenuItem MMHelpContents { Caption = "&Help Contents" OnClick = NotAvailableClick }
       TMenuItem MMGeneralhelp { Caption = "&General help" OnClick = NotAvailableClick }
       TMenuItem MMKeyboard { Caption = "&Keyboard Reference" OnClick = NotAvailableClick }
@@ -111,7 +111,7 @@ TForm_Main Form_Main {
     }
   }
   TPopupMenu PopupMenu_TV {
-    TMenuItem TMDial { Caption = "&Dial..." OnClick = NotAvailableClick }
+    TMenuItem TMDial { Caption = "&Dial..." OnClick = DialClick }
     TMenuItem TMCopy { Caption = "&Copy" OnClick = MMCopyClick }
     TMenuItem TMSep1 { Caption = "-" }
     TMenuItem TMAddAddress { Caption = "&Add Address" OnClick = MMAddentryClick }
@@ -122,12 +122,12 @@ TForm_Main Form_Main {
     TMenuItem TMBold { Caption = "&Bold flag" OnClick = NotAvailableClick }
     TMenuItem TMTagged { Caption = "&Tagged" OnClick = NotAvailableClick }
     TMenuItem TMQuickList { Caption = "&Quick List"
-      TMenuItem TMAddToQD { Caption = "&Add to QuickDial" OnClick = NotAvailableClick }
-      TMenuItem TMAddToQE { Caption = "Add to Quick&Email" OnClick = NotAvailableClick }
+      TMenuItem TMAddToQD { Caption = "&Add to QuickDial" OnClick = AddToQuickDialClick }
+      TMenuItem TMAddToQE { Caption = "Add to Quick&Email" OnClick = AddToQuickEmailClick }
     }
   }
   TPopupMenu PopupMenu_LV {
-    TMenuItem LMDial { Caption = "&Dial..." OnClick = NotAvailableClick }
+    TMenuItem LMDial { Caption = "&Dial..." OnClick = DialClick }
     TMenuItem LMActivate { Caption = "Acti&vate" OnClick = NotAvailableClick }
     TMenuItem LMCopy { Caption = "&Copy" OnClick = MMCopyClick }
     TMenuItem LMSep1 { Caption = "-" }
@@ -137,7 +137,7 @@ TForm_Main Form_Main {
   }
   TPopupMenu TrayMenu {
     TMenuItem TMRestore { Caption = "&Restore" Enabled = False Default = True OnClick = TMRestoreClick }
-    TMenuItem TMTrayDial { Caption = "&Dial..." OnClick = NotAvailableClick }
+    TMenuItem TMTrayDial { Caption = "&Dial..." OnClick = DialClick }
     TMenuItem TMTraySep { Caption = "-" }
     TMenuItem TMTrayExit { Caption = "E&xit" OnClick = MMExitClick }
   }
@@ -157,15 +157,15 @@ TForm_Main Form_Main {
       TToolbarButton TB_EntryEdit { Left = 216 Width = 36 Height = 22 Caption = "Edit" Hint = "Edits current address" OnClick = MMEditEntryClick }
       TToolbarButton TB_EntryDelete { Left = 252 Width = 50 Height = 22 Caption = "Delete" Hint = "Removes current address" OnClick = MMDeleteentryClick }
       TToolbarSep TB_Sep2 { Left = 302 }
-      TToolbarButton TB_Dial { Left = 308 Width = 36 Height = 22 Caption = "Dial" Hint = "Opens the Action dialog box (dial a phone number, send email...)" OnClick = NotAvailableClick }
-      TToolbarButton TB_Redial { Left = 344 Width = 50 Height = 22 Caption = "Redial" Hint = "Redials last number dialed" OnClick = NotAvailableClick }
-      TToolbarButton TB_QuickDial { Left = 394 Width = 30 Height = 22 Caption = "QD" Hint = "Open Quick Dial box or click arrow to select item" OnClick = NotAvailableClick }
-      TToolbarButton TB_QuickEmail { Left = 424 Width = 30 Height = 22 Caption = "QE" Hint = "Open Quick Email box or click arrow to select item" OnClick = NotAvailableClick }
+      TToolbarButton TB_Dial { Left = 308 Width = 36 Height = 22 Caption = "Dial" Hint = "Opens the Action dialog box (dial a phone number, send email...)" OnClick = DialClick }
+      TToolbarButton TB_Redial { Left = 344 Width = 50 Height = 22 Caption = "Redial" Hint = "Redials last number dialed" OnClick = MMRedialClick }
+      TToolbarButton TB_QuickDial { Left = 394 Width = 30 Height = 22 Caption = "QD" Hint = "Open Quick Dial box or click arrow to select item" OnClick = QuickDialClick }
+      TToolbarButton TB_QuickEmail { Left = 424 Width = 30 Height = 22 Caption = "QE" Hint = "Open Quick Email box or click arrow to select item" OnClick = QuickEmailClick }
       TToolbarSep TB_Sep3 { Left = 454 }
       TToolbarButton TB_Find { Left = 460 Width = 36 Height = 22 Caption = "Find" Hint = "Searches for text in address entries" OnClick = NotAvailableClick }
       TToolbarButton TB_FindNext { Left = 496 Width = 71 Height = 22 Caption = "Find next" Hint = "Repeats last Search command" OnClick = NotAvailableClick }
       TToolbarSep TB_Sep4 { Left = 567 }
-      TToolbarButton TB_Options { Left = 573 Width = 57 Height = 22 Caption = "Options" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = NotAvailableClick }
+      TToolbarButton TB_Options { Left = 573 Width = 57 Height = 22 Caption = "Options" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = MMOptionsClick }
       TToolbarButton TB_Exit { Left = 630 Width = 36 Height = 22 Caption = "Exit" Hint = "Exits the program" OnClick = MMExitClick }
       TToolbarSep TB_Sep5 { Left = 666 }
       TToolbarButton TB_Copy { Left = 672 Width = 36 Height = 22 Caption = "Copy" Hint = "Copy account info to clipboard" OnClick = MMCopyClick }

@@ -24,6 +24,14 @@
 #include "ToolTlbr.h"
 #include "TreeEx_win.h"
 #include "ab_EntryDef.h"
+#include "ab_EntryForm.h"
+#include "ab_FileInfo.h"
+#include "ab_Options.h"
+#include "TipDlg.h"
+#include "ab_LanguageSel.h"
+#include "ab_Action.h"
+#include "ab_AddressActions.h"
+#include "ab_DialForm.h"
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
@@ -185,8 +193,32 @@ class TForm_Main : public classlib::TForm {
   void LoadOptions();
   void SaveOptions();
   void ApplyOptions();
+  // The options dialog, applied and saved at once on OK.
+  void ShowOptions();
+  void MMOptionsClick(classlib::TObject* Sender);
+  // The settings last applied came from the options dialog.
+  bool OptionsChanged = false;
+  void ShowTipOfTheDay();
+  void MMTipoftheDayClick(classlib::TObject* Sender);
+  // Whoever embeds the window without a person before it (the tests) may
+  // keep the tip from holding up the first activation.
+  bool TipAtFirstActivation = true;
   void LoadLanguageFile();
   void SaveDefaultLanguageFile();
+  void SelectLanguage();
+  // The field actions: dialling through the dial window, the shell's
+  // targets and the quick lists.
+  TAddressActions& AddressActions();
+  void ShowDialWindow(const std::string& number, const std::string& name);
+  void DialClick(classlib::TObject* Sender);
+  void MMRedialClick(classlib::TObject* Sender);
+  void AddToQuickDialClick(classlib::TObject* Sender);
+  void AddToQuickEmailClick(classlib::TObject* Sender);
+  void RemoveQuickDialClick(classlib::TObject* Sender);
+  void RemoveQuickEmailClick(classlib::TObject* Sender);
+  void QuickDialClick(classlib::TObject* Sender);
+  void QuickEmailClick(classlib::TObject* Sender);
+  void MMSelectLanguageClick(classlib::TObject* Sender);
   // A language file relabelled the window in this run.
   bool LanguageApplied = false;
 
@@ -227,7 +259,12 @@ class TForm_Main : public classlib::TForm {
   int OpenAddressBook(const std::string& fileName);
   int SaveAddressBook(const std::string& fileName);
   void ApplyCustomFieldNames();
+  void EditFileProperties();
   void DeleteEntry(bool askFirst);
+  // Opens the editor on a new address, filled from the template or else
+  // from the default address.
+  void AddEntry(TEntry* templ);
+  void EditEntry();
   void AutoSaveCheck(classlib::TObject* Sender);
   void FolderMonChange(classlib::TObject* Sender);
   void CheckFileChanged();
@@ -279,8 +316,11 @@ class TForm_Main : public classlib::TForm {
   void ShowNotice(const std::string& text) { SetPanel(4, text); }
   void SetPanel(int index, const std::string& text);
   std::string BookName() const;
+  std::unique_ptr<TForm_Entry> MakeEntryEditor(TEntry* entry);
+  void EntryStored(TTreeExNode* node);
   TTreeExNode* LastLetterNode = nullptr;
   bool FActivated = false;
+  std::unique_ptr<TAddressActions> FActions;
 };
 
 // The control classes the main window's form resource names.

@@ -137,6 +137,7 @@ TEST_F(DialoraRun, ASecondStartOpensItsBookInTheFirstCopy) {
   WriteBook();
   const std::string other = folder + "copy.dlr";
   ASSERT_TRUE(CopyFileA(book.c_str(), other.c_str(), FALSE));
+  WriteSettings("[ABOptions]\r\nTipOfTheDay=0\r\n");
   ASSERT_NE(Start({book}, "Dialora 1.2 - book.dlr"), nullptr);
   Probe(30);
   wintest::ProgramUnderTest second;

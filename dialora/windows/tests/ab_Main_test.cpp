@@ -17,6 +17,8 @@
 #include "gen_misc.h"
 #include "wintest.h"
 #include "BookFixture.h"
+#include "FormStep.h"
+#include "ab_AddQI.h"
 
 namespace dialora {
 namespace {
@@ -70,8 +72,9 @@ class MainWindow : public ::testing::Test {
     lines.SetText(text);
     lines.SaveToFile(folder + "dialora.ini");
   }
-  void Make() {
+  void Make(bool tipAtStart = false) {
     form = new TForm_Main(Application);
+    form->TipAtFirstActivation = tipAtStart;
     form->FinishCreate();
     form->Show();
     ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
@@ -941,6 +944,320 @@ TEST_F(MainWindow, AHotKeyHeldElsewhereIsReportedOnlyWhenAskedFor) {
   Make();
   EXPECT_TRUE(form->HotKeyRegistered);
   EXPECT_EQ(form->TMRestore->GetCaption(), "&Restore (" + ShortCutToText(0x607A) + ")");
+}
+
+// The address commands open the editor in its real window: what is typed
+// there reaches the tree and, with saving after every change, the file.
+void TypeInto(TWinControl* edit, const std::string& text) {
+  SendMessageA(edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  wintest::TypeText(edit->Handle(), text);
+}
+
+TEST_F(MainWindow, AddedAndEditedAddressesAreShownAndSaved) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=1\r\nAutoSaveAlways=1\r\n");
+  args = {book};
+  Make();
+  testing_forms::WhenFormShows<TForm_Entry>([](TForm_Entry& f) {
+    TypeInto(f.Edit_NameFirst, "Cleo");
+    TypeInto(f.Edit_NameLast, "Carter");
+    TypeInto(f.Edit_PhoneHome, "555-0303");
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_INSERT);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  ASSERT_NE(NodeWithText("Cleo Carter"), nullptr);
+  EXPECT_EQ(form->TV->GetSelected(), NodeWithText("Cleo Carter"));
+  EXPECT_EQ(Panel(1), " 4");
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  ASSERT_EQ(saved.Count(), 4);
+  bool found = false;
+  for (int i = 0; i < saved.Count(); ++i)
+    if (saved.GetEntry(i)->Text[fiLastName] == "Carter")
+      found = saved.GetEntry(i)->Text[fiHomePhone] == "555-0303";
+  EXPECT_TRUE(found);
+
+  // F2 edits the selected address; the tree shows its new name.
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  testing_forms::WhenFormShows<TForm_Entry>([](TForm_Entry& f) {
+    EXPECT_EQ(f.Edit_NameFirst->GetText(), "Ann");
+    TypeInto(f.Edit_NameFirst, "Anna");
+    TypeInto(f.Edit_PhoneHome, "555-9999");
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_F2);
+  wintest::PumpPending();
+  EXPECT_EQ(NodeWithText("Ann Archer"), nullptr);
+  EXPECT_EQ(form->TV->GetSelected(), NodeWithText("Anna Archer"));
+  TEntryList edited;
+  ASSERT_EQ(edited.LoadFromFile(book), 0);
+  ASSERT_EQ(edited.Count(), 4);
+  found = false;
+  for (int i = 0; i < edited.Count(); ++i)
+    if (edited.GetEntry(i)->Text[fiFirstName] == "Anna")
+      found = edited.GetEntry(i)->Text[fiHomePhone] == "555-9999";
+  EXPECT_TRUE(found);
+
+  // Cancel leaves book and file as they were.
+  const std::string before = Bytes(book);
+  testing_forms::WhenFormShows<TForm_Entry>([](TForm_Entry& f) {
+    TypeInto(f.Edit_NameLast, "Zed");
+    wintest::Click(f.Button_Cancel->Handle());
+  });
+  form->MMAddentryClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(form->Book->Count(), 4);
+  EXPECT_EQ(Bytes(book), before);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+// Without saving after every change the book is only marked changed; a
+// locked address opens only when the settings allow editing locked ones.
+TEST_F(MainWindow, EditingMarksTheBookAndRespectsTheLock) {
+  TEntryList list;
+  auto* locked = new TEntry;
+  locked->Text[fiFirstName] = "Lena";
+  locked->Text[fiLastName] = "Lock";
+  locked->Locked = true;
+  list.AddEntry(locked);
+  list.EntryTally = 1;
+  ASSERT_EQ(list.SaveToFile(book), 0);
+  const std::string before = Bytes(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\nEditLockedAddresses=0\r\n");
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Lena Lock"));
+  form->SelectionChanged();
+  script.Answer(mrOk);
+  form->MMEditEntryClick(nullptr);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text,
+            "\"Lena Lock\"\r\rThis address is LOCKED and cannot be edited.\r(Unlock the address first.)");
+  EXPECT_FALSE(form->Book->IsModified);
+
+  form->ABOptions.EditLockedAddresses = true;
+  testing_forms::WhenFormShows<TForm_Entry>([](TForm_Entry& f) {
+    TypeInto(f.Edit_Company, "Locksmiths");
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->MMEditEntryClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(form->Book->GetEntry(0)->Text[fiCompany], "Locksmiths");
+  EXPECT_TRUE(form->Book->IsModified);
+  EXPECT_EQ(Panel(2), " MOD");
+  EXPECT_EQ(Bytes(book), before);
+  EXPECT_EQ(script.Requests.size(), 1u);
+}
+
+// The book's properties go into the book: its comment and the custom field
+// names are saved with it, and the field names take the custom ones.
+TEST_F(MainWindow, FilePropertiesChangeTheBookAndItsFieldNames) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\n");
+  args = {book};
+  Make();
+  testing_forms::WhenFormShows<TForm_FileInfo>([](TForm_FileInfo& f) {
+    TypeInto(f.Edit_Comment, "  Family and friends  ");
+    TypeInto(f.Edit_AreaCode, "030");
+    TypeInto(f.Edit_Cst1, "Gift idea");
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_RETURN, wintest::kAlt);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  EXPECT_EQ(form->Book->Comment, "Family and friends");
+  EXPECT_EQ(form->Book->AreaCode, "030");
+  EXPECT_EQ(FieldNames[31], "Gift idea");
+  EXPECT_EQ(FieldNames[32], "Custom 2");
+  EXPECT_EQ(Panel(2), " MOD");
+  ASSERT_EQ(form->SaveAddressBook(book), 0);
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  EXPECT_EQ(saved.Comment, "Family and friends");
+  EXPECT_EQ(saved.CustomFieldNames[0], "Gift idea");
+
+  // Cancel changes nothing.
+  testing_forms::WhenFormShows<TForm_FileInfo>([](TForm_FileInfo& f) {
+    TypeInto(f.Edit_Comment, "other");
+    wintest::Click(f.Button_Cancel->Handle());
+  });
+  form->MMPropertiesClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(form->Book->Comment, "Family and friends");
+  EXPECT_FALSE(form->Book->IsModified);
+}
+
+// F5 opens the options; OK applies them to the window and writes the
+// settings file at once, Cancel leaves both alone.
+TEST_F(MainWindow, OptionsAreAppliedAndSavedOnOK) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nConfirmExit=1\r\nShowTooltips=1\r\n");
+  args = {book};
+  Make();
+  ASSERT_TRUE(form->GetShowHint());
+  testing_forms::WhenFormShows<TForm_Options>([](TForm_Options& f) {
+    testing_forms::UntilDone([&f] {
+      if (!f.Pages->GetVisible()) return false;
+      wintest::Click(f.checkbox_ConfirmExit->Handle());
+      wintest::Click(f.CheckBox_Tooltips->Handle());
+      wintest::Click(f.Button_OK->Handle());
+      return true;
+    });
+  });
+  form->TV->SetFocus();
+  wintest::PressKey(form->Handle(), VK_F5);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  EXPECT_FALSE(form->ABOptions.ConfirmExit);
+  EXPECT_FALSE(form->GetShowHint());
+  {
+    TIniFile ini(folder + "dialora.ini");
+    EXPECT_EQ(ini.ReadString("ABOptions", "ConfirmExit", ""), "0");
+    EXPECT_EQ(ini.ReadString("ABOptions", "ShowTooltips", ""), "0");
+  }
+
+  const std::string before = Bytes(folder + "dialora.ini");
+  testing_forms::WhenFormShows<TForm_Options>([](TForm_Options& f) {
+    testing_forms::UntilDone([&f] {
+      if (!f.Pages->GetVisible()) return false;
+      wintest::Click(f.checkbox_ConfirmExit->Handle());
+      wintest::Click(f.Button_Cancel->Handle());
+      return true;
+    });
+  });
+  form->MMOptionsClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_FALSE(form->ABOptions.ConfirmExit);
+  EXPECT_EQ(Bytes(folder + "dialora.ini"), before);
+}
+
+// The tip window comes at the first activation and from the Help menu; it
+// goes on after the tip last shown, and its box decides the next start.
+TEST_F(MainWindow, TipsFollowTheLastOneShownAndCanBeSwitchedOff) {
+  {
+    TStringList tips;
+    tips.SetText("First tip\nSecond tip\nThird tip\n");
+    tips.SaveToFile(folder + "dialora.tip");
+  }
+  WriteSettings("[ABOptions]\r\nTipOfTheDay=1\r\nTipLastTip=0\r\n");
+  std::string caption, text;
+  testing_forms::WhenFormShows<TTipForm>([&](TTipForm& f) {
+    caption = f.GetCaption();
+    text = f.TipLbl->GetCaption();
+    wintest::Click(f.ShowChk->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  Make(true);
+  wintest::PumpPending();
+  EXPECT_EQ(caption, "Dialora: Tip of the Day - 2 of 3");
+  EXPECT_EQ(text, "Second tip");
+  EXPECT_FALSE(form->ABOptions.TipOfTheDay);
+  EXPECT_EQ(form->ABOptions.TipLastTip, 1);
+
+  testing_forms::WhenFormShows<TTipForm>([&](TTipForm& f) {
+    text = f.TipLbl->GetCaption();
+    wintest::Click(f.Button_Next->Handle());
+    wintest::Click(f.ShowChk->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  form->MMTipoftheDayClick(nullptr);
+  EXPECT_EQ(text, "Third tip");
+  EXPECT_TRUE(form->ABOptions.TipOfTheDay);
+  EXPECT_EQ(form->ABOptions.TipLastTip, 0);
+  form->SaveOptions();
+  TIniFile ini(folder + "dialora.ini");
+  EXPECT_EQ(ini.ReadString("ABOptions", "TipLastTip", ""), "0");
+  EXPECT_EQ(ini.ReadString("ABOptions", "TipOfTheDay", ""), "1");
+}
+
+// The language chosen is kept in the settings and used at the next start;
+// the default language file is written when the window closes.
+TEST_F(MainWindow, AChosenLanguageIsUsedAtTheNextStart) {
+  TStringList lng;
+  lng.SetText("[Field names]\r\n" + FieldKeyNames[fiFirstName] + "=&Vorname\r\n");
+  lng.SaveToFile(folder + "german.lng");
+  lng.SetText("[Field names]\r\n" + FieldKeyNames[fiFirstName] + "=&Prenom\r\n");
+  lng.SaveToFile(folder + "french.lng");
+  WriteSettings("[ABOptions]\r\nConfirmExit=0\r\n");
+  Make();
+  testing_forms::WhenFormShows<TForm_LNG>([](TForm_LNG& f) {
+    if (!f.CheckBox_LNGFileUse->GetChecked()) wintest::Click(f.CheckBox_LNGFileUse->Handle());
+    wintest::SelectListItem(f.Combo_Files->Handle(), "german.lng");
+    wintest::Click(f.CheckBox_Save->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  script.Answer(mrOk).Answer(mrOk);
+  form->MMSelectLanguageClick(nullptr);
+  ASSERT_GE(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Changes will take effect after you have restarted the program.");
+  EXPECT_NE(FieldNames[fiFirstName], "Vorname");
+  form->Close();
+  wintest::PumpPending();
+  EXPECT_TRUE(FileExists(folder + "default.lng"));
+  {
+    TIniFile ini(folder + "dialora.ini");
+    EXPECT_EQ(ini.ReadString("ABOptions", "LanguageFile", ""), "german.lng");
+    EXPECT_EQ(ini.ReadString("ABOptions", "LanguageFileUse", ""), "1");
+  }
+  delete form;
+  form = nullptr;
+  Make();
+  EXPECT_EQ(FieldNames[fiFirstName], "Vorname");
+}
+
+// Dial asks with the action dialog and dials the chosen number through the
+// dial window (no port answers here, so it ends at once); with the dialer
+// switched off it says so and opens nothing.
+TEST_F(MainWindow, DialTakesTheChosenNumberOrSaysTheDialerIsOff) {
+  WriteBook(book);
+  WriteSettings("[ModemOptions]\r\nEnabled=1\r\nComPort=\"COM9\"\r\n");
+  args = {book};
+  Make();
+  ASSERT_FALSE(form->DialerDisabled);
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  testing_forms::WhenFormShows<TForm_Action>([&](TForm_Action& f) {
+    wintest::Click(f.RadioButton_CallHome->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  script.Answer(mrOk).Answer(mrOk);
+  form->DialClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(form->ABOptions.LastCallNumber, "555-1234");
+  EXPECT_EQ(form->ABOptions.LastCallName, "Ann Archer");
+
+  form->DialerDisabled = true;
+  script.Requests.clear();
+  script.Answer(mrOk);
+  form->MMRedialClick(nullptr);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text.rfind("Cannot dial: Dialer is disabled.", 0), 0u);
+}
+
+// An address added to the quick-dial list from the menu stands in the book's
+// list and is saved with it.
+TEST_F(MainWindow, QuickDialItemsAreAddedToTheBook) {
+  WriteBook(book);
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\n");
+  args = {book};
+  Make();
+  form->TV->SetSelected(NodeWithText("Ann Archer"));
+  form->SelectionChanged();
+  testing_forms::WhenFormShows<TForm_QuickItemAdd>([](TForm_QuickItemAdd& f) { wintest::Click(f.Button_OK->Handle()); });
+  form->AddToQuickDialClick(nullptr);
+  wintest::PumpPending();
+  EXPECT_EQ(script.Unexpected, 0);
+  ASSERT_EQ(form->Book->QuickDial.Count(), 1);
+  ASSERT_EQ(form->SaveAddressBook(book), 0);
+  TEntryList saved;
+  ASSERT_EQ(saved.LoadFromFile(book), 0);
+  EXPECT_EQ(saved.QuickDial.Count(), 1);
 }
 
 }  // namespace
