@@ -27,7 +27,9 @@ std::string LongDate(TDateTime value) { return FormatDateTime("dddddd", value); 
 
 // --- TEntry -----------------------------------------------------------------
 
-TEntry::TEntry() : Birthday(Now()), Anniversary(Birthday) {}
+TEntry::TEntry() : TEntry(Now()) {}
+
+TEntry::TEntry(TDateTime defaultDate) : Birthday(defaultDate), Anniversary(defaultDate) {}
 
 TEntry::~TEntry() {
   if (FOwner) FOwner->EntryFreed(this);
@@ -121,7 +123,7 @@ std::string TEntry::GetRealName() const {
   const std::string& first = Text[fiFirstName];
   const std::string names = first + " " + Text[fiLastName];
   if (!Trim(names).empty()) return Trim(names);
-  return Trim(!Text[fiNickname].empty() ? Text[fiNickname] : Text[fiCompany]);
+  return Trim(!Text[fiNickname].empty() ? Text[fiNickname].View() : Text[fiCompany].View());
 }
 
 void TEntry::SetCustom(int index, const std::string& text) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include <classlib/Classes.h>
 #include <classlib/SysUtils.h>
@@ -15,28 +17,120 @@ namespace dialora {
 
 class TEntryList;
 
+// One text of an entry. A book read from its file has hundreds of thousands
+// of them: a text the reader fills only points into the file's bytes, which
+// the entry keeps, and becomes a string of its own when first asked for as
+// one. Reading and freeing a book then cost a few allocations an entry, not
+// one a field. A copy always owns its text, so it never points into the
+// bytes of another entry.
+class TFieldText {
+ public:
+  TFieldText() = default;
+  TFieldText(const TFieldText& other) : FOwned(other.View()) {}
+  TFieldText& operator=(const TFieldText& other) {
+    if (this != &other) Assign(other.View());
+    return *this;
+  }
+  TFieldText& operator=(std::string text) {
+    FOwned = std::move(text);
+    FView = nullptr;
+    return *this;
+  }
+  TFieldText& operator=(const char* text) { return Assign(text); }
+  TFieldText& operator=(std::string_view text) { return Assign(text); }
+  TFieldText& assign(std::string_view text) { return Assign(text); }
+  TFieldText& operator+=(std::string_view text) {
+    str();
+    FOwned += text;
+    return *this;
+  }
+
+  // Taken by the view's owner only: the bytes must outlive the text.
+  void SetView(std::string_view bytes) {
+    FOwned.clear();
+    FView = bytes.data();
+    FSize = bytes.size();
+    if (!FView) FView = "";
+  }
+
+  std::string_view View() const { return FView ? std::string_view(FView, FSize) : std::string_view(FOwned); }
+  const std::string& str() const {
+    // Made a string of its own on the first call: callers keep references
+    // to the result as they would to a string member.
+    if (FView) {
+      FOwned.assign(FView, FSize);
+      FView = nullptr;
+    }
+    return FOwned;
+  }
+  operator const std::string&() const { return str(); }
+  bool empty() const { return View().empty(); }
+  std::size_t size() const { return View().size(); }
+  const char* c_str() const { return str().c_str(); }
+  void clear() {
+    FOwned.clear();
+    FView = nullptr;
+  }
+
+  friend bool operator==(const TFieldText& a, std::string_view b) { return a.View() == b; }
+  friend bool operator==(const TFieldText& a, const TFieldText& b) { return a.View() == b.View(); }
+  friend bool operator==(const TFieldText& a, const std::string& b) { return a.View() == b; }
+  friend bool operator==(const TFieldText& a, const char* b) { return a.View() == b; }
+  friend std::string operator+(const TFieldText& a, std::string_view b) {
+    std::string r(a.View());
+    r += b;
+    return r;
+  }
+  friend std::string operator+(const TFieldText& a, const char* b) { return a + std::string_view(b); }
+  friend std::string operator+(const TFieldText& a, const std::string& b) { return a + std::string_view(b); }
+  friend std::string operator+(const TFieldText& a, char b) { return a + std::string_view(&b, 1); }
+  friend std::string operator+(const std::string& a, const TFieldText& b) {
+    std::string r(a);
+    r += b.View();
+    return r;
+  }
+  friend std::string operator+(std::string&& a, const TFieldText& b) {
+    a += b.View();
+    return std::move(a);
+  }
+  friend std::string operator+(const char* a, const TFieldText& b) { return std::string(a) + b; }
+  friend std::string operator+(char a, const TFieldText& b) { return std::string(1, a) + b; }
+
+ private:
+  TFieldText& Assign(std::string_view text) {
+    FOwned.assign(text);
+    FView = nullptr;
+    return *this;
+  }
+  mutable std::string FOwned;
+  mutable const char* FView = nullptr;  // set: the text is these bytes, not FOwned
+  std::size_t FSize = 0;
+};
+
 class TEntry : public classlib::TObject {
  public:
   TEntry();
+  // With the default dates given, for the reader: the clock is read once a book.
+  explicit TEntry(classlib::TDateTime defaultDate);
   ~TEntry() override;
   TEntry(const TEntry&) = delete;
   TEntry& operator=(const TEntry&) = delete;
 
-  std::array<std::string, TextFieldCount> Text;  // fields 0..29, first name to ICQ
+  std::array<TFieldText, TextFieldCount> Text;  // fields 0..29, first name to ICQ
   bool HasBirthday = false;
   bool HasAnniversary = false;
   classlib::TDateTime Birthday = 0;
   classlib::TDateTime Anniversary = 0;
-  std::string LinkedFile;
+  TFieldText LinkedFile;
   std::int32_t CategoryID = 0;
   classlib::TStringList Memo;
-  std::array<std::string, CustomFieldCount> Custom;
+  std::array<TFieldText, CustomFieldCount> Custom;
   int ActionMark = 0;
   bool Checked = false;
   bool Shown = true;
   bool ExtraFlag = false;
   TFieldSet QuickFields;
-  std::string LinkName;
+  TFieldText LinkName;
   std::uint8_t DisplayBy = 0;
   bool Locked = false;
   bool Bold = false;
@@ -57,6 +151,8 @@ class TEntry : public classlib::TObject {
   // The book the entry was added to; told when the entry is freed so that no
   // quick-list item is left pointing at it.
   TEntryList* FOwner = nullptr;
+  // The bytes of the file the entry was read from, which its texts point into.
+  std::shared_ptr<const std::string> FBytes;
 };
 
 class TQuickItem : public classlib::TObject {

@@ -111,7 +111,7 @@ void WriteEntry(TBookOutput& out, const TEntry& entry) {
   const auto& keys = LineKeys();
   out.Line("%", "");
   for (int field = 0; field < TextFieldCount; ++field)
-    if (!entry.Text[field].empty()) out.Line(keys[field], entry.Text[field]);
+    if (!entry.Text[field].empty()) out.Line(keys[field], entry.Text[field].View());
   for (int i = 0; i < entry.Memo.Count(); ++i) {
     // A memo line that holds line breaks of its own goes out as several lines.
     const std::string line = entry.Memo[i];
@@ -123,16 +123,16 @@ void WriteEntry(TBookOutput& out, const TEntry& entry) {
     }
   }
   for (int i = 0; i < CustomFieldCount; ++i)
-    if (!entry.Custom[i].empty()) out.Line(keys[fiCustom1 + i], entry.Custom[i]);
+    if (!entry.Custom[i].empty()) out.Line(keys[fiCustom1 + i], entry.Custom[i].View());
   out.Line("CA=", IntToStr(entry.CategoryID));
   if (entry.HasBirthday) out.Line("BI=", FormatDateTime("dd-MM-yyyy", entry.Birthday, formats));
   if (entry.HasAnniversary)
     out.Line("AN=", FormatDateTime("dd-MM-yyyy", entry.Anniversary, formats));
-  if (!entry.LinkedFile.empty()) out.Line("AF=", entry.LinkedFile);
+  if (!entry.LinkedFile.empty()) out.Line("AF=", entry.LinkedFile.View());
   if (!entry.QuickFields.Empty()) out.Line("XQ=", FieldSetToStr(entry.QuickFields, false));
   out.Line("XD=", Bool(entry.ExtraFlag));
   if (entry.Checked) out.Line("XT=", "1");
-  if (!entry.LinkName.empty()) out.Line("XL=", entry.LinkName);
+  if (!entry.LinkName.empty()) out.Line("XL=", entry.LinkName.View());
   out.Line("XB=", IntToStr(entry.DisplayBy));
   out.Line("XZ=", Bool(entry.Locked));
   out.Line("XO=", Bool(entry.Bold));
@@ -271,7 +271,10 @@ int TEntryList::ReadBook(const std::string& name, const std::function<std::strin
   std::string failure;
   TEntry* entry = nullptr;
   try {
-    const std::string bytes = readBytes();
+    // The entries' texts point into these bytes; each entry keeps them.
+    const auto shared = std::make_shared<const std::string>(readBytes());
+    const std::string& bytes = *shared;
+    const TDateTime now = Now();
     if (bytes.empty()) throw TLoadFailure("File is empty.");
     // Room for the entries up front: one entry per six lines, about.
     SetCapacity(int(std::min<std::size_t>(bytes.size() / 120 + 16, 1 << 24)));
@@ -365,8 +368,10 @@ int TEntryList::ReadBook(const std::string& name, const std::function<std::strin
           }
           if (line == "%%")
             ended = true;
-          else
-            entry = new TEntry;
+          else {
+            entry = new TEntry(now);
+            entry->FBytes = shared;
+          }
           continue;
         }
         // An entry line: two-letter code, "=", value. Lines before the first
@@ -375,13 +380,13 @@ int TEntryList::ReadBook(const std::string& name, const std::function<std::strin
         const std::string_view value = line.substr(3);
         const int field = codes.Find(line[0], line[1]);
         if (field >= 0 && field < TextFieldCount) {
-          entry->Text[field].assign(value);
+          entry->Text[field].SetView(value);
         } else if (field >= fiCustom1 && field <= fiCustom5) {
-          entry->Custom[field - fiCustom1].assign(value);
+          entry->Custom[field - fiCustom1].SetView(value);
         } else if (field == fiMemo) {
           entry->Memo.Add(std::string(value));
         } else if (field == fiFile) {
-          entry->LinkedFile.assign(value);
+          entry->LinkedFile.SetView(value);
         } else if (field == fiCategory) {
           int id = 0;
           if (!TryStrToInt(value, id)) {
@@ -405,7 +410,7 @@ int TEntryList::ReadBook(const std::string& name, const std::function<std::strin
             case 'T': entry->Checked = value == "1"; break;
             case 'Z': entry->Locked = value == "1"; break;
             case 'O': entry->Bold = value == "1"; break;
-            case 'L': entry->LinkName.assign(value); break;
+            case 'L': entry->LinkName.SetView(value); break;
             case 'B': {
               const int by = StrToIntDef(value, 0);
               entry->DisplayBy = std::uint8_t(by >= 0 && by <= 2 ? by : 0);

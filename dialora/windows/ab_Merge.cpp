@@ -59,7 +59,7 @@ void TBookMerge::FillFrom(TEntry* target, const TEntry* incoming) {
     target->HasAnniversary = true;
     target->Anniversary = incoming->Anniversary;
   }
-  if (Trim(target->LinkedFile).empty()) target->LinkedFile = incoming->LinkedFile;
+  if (Trim(target->LinkedFile.View()).empty()) target->LinkedFile = incoming->LinkedFile;
   if (target->LinkName.empty()) target->SetLinkName(incoming->LinkName);
   target->Locked = incoming->Locked;
   target->Bold = incoming->Bold;

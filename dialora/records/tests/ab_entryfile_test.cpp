@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ab_entry.h"
@@ -438,6 +439,46 @@ TEST_F(BookFile, LoadFromBytesNamesTheBook) {
   ASSERT_EQ(book.LoadFromBytes(Header + "#*1\r\n" + OneEntry, "mem.dlr"), 0);
   EXPECT_EQ(book.FileName, "mem.dlr");
   EXPECT_EQ(book.Count(), 1);
+}
+
+// The texts of a read entry stay right however they are used after the read:
+// edited, copied to an entry of their own, held while others change, and
+// after the book that read them has read another file.
+TEST_F(BookFile, ReadTextsOutliveTheBytesTheyWereReadFrom) {
+  std::string bytes = Header + "#*2\r\n%\r\nNF=Ann\r\nNL=Lee\r\nAF=C:\\a.txt\r\nXL=Nan\r\nC0=one\r\nCA=0\r\n"
+                      "%\r\nNF=Bob\r\nCA=0\r\n%%\r\n";
+  auto book = std::make_unique<TEntryList>();
+  ASSERT_EQ(book->LoadFromBytes(bytes, "mem.dlr"), 0);
+  bytes.assign(bytes.size(), 'x');  // the caller's bytes are not the book's
+  TEntry* ann = book->GetEntry(0);
+  const std::string& last = ann->Text[fiLastName];
+  ann->Text[fiFirstName] = "Anna";
+  ann->Text[fiCompany] += "Acme";
+  EXPECT_EQ(last, "Lee");
+  EXPECT_EQ(ann->GetRealName(), "Anna Lee");
+  EXPECT_TRUE(ann->Text[fiNickname].empty());
+
+  TEntry copy;
+  copy.Assign(ann);
+  copy.LinkName = ann->LinkName;
+  book->DeleteEntry(1);
+  ASSERT_EQ(book->LoadFromBytes(Header + "#*1\r\n" + OneEntry, "other.dlr"), 0);
+  book.reset();
+  EXPECT_EQ(copy.Text[fiFirstName], "Anna");
+  EXPECT_EQ(copy.Text[fiLastName], "Lee");
+  EXPECT_EQ(copy.Text[fiCompany], "Acme");
+  EXPECT_EQ(copy.Custom[0], "one");
+  EXPECT_EQ(copy.LinkedFile, "C:\\a.txt");
+  EXPECT_EQ(copy.LinkName, "Nan");
+
+  // Written back, an edited read entry gives its new text and the rest as read.
+  TEntryList again;
+  ASSERT_EQ(again.LoadFromBytes(Header + "#*1\r\n%\r\nNF=Ann\r\nNL=Lee\r\nCA=0\r\n%%\r\n", "mem.dlr"), 0);
+  again.GetEntry(0)->Text[fiLastName] = "Long enough not to fit in a short string";
+  const std::string name = folder.File("edited.dlr");
+  ASSERT_EQ(again.SaveToFile(name), 0);
+  const std::string written = ReadBytes(name);
+  EXPECT_NE(written.find("\r\nNF=Ann\r\nNL=Long enough not to fit in a short string\r\n"), std::string::npos);
 }
 
 }  // namespace

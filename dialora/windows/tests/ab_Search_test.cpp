@@ -60,7 +60,7 @@ class FixtureBook {
   TEntry *anna, *bob, *carl;
 };
 
-std::string NameOf(const TEntry* entry) { return entry ? entry->Text[fiFirstName] : "none"; }
+std::string NameOf(const TEntry* entry) { return entry ? entry->Text[fiFirstName].str() : "none"; }
 
 TEST(Search, FindsTheExpectedAddressForEachPatternAndOption) {
   struct Case {
