@@ -19,6 +19,9 @@ namespace {
 constexpr UINT_PTR kDateTimer = 2000;
 constexpr UINT kDateTimerPeriod = 60;
 constexpr UINT kTrayMessage = WM_APP + 100;
+// Posted at the start: the event icons cost more than the rest of the
+// window's set-up, and a posted message still comes before the first paint.
+constexpr UINT kLoadIconsMessage = WM_APP + 101;
 constexpr UINT kTrayIconId = 1;
 constexpr const char* kHomePage = BIRTHDAY_MAKER_HOST "/";
 constexpr const char* kMailAddress = "mailto:birthday@nightloom.example";
@@ -273,7 +276,7 @@ BOOL CBirthdayDlg::OnInitDialog() {
 
   ReadSettings();
 
-  LoadEventIcons(EventIcons);
+  PostMessage(kLoadIconsMessage);
 
   File.ResetFile();
   const CString folder = ProgramPath();
@@ -393,7 +396,7 @@ void CBirthdayDlg::CreateColumns() {
 
 void CBirthdayDlg::FillEventList() {
   EventList.DeleteAllItems();
-  EventList.SetImageList(&EventIcons, LVSIL_SMALL);
+  if (EventIcons.GetSafeHandle()) EventList.SetImageList(&EventIcons, LVSIL_SMALL);
   if (File.Path.IsEmpty()) return;
 
   const int year = CTime::GetCurrentTime().GetYear();
@@ -533,6 +536,11 @@ void CBirthdayDlg::RestoreFromTray() {
 
 LRESULT CBirthdayDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   if (message == kTrayMessage && lp == WM_LBUTTONUP) RestoreFromTray();
+  if (message == kLoadIconsMessage) {
+    LoadEventIcons(EventIcons);
+    EventList.SetImageList(&EventIcons, LVSIL_SMALL);
+    return 0;
+  }
   return CDialog::WindowProc(message, wp, lp);
 }
 
