@@ -23,6 +23,7 @@
 namespace {
 
 using namespace dialora;
+using Clock = std::chrono::steady_clock;
 
 TEntry* FilledEntry(int n) {
   auto* e = new TEntry;
