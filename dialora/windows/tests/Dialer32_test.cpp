@@ -64,7 +64,10 @@ TEST_F(DialerTest, InitialisesTheModemThenDialsTheTemplateAndTheNumber) {
   EXPECT_TRUE(comm.IsOpen());
   EXPECT_EQ(comm.GetBaudRate(), br38400);
   EXPECT_TRUE(Saw("ok"));
-  EXPECT_NE(Log().find("ATZ\r\nATX4L1DP,5550000\r\n"), std::string::npos) << Log();
+  // The modem logs what it read before it answers; the line feed after a
+  // command's carriage return may come into the log a little later.
+  EXPECT_TRUE(wintest::PumpUntil([&] { return Log().find("ATZ\r\nATX4L1DP,5550000\r\n") != std::string::npos; }, 10s))
+      << Log();
   EXPECT_EQ(events.front(), "ok") << "the dial waits for the modem's answer to the initialisation";
 
   events.clear();

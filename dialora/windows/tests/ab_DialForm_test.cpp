@@ -68,7 +68,7 @@ TEST_F(DialFormTest, ShowsTheLocalNumberDialsItsDigitsAndHangsUpOnTheButton) {
   EXPECT_EQ(form->ShowModal(), classlib::mrOk);
   EXPECT_EQ(shownName, "Anna Adams");
   EXPECT_EQ(shownNumber, " 123 - 45");
-  EXPECT_EQ(NewLog(), "ATX4L2DT12345\r\n");
+  EXPECT_TRUE(wintest::PumpUntil([&] { return NewLog() == "ATX4L2DT12345\r\n"; }, 10s)) << NewLog();
   EXPECT_EQ(statuses.front(), "Dialing...");
   EXPECT_FALSE(form->Comm1->IsOpen());
 }
@@ -108,7 +108,7 @@ TEST_F(DialFormTest, ASilentModemEndsTheCallWithItsMessage) {
   form->CallNumber = "5550000";
   form->ShowModal();
   EXPECT_TRUE(Saw("The modem does not answer"));
-  EXPECT_EQ(NewLog(), "ATS7=1\r\n");
+  EXPECT_TRUE(wintest::PumpUntil([&] { return NewLog() == "ATS7=1\r\n"; }, 10s)) << NewLog();
 }
 
 TEST_F(DialFormTest, ModemFunctionsOffCloseTheWindowAtOnce) {
