@@ -226,6 +226,22 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
     };
 
     int code = 0;
+    // The previous string followed by the first pixel of this one becomes
+    // the next code, until the table is full.
+    auto addString = [&] {
+      if (full) return;
+      table[next].Prefix = static_cast<std::uint16_t>(prev);
+      table[next].Suffix = static_cast<std::uint8_t>(first);
+      table[next].Length = static_cast<std::uint16_t>(table[prev].Length + 1);
+      if (++next >= limit) {
+        if (codeWidth < MaxCodeWidth) {
+          ++codeWidth;
+          limit <<= 1;
+        } else {
+          full = true;
+        }
+      }
+    };
     bool have = codes.Read(codeWidth, code);
     while (have && code != end && !out.Done()) {
       if (code == clear) {
@@ -264,19 +280,7 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
         first = static_cast<unsigned>(cur) & mask;
         span[0] = static_cast<std::uint8_t>(first);
         out.Advance(n);
-        if (!full) {
-          table[next].Prefix = static_cast<std::uint16_t>(prev);
-          table[next].Suffix = static_cast<std::uint8_t>(first);
-          table[next].Length = static_cast<std::uint16_t>(table[prev].Length + 1);
-          if (++next >= limit) {
-            if (codeWidth < MaxCodeWidth) {
-              ++codeWidth;
-              limit <<= 1;
-            } else {
-              full = true;
-            }
-          }
-        }
+        addString();
         prev = code;
       } else {
         int cur = code, sp = 0;
@@ -302,19 +306,7 @@ bool DecodeLZW(TStream& input, int width, int height, int bitCount, bool interla
         first = static_cast<unsigned>(cur) & mask;
         stack[sp++] = static_cast<std::uint8_t>(first);
         while (sp > 0) out.Put(stack[--sp]);
-        if (!full) {
-          table[next].Prefix = static_cast<std::uint16_t>(prev);
-          table[next].Suffix = static_cast<std::uint8_t>(first);
-          table[next].Length = static_cast<std::uint16_t>(table[prev].Length + 1);
-          if (++next >= limit) {
-            if (codeWidth < MaxCodeWidth) {
-              ++codeWidth;
-              limit <<= 1;
-            } else {
-              full = true;
-            }
-          }
-        }
+        addString();
         prev = code;
       }
       have = codes.Read(codeWidth, code);
