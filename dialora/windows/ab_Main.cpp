@@ -197,6 +197,7 @@ void TForm_Main::FormCreate(TObject*) {
   MRU->SetFileMenu(MMSepMRU);
   MRU->OnMRUItemClick = [this](TObject* sender, const std::string& name) { MRUMRUItemClick(sender, name); };
   MRU->LoadFromStorage();
+  MRU->SetPopupMenu(PopupMenu_MRU);
 
   if (DebugMode) {
     auto* debug = new TMenuItem(MainMenu);
@@ -360,6 +361,7 @@ void TForm_Main::FormActivate(TObject*) {
     if (ABOptions.TipOfTheDay && TipAtFirstActivation) ShowTipOfTheDay();
     Application->OnDeactivate = [this](TObject* sender) { AutoSaveCheck(sender); };
     FolderMon->OnChange = [this](TObject* sender) { FolderMonChange(sender); };
+    Splitter_MainMoved(this);
     SelectionChanged();
     return;
   }
@@ -739,12 +741,6 @@ void TForm_Main::ApplyOptions() {
   TrayIcon->SetActive(ABOptions.IconInTray);
   for (const TValueLabel& label : ValueLabels)
     if (label.Value->GetName() != "Label_AssocFile") label.Caption->SetCaption(FieldNames[label.Field] + ":");
-  Entry_Memo->Font()->SetName(Chrome_Memo.FontName);
-  Entry_Memo->Font()->SetSize(Chrome_Memo.FontSize);
-  Entry_Memo->Font()->SetColor(Chrome_Memo.FontColor);
-  Entry_Memo->SetColor(Chrome_Memo.BGColor);
-  Entry_Memo->SetWordWrap(Chrome_Memo.FontWrap);
-  ShowViewPage();
   ToolBar_IDX->SetVisible(ABOptions.ShowIndexToolbar);
   ToolBar_Main->SetVisible(ABOptions.ShowMainToolbar);
   MMShowMaintoolbar->SetChecked(ABOptions.ShowMainToolbar);
@@ -756,19 +752,10 @@ void TForm_Main::ApplyOptions() {
   MMGivenNameFirst->SetChecked(ABOptions.FirstNameFirst);
   FirstNameFirst = ABOptions.FirstNameFirst;
   DateIsLong = ABOptions.DateIsLong;
-  LV->SetGridLines(ABOptions.LVGridlines);
-  LV->SetRowSelect(ABOptions.LVFullRowSelect);
-  for (TControl* control : {static_cast<TControl*>(LV), static_cast<TControl*>(TV)}) {
-    control->Font()->SetName(Chrome_Main.FontName);
-    control->Font()->SetSize(Chrome_Main.FontSize);
-    control->Font()->SetColor(Chrome_Main.FontColor);
-  }
-  TV->SetColor(Chrome_Main.BGColor);
-  Memo_LV->Font()->SetName(Chrome_Memo.FontName);
-  Memo_LV->Font()->SetSize(Chrome_Memo.FontSize);
-  Memo_LV->Font()->SetColor(Chrome_Memo.FontColor);
-  Memo_LV->SetColor(Chrome_Memo.BGColor);
-  Memo_LV->SetWordWrap(Chrome_Memo.FontWrap);
+  ApplyChrome();
+  ShowViewPage();
+  LayoutTabLabels();
+  ApplyToolbarFlat();
   if (ABOptions.MRUUse) {
     MRU->SetMaximum(std::uint8_t(std::clamp(ABOptions.MRUCount, 0, 255)));
     MRU->SetUseSubmenu(ABOptions.MRUSubmenu);
@@ -777,6 +764,7 @@ void TForm_Main::ApplyOptions() {
     MRU->SetMaximum(0);
     MRU->ClearAllItems();
   }
+  UpdateRedialCaptions();
 }
 
 void TForm_Main::MRUMRUItemClick(TObject*, const std::string& FileName) {
@@ -1254,6 +1242,7 @@ void TForm_Main::NewAddressBook() {
   CreateIndexNodes();
   ApplyTreeOptions();
   UpdateIndexButtons();
+  BuildQuickMenus();
   ApplyCustomFieldNames();
   Screen->SetCursor(crDefault);
   UpdateStatusInfo(usNew | usState);
@@ -1356,6 +1345,7 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
   }
   FileState = GetFileState(Book->FileName);
   UpdateIndexButtons();
+  BuildQuickMenus();
   try {
     WatchBookFolder();
   } catch (const Exception& e) {
@@ -1578,6 +1568,8 @@ TAddressActions& TForm_Main::AddressActions() {
     FActions->BookGuard = [this] { return CheckBookLoaded(true, false); };
     FActions->OnDial = [this](const std::string& number, const std::string& name) { ShowDialWindow(number, name); };
     FActions->OnMinimize = [] { Application->Minimize(); };
+    FActions->OnRedialChanged = [this] { UpdateRedialCaptions(); };
+    FActions->OnQuickListChanged = [this](TQuickKind) { BuildQuickMenus(); };
   }
   // New and Open replace the book, and the setting is taken once at start.
   FActions->Book = Book;
@@ -1950,6 +1942,7 @@ void TForm_Main::WMQueryEndSession(TMessage& Message) {
 }
 
 CLASSLIB_DESCRIBE(TForm_Main, c) {
+  TForm_Main::RegisterViewMembers(c);
   c.Field("MainMenu", &TForm_Main::MainMenu);
   c.Field("MMSave", &TForm_Main::MMSave);
   c.Field("MMAutoSave", &TForm_Main::MMAutoSave);

@@ -77,7 +77,7 @@ TForm_Main Form_Main {
       TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = QuickDialClick }
       TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = QuickEmailClick }
       TMenuItem MMCopy { Caption = "&Copy" ShortCut = 8237 OnClick = MMCopyClick }
-      TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 OnClick = MMRedialClick }
+      TMenuItem MMRedial { Caption = "&Redial Last Number" ShortCut = 8312 Enabled = False Hint = "Redial inactive" OnClick = MMRedialClick }
     }
     TMenuItem MMView { Caption = "&View"
       TMenuItem MMTabbedview { Caption = "&Tabbed View" ShortCut = 123 OnClick = MMTabbedviewClick }
@@ -141,6 +141,17 @@ TForm_Main Form_Main {
     TMenuItem TMTraySep { Caption = "-" }
     TMenuItem TMTrayExit { Caption = "E&xit" OnClick = MMExitClick }
   }
+  // The drop-downs of the Open, Quick Dial and Quick Email buttons; the
+  // recent files and the quick lists fill them.
+  TPopupMenu PopupMenu_MRU { }
+  TPopupMenu QDMenu {
+    TMenuItem QDMenuTitle { Caption = "Quick Dial Items" Default = True OnClick = QuickDialClick }
+    TMenuItem QDMenuSep { Caption = "-" }
+  }
+  TPopupMenu QEMenu {
+    TMenuItem QEMenuTitle { Caption = "Quick Email Items" Default = True OnClick = QuickEmailClick }
+    TMenuItem QEMenuSep { Caption = "-" }
+  }
   TOpenDialog OpenDlg { }
   TSaveDialog SaveDlg { }
   TStatusBar StatusBar {
@@ -148,27 +159,27 @@ TForm_Main Form_Main {
   }
   TDock Dock_Main {
     TToolbar ToolBar_Main { Caption = "Main" DockRow = 0 DockPos = 0 HideWhenInactive = False OnVisibleChanged = ToolBar_MainVisibleChanged
-      TToolbarButton TB_New { Left = 0 Width = 30 Height = 22 Caption = "New" Hint = "Creates a new addressbook file" OnClick = MMNewClick }
-      TToolbarButton TB_Open { Left = 30 Width = 36 Height = 22 Caption = "Open" Hint = "Opens an existing addressbook file" OnClick = MMOpenClick }
-      TToolbarButton TB_Save { Left = 66 Width = 36 Height = 22 Caption = "Save" Hint = "Saves current addressbook file" OnClick = MMSaveClick }
-      TToolbarButton TB_Properties { Left = 102 Width = 78 Height = 22 Caption = "Properties" Hint = "Opens the File properties dialog box" OnClick = MMPropertiesClick }
-      TToolbarSep TB_Sep1 { Left = 180 }
-      TToolbarButton TB_EntryAdd { Left = 186 Width = 30 Height = 22 Caption = "Add" Hint = "Creates a new address" OnClick = MMAddentryClick }
-      TToolbarButton TB_EntryEdit { Left = 216 Width = 36 Height = 22 Caption = "Edit" Hint = "Edits current address" OnClick = MMEditEntryClick }
-      TToolbarButton TB_EntryDelete { Left = 252 Width = 50 Height = 22 Caption = "Delete" Hint = "Removes current address" OnClick = MMDeleteentryClick }
-      TToolbarSep TB_Sep2 { Left = 302 }
-      TToolbarButton TB_Dial { Left = 308 Width = 36 Height = 22 Caption = "Dial" Hint = "Opens the Action dialog box (dial a phone number, send email...)" OnClick = DialClick }
-      TToolbarButton TB_Redial { Left = 344 Width = 50 Height = 22 Caption = "Redial" Hint = "Redials last number dialed" OnClick = MMRedialClick }
-      TToolbarButton TB_QuickDial { Left = 394 Width = 30 Height = 22 Caption = "QD" Hint = "Open Quick Dial box or click arrow to select item" OnClick = QuickDialClick }
-      TToolbarButton TB_QuickEmail { Left = 424 Width = 30 Height = 22 Caption = "QE" Hint = "Open Quick Email box or click arrow to select item" OnClick = QuickEmailClick }
-      TToolbarSep TB_Sep3 { Left = 454 }
-      TToolbarButton TB_Find { Left = 460 Width = 36 Height = 22 Caption = "Find" Hint = "Searches for text in address entries" OnClick = NotAvailableClick }
-      TToolbarButton TB_FindNext { Left = 496 Width = 71 Height = 22 Caption = "Find next" Hint = "Repeats last Search command" OnClick = NotAvailableClick }
-      TToolbarSep TB_Sep4 { Left = 567 }
-      TToolbarButton TB_Options { Left = 573 Width = 57 Height = 22 Caption = "Options" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = MMOptionsClick }
-      TToolbarButton TB_Exit { Left = 630 Width = 36 Height = 22 Caption = "Exit" Hint = "Exits the program" OnClick = MMExitClick }
-      TToolbarSep TB_Sep5 { Left = 666 }
-      TToolbarButton TB_Copy { Left = 672 Width = 36 Height = 22 Caption = "Copy" Hint = "Copy account info to clipboard" OnClick = MMCopyClick }
+      TToolbarButton TB_New { Left = 0 Width = 23 Height = 22 Glyph = resource "TB_NEW" Hint = "Creates a new addressbook file" OnClick = MMNewClick }
+      TToolbarButton TB_Open { Left = 23 Width = 34 Height = 22 Glyph = resource "TB_OPEN" DropdownMenu = PopupMenu_MRU DropdownCombo = True Hint = "Opens an existing addressbook file" OnClick = MMOpenClick OnDropdown = TB_OpenDropdown }
+      TToolbarButton TB_Save { Left = 57 Width = 23 Height = 22 Glyph = resource "TB_SAVE" Hint = "Saves current addressbook file" OnClick = MMSaveClick }
+      TToolbarButton TB_Properties { Left = 80 Width = 23 Height = 22 Glyph = resource "TB_PROPERTIES" Hint = "Opens the File properties dialog box" OnClick = MMPropertiesClick }
+      TToolbarSep TB_Sep1 { Left = 103 }
+      TToolbarButton TB_EntryAdd { Left = 109 Width = 23 Height = 22 Glyph = resource "TB_ENTRYADD" Hint = "Creates a new address" OnClick = MMAddentryClick }
+      TToolbarButton TB_EntryEdit { Left = 132 Width = 23 Height = 22 Glyph = resource "TB_ENTRYEDIT" Hint = "Edits current address" OnClick = MMEditEntryClick }
+      TToolbarButton TB_EntryDelete { Left = 155 Width = 23 Height = 22 Glyph = resource "TB_ENTRYDELETE" Hint = "Removes current address" OnClick = MMDeleteentryClick }
+      TToolbarSep TB_Sep2 { Left = 178 }
+      TToolbarButton TB_Dial { Left = 184 Width = 23 Height = 22 Glyph = resource "TB_DIAL" Hint = "Opens the Action dialog box (dial a phone number, send email...)" OnClick = DialClick }
+      TToolbarButton TB_Redial { Left = 207 Width = 23 Height = 22 Glyph = resource "TB_REDIAL" Hint = "Redials last number dialed" OnClick = MMRedialClick }
+      TToolbarButton TB_QuickDial { Left = 230 Width = 55 Height = 22 Glyph = resource "TB_QUICKDIAL" Caption = "QD" DropdownMenu = QDMenu DropdownCombo = True Hint = "Open Quick Dial box or click arrow to select item" OnClick = QuickDialClick }
+      TToolbarButton TB_QuickEmail { Left = 285 Width = 55 Height = 22 Glyph = resource "TB_QUICKEMAIL" Caption = "QE" DropdownMenu = QEMenu DropdownCombo = True Hint = "Open Quick Email box or click arrow to select item" OnClick = QuickEmailClick }
+      TToolbarSep TB_Sep3 { Left = 340 }
+      TToolbarButton TB_Find { Left = 346 Width = 23 Height = 22 Glyph = resource "TB_FIND" Hint = "Searches for text in address entries" OnClick = NotAvailableClick }
+      TToolbarButton TB_FindNext { Left = 369 Width = 23 Height = 22 Glyph = resource "TB_FINDNEXT" Hint = "Repeats last Search command" OnClick = NotAvailableClick }
+      TToolbarSep TB_Sep4 { Left = 392 }
+      TToolbarButton TB_Options { Left = 398 Width = 23 Height = 22 Glyph = resource "TB_OPTIONS" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = MMOptionsClick }
+      TToolbarButton TB_Exit { Left = 421 Width = 23 Height = 22 Glyph = resource "TB_EXIT" Hint = "Exits the program" OnClick = MMExitClick }
+      TToolbarSep TB_Sep5 { Left = 444 }
+      TToolbarButton TB_Copy { Left = 450 Width = 23 Height = 22 Glyph = resource "TB_COPY" Hint = "Copy account info to clipboard" OnClick = MMCopyClick }
     }
   }
   TDock Dock_Left { Position = dpLeft }
@@ -182,6 +193,7 @@ TForm_Main Form_Main {
     Left = 185 Top = 0 Width = 3 Height = 330
     Align = alLeft
     Hint = "Click and drag to resize panels"
+    OnMoved = Splitter_MainMoved
   }
   TPanel Panel_Main {
     Left = 188 Top = 0 Width = 509 Height = 330
@@ -217,7 +229,7 @@ TForm_Main Form_Main {
         TToolbarButton IdxBtn_X { Left = 391 Width = 17 Height = 20 Caption = "X" OnClick = IdxBtn_0Click }
         TToolbarButton IdxBtn_Y { Left = 408 Width = 17 Height = 20 Caption = "Y" OnClick = IdxBtn_0Click }
         TToolbarButton IdxBtn_Z { Left = 425 Width = 17 Height = 20 Caption = "Z" OnClick = IdxBtn_0Click }
-        TToolbarButton IdxBtn_At { Left = 442 Width = 17 Height = 20 Caption = "@" OnClick = IdxBtn_0Click }
+        TToolbarButton IdxBtn_0 { Left = 442 Width = 17 Height = 20 Caption = "@" OnClick = IdxBtn_0Click }
         TToolbarButton IdxBtn_Prev { Left = 459 Width = 22 Height = 20 Caption = "<<" Hint = "Go to previous address" OnClick = MMPreviousClick }
         TToolbarButton IdxBtn_Next { Left = 481 Width = 22 Height = 20 Caption = ">>" Hint = "Go to next address" OnClick = MMNextClick }
         TToolbarButton IdxBtn_Expand { Left = 503 Width = 22 Height = 20 Caption = "+" Hint = "Fully expand tree" OnClick = MMExpandallClick }

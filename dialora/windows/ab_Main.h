@@ -306,6 +306,26 @@ class TForm_Main : public classlib::TForm {
   // nothing.
   void NotAvailableClick(classlib::TObject* Sender);
 
+  // --- the window's look, the tool bars' drop-downs, the redial command and the splitter (ab_MainView.cpp)
+  static void RegisterViewMembers(classlib::TClassBuilder<TForm_Main>& c);
+  classlib::TPopupMenu *PopupMenu_MRU = nullptr, *QDMenu = nullptr, *QEMenu = nullptr;
+  classlib::TMenuItem* MMRedial = nullptr;
+  TToolbarButton *TB_Open = nullptr, *TB_Redial = nullptr, *TB_QuickDial = nullptr, *TB_QuickEmail = nullptr;
+  // The chrome's fonts and colours on the tab control, the field list, the
+  // tree and both memos.
+  void ApplyChrome();
+  // Every node with a font of its own (the bold ones) takes the tree's font
+  // again, keeping its style.
+  void ApplyTreeFont();
+  void LayoutTabLabels();
+  void ApplyToolbarFlat();
+  void UpdateRedialCaptions();
+  void BuildQuickMenus();
+  void TB_OpenDropdown(classlib::TObject* Sender, bool& ShowMenu, bool& RemoveClicks);
+  void Splitter_MainMoved(classlib::TObject* Sender);
+  // The category filter's combo box once the window has one.
+  classlib::TControl* CategoryCombo();
+
  protected:
   void WndProc(classlib::TMessage& Message) override;
 
