@@ -14,12 +14,28 @@ TCheckListBoxEx::TCheckListBoxEx(TComponent* AOwner) : TCustomListBox(AOwner) {
 
 TCheckListBoxEx::~TCheckListBoxEx() {
   FImages.Set(nullptr);
-  for (TItemObject* o : FOwned) delete o;
+  for (auto& [o, holders] : FOwned) delete o;
 }
 
 TItemObject* TCheckListBoxEx::Owned(LRESULT data) const {
   auto* o = reinterpret_cast<TItemObject*>(data);
   return data != 0 && data != LB_ERR && FOwned.count(o) ? o : nullptr;
+}
+
+TItemObject* TCheckListBoxEx::Adopt() {
+  auto* o = new TItemObject;
+  FOwned.emplace(o, 0);
+  return o;
+}
+
+// An object goes with the last item that holds it. While the window is
+// being made again its objects wait in the item list with no holder.
+void TCheckListBoxEx::Release(TItemObject* o) {
+  if (!o) return;
+  auto it = FOwned.find(o);
+  if (it == FOwned.end() || --it->second > 0) return;
+  FOwned.erase(it);
+  delete o;
 }
 
 void TCheckListBoxEx::WndProc(TMessage& m) {
@@ -29,10 +45,9 @@ void TCheckListBoxEx::WndProc(TMessage& m) {
       TCustomListBox::WndProc(m);
       const LRESULT index = m.Result;
       if (index >= 0 && !Owned(SendMessageA(FHandle, LB_GETITEMDATA, index, 0))) {
-        auto* o = new TItemObject;
-        FOwned.insert(o);
+        TItemObject* o = Adopt();
         TMessage set{LB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(o), 0};
-        TCustomListBox::WndProc(set);
+        WndProc(set);
       }
       m.Result = index;
       return;
@@ -45,19 +60,17 @@ void TCheckListBoxEx::WndProc(TMessage& m) {
       }
       TItemObject* old = Owned(SendMessageA(FHandle, LB_GETITEMDATA, m.WParam, 0));
       TCustomListBox::WndProc(m);
-      if (old && reinterpret_cast<TItemObject*>(m.LParam) != old && m.Result != LB_ERR) {
-        FOwned.erase(old);
-        delete old;
-      }
+      if (m.Result == LB_ERR) return;
+      TItemObject* now = Owned(m.LParam);
+      if (now == old) return;
+      if (now) ++FOwned[now];
+      Release(old);
       return;
     }
     case LB_DELETESTRING: {
       TItemObject* old = Owned(SendMessageA(FHandle, LB_GETITEMDATA, m.WParam, 0));
       TCustomListBox::WndProc(m);
-      if (old && m.Result != LB_ERR) {
-        FOwned.erase(old);
-        delete old;
-      }
+      if (m.Result != LB_ERR) Release(old);
       return;
     }
     case LB_RESETCONTENT: {
@@ -66,11 +79,17 @@ void TCheckListBoxEx::WndProc(TMessage& m) {
       for (int i = 0; i < n; ++i)
         if (TItemObject* o = Owned(SendMessageA(FHandle, LB_GETITEMDATA, i, 0))) gone.push_back(o);
       TCustomListBox::WndProc(m);
-      for (TItemObject* o : gone) {
-        FOwned.erase(o);
-        delete o;
-      }
+      for (TItemObject* o : gone) Release(o);
       return;
+    }
+    case WM_DESTROY: {
+      // The items have gone to the item list; the new window's items hold
+      // their objects again.
+      const int n = static_cast<int>(SendMessageA(FHandle, LB_GETCOUNT, 0, 0));
+      for (int i = 0; i < n; ++i)
+        if (TItemObject* o = Owned(SendMessageA(FHandle, LB_GETITEMDATA, i, 0)))
+          if (FOwned[o] > 0) --FOwned[o];
+      break;
     }
   }
   TCustomListBox::WndProc(m);
@@ -78,11 +97,13 @@ void TCheckListBoxEx::WndProc(TMessage& m) {
 
 TItemObject* TCheckListBoxEx::ItemObject(int index) {
   if (index < 0 || index >= Items()->GetCount()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-  auto* o = dynamic_cast<TItemObject*>(Items()->GetObject(index));
+  // Only an object of this list is taken for one: whatever else an item
+  // holds is never looked into.
+  auto* data = Items()->GetObject(index);
+  TItemObject* o = Owned(reinterpret_cast<LRESULT>(data));
   if (!o) {
     // An item added before the window existed gets its object now.
-    o = new TItemObject;
-    FOwned.insert(o);
+    o = Adopt();
     Items()->PutObject(index, o);
   }
   return o;

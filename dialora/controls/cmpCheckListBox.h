@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "classlib/ImgList.h"
 #include "classlib/StdCtrls.h"
@@ -66,9 +66,12 @@ class TCheckListBoxEx : public classlib::TCustomListBox {
 
  private:
   TItemObject* Owned(LRESULT data) const;
+  TItemObject* Adopt();
+  void Release(TItemObject* o);
   classlib::TChangeLink FImages;
   bool FCheckBoxes = true;
-  std::unordered_set<TItemObject*> FOwned;
+  // Each object with the number of the window's items that hold it.
+  std::unordered_map<TItemObject*, int> FOwned;
 };
 
 void RegisterCheckListBoxClasses();

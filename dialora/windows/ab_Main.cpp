@@ -58,6 +58,7 @@ char IndexLetterOf(const std::string& name) {
 
 void RegisterMainWindowClasses() {
   RegisterExtListViewClasses();
+  RegisterComboBoxImgClasses();
   RegisterToolbarClasses();
   RegisterComCtrlsExClasses();
 }
@@ -217,6 +218,7 @@ void TForm_Main::FormCreate(TObject*) {
   }
   if (!iconsLoaded) LoadStockCategoryImages(Chest->IMG_Categories);
   if (CategoryList->LoadFromFile(CategoriesFileName) < 2) CategoryList->LoadDefaultCategories();
+  FillCategoryCombo();
 
   ShowEntry(nullptr);
   try {
@@ -355,6 +357,7 @@ void TForm_Main::FormActivate(TObject*) {
     FActivated = true;
     Starting = false;
     TV->OnChange = [this](TObject* sender, TTreeExNode* node) { TVChange(sender, node); };
+    ConnectMarkHandlers();
     if (TV->CanFocus()) TV->SetFocus();
     if (Flags.Min || ABOptions.StartMinimized) Application->Minimize();
     Application->ProcessMessages();
@@ -430,6 +433,7 @@ void TForm_Main::FormDestroy(TObject*) {
     FolderMon->SetActive(false);
   }
   if (TV) TV->OnChange = nullptr;
+  if (TV) TV->OnChecked = nullptr;
   delete Book;
   Book = nullptr;
   DefaultEntries.reset();
@@ -802,6 +806,7 @@ void TForm_Main::CreateIndexNodes() {
   nodes.EndUpdate();
   FilterActive = false;
   ShownCount = 0;
+  ResetCategoryFilter();
 }
 
 TTreeExNode* TForm_Main::FindIndexNode(char letter) {
@@ -831,12 +836,16 @@ TTreeExNode* TForm_Main::AddEntryNode(TEntry* entry) {
     if (ABOptions.TVCheckBoxes && entry->Checked) node->SetCheckState(ckChecked);
     return node;
   };
+  // The marks come from the address: setting them raises no check event.
+  const TTVCheckedEvent checked = TV->OnChecked;
+  TV->OnChecked = nullptr;
   TTreeExNode* own = place(parent, name);
   if (!entry->LinkName.empty())
     if (TTreeExNode* linkParent = FindIndexNode(IndexLetterOf(entry->LinkName))) {
       TTreeExNode* link = place(linkParent, entry->LinkName + ABOptions.LinkMarker);
       link->SetOverlayIndex(0);
     }
+  TV->OnChecked = checked;
   return own;
 }
 
@@ -1022,6 +1031,7 @@ void TForm_Main::ApplyTreeOptions() {
   options = ABOptions.TVAutoScroll ? options + TTreeOptions{toAutoScroll} : options - TTreeOptions{toAutoScroll};
   TV->SetOptions(options);
   TV->Items().EndUpdate();
+  UpdateTreeSwitchMenus();
 }
 
 // --- navigation ------------------------------------------------------------------
@@ -1790,8 +1800,7 @@ void TForm_Main::MMFocusCategoryselectorClick(TObject* Sender) {
       if (Pages->CanFocus()) Pages->SetFocus();
       break;
     case 5:
-      // The category selector comes with a later slice.
-      NotAvailableClick(Sender);
+      if (Combo_Category->CanFocus()) Combo_Category->SetFocus();
       break;
     default: ShowNotice("Command not assigned."); break;
   }
@@ -1857,6 +1866,7 @@ void TForm_Main::NotAvailableClick(TObject* Sender) {
 }
 
 void TForm_Main::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  if (MarkKeyDown(Key, Shift)) return;
   const TShiftState none;
   if ((Key == VK_ADD || Key == VK_SUBTRACT) && Shift == TShiftState{ssShift}) {
     TV->Items().BeginUpdate();
@@ -2043,6 +2053,7 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMExpandallClick", &TForm_Main::MMExpandallClick);
   c.Method("MMCollapseallClick", &TForm_Main::MMCollapseallClick);
   c.Method("NotAvailableClick", &TForm_Main::NotAvailableClick);
+  TForm_Main::RegisterEditMethods(c);
 }
 
 }  // namespace dialora

@@ -26,7 +26,7 @@ TForm_Main Form_Main {
       TMenuItem MMSepMRU { Caption = "-" }
       TMenuItem MMAutoSave { Caption = "&Auto Save" OnClick = MMAutoSaveClick }
       TMenuItem MMProperties { Caption = "&Properties" ShortCut = 32781 OnClick = MMPropertiesClick }
-      TMenuItem MMCopyto { Caption = "Cop&y to..." OnClick = NotAvailableClick }
+      TMenuItem MMCopyto { Caption = "Cop&y to..." Hint = "Make a quick backup of current Dialora file" OnClick = MMCopytoClick }
       TMenuItem MMMerge { Caption = "&Merge with File..." OnClick = NotAvailableClick }
       TMenuItem MMSepExit { Caption = "-" }
       TMenuItem MMExit { Caption = "E&xit" OnClick = MMExitClick }
@@ -36,15 +36,15 @@ TForm_Main Form_Main {
       TMenuItem MMEditEntry { Caption = "&Edit Address" ShortCut = 113 OnClick = MMEditEntryClick }
       TMenuItem MMDeleteentry { Caption = "&Delete Address" ShortCut = 16430 OnClick = MMDeleteentryClick }
       TMenuItem MMSepA1 { Caption = "-" }
-      TMenuItem MMClone { Caption = "&Clone..." ShortCut = 8305 OnClick = NotAvailableClick }
+      TMenuItem MMClone { Caption = "&Clone..." ShortCut = 8305 OnClick = MMCloneClick }
       TMenuItem MMModify { Caption = "&Modify Addresses..." ShortCut = 119 OnClick = NotAvailableClick }
-      TMenuItem MMLockAddress { Caption = "&Lock Address" ShortCut = 16460 OnClick = NotAvailableClick }
-      TMenuItem MMBoldflag { Caption = "&Bold flag" ShortCut = 16450 OnClick = NotAvailableClick }
+      TMenuItem MMLockAddress { Caption = "&Lock Address" ShortCut = 16460 OnClick = MMLockAddressClick }
+      TMenuItem MMBoldflag { Caption = "&Bold flag" ShortCut = 16450 OnClick = MMBoldflagClick }
       TMenuItem MMTagstate { Caption = "&Tag state"
-        TMenuItem MMTagged { Caption = "&Tagged" ShortCut = 16468 OnClick = NotAvailableClick }
-        TMenuItem MMTagAll { Caption = "Tag &All" OnClick = NotAvailableClick }
-        TMenuItem MMUntagAll { Caption = "&Untag All" OnClick = NotAvailableClick }
-        TMenuItem MMInvertTags { Caption = "&Invert tags" OnClick = NotAvailableClick }
+        TMenuItem MMTagged { Caption = "&Tagged" ShortCut = 16468 OnClick = MMTaggedClick }
+        TMenuItem MMTagAll { Caption = "Tag &All" OnClick = MMTagAllClick }
+        TMenuItem MMUntagAll { Caption = "&Untag All" OnClick = MMUntagAllClick }
+        TMenuItem MMInvertTags { Caption = "&Invert tags" OnClick = MMInvertTagsClick }
       }
       TMenuItem MMSepA2 { Caption = "-" }
       TMenuItem MMShortcutlink { Caption = "Add &Shortcut Link..." ShortCut = 16457 OnClick = MMShortcutlinkClick }
@@ -83,7 +83,7 @@ TForm_Main Form_Main {
       TMenuItem MMTabbedview { Caption = "&Tabbed View" ShortCut = 123 OnClick = MMTabbedviewClick }
       TMenuItem MMHideemptyfields { Caption = "&Hide Empty Fields" ShortCut = 122 OnClick = MMHideemptyfieldsClick }
       TMenuItem MMIgnorefieldselection { Caption = "&Ignore Field Selection" OnClick = MMIgnorefieldselectionClick }
-      TMenuItem MMSelectfields { Caption = "&Select and Order Fields..." OnClick = NotAvailableClick }
+      TMenuItem MMSelectfields { Caption = "&Select and Order Fields..." OnClick = MMSelectfieldsClick }
       TMenuItem MMSepV1 { Caption = "-" }
       TMenuItem MMShowMaintoolbar { Caption = "Show &Main Toolbar" OnClick = MMShowMaintoolbarClick }
       TMenuItem MMAlphabetindexbuttons { Caption = "Show I&ndex Toolbar" OnClick = MMAlphabetindexbuttonsClick }
@@ -91,13 +91,13 @@ TForm_Main Form_Main {
       TMenuItem MMExpandall { Caption = "&Expand All" OnClick = MMExpandallClick }
       TMenuItem MMCollapseall { Caption = "C&ollapse All" OnClick = MMCollapseallClick }
       TMenuItem MMSepV3 { Caption = "-" }
-      TMenuItem MMGivenNameFirst { Caption = "&Given Name First" ShortCut = 117 OnClick = NotAvailableClick }
-      TMenuItem MMShowCheckboxes { Caption = "Show &Checkboxes in Tree" ShortCut = 118 OnClick = NotAvailableClick }
-      TMenuItem MMShowIcons { Caption = "Show Icons in T&ree" ShortCut = 8310 OnClick = NotAvailableClick }
+      TMenuItem MMGivenNameFirst { Caption = "&Given Name First" ShortCut = 117 OnClick = MMGivenNameFirstClick }
+      TMenuItem MMShowCheckboxes { Caption = "Show &Checkboxes in Tree" ShortCut = 118 OnClick = MMShowCheckboxesintreeClick }
+      TMenuItem MMShowIcons { Caption = "Show Icons in T&ree" ShortCut = 8310 OnClick = MMShowIconsClick }
     }
     TMenuItem MMTools { Caption = "&Tools"
       TMenuItem MMOptions { Caption = "&Options" ShortCut = 116 OnClick = MMOptionsClick }
-      TMenuItem MMCategories { Caption = "&Categories and Icons" ShortCut = 8308 OnClick = NotAvailableClick }
+      TMenuItem MMCategories { Caption = "&Categories and Icons" ShortCut = 8308 OnClick = MMCategoriesClick }
       TMenuItem MMImport { Caption = "&Import..." ShortCut = 16504 OnClick = NotAvailableClick }
       TMenuItem MMExport { Caption = "&Export..." OnClick = NotAvailableClick }
       TMenuItem MMSelectLanguage { Caption = "Select &Language..." OnClick = MMSelectLanguageClick }
@@ -118,9 +118,9 @@ TForm_Main Form_Main {
     TMenuItem TMEditAddress { Caption = "&Edit Address" OnClick = MMEditEntryClick }
     TMenuItem TMDeleteAddress { Caption = "D&elete Address" OnClick = MMDeleteentryClick }
     TMenuItem TMSep2 { Caption = "-" }
-    TMenuItem TMLocked { Caption = "&Locked" OnClick = NotAvailableClick }
-    TMenuItem TMBold { Caption = "&Bold flag" OnClick = NotAvailableClick }
-    TMenuItem TMTagged { Caption = "&Tagged" OnClick = NotAvailableClick }
+    TMenuItem TMLocked { Caption = "&Locked" OnClick = MMLockAddressClick }
+    TMenuItem TMBold { Caption = "&Bold flag" OnClick = MMBoldflagClick }
+    TMenuItem TMTagged { Caption = "&Tagged" OnClick = MMTaggedClick }
     TMenuItem TMQuickList { Caption = "&Quick List"
       TMenuItem TMAddToQD { Caption = "&Add to QuickDial" OnClick = AddToQuickDialClick }
       TMenuItem TMAddToQE { Caption = "Add to Quick&Email" OnClick = AddToQuickEmailClick }
@@ -188,6 +188,19 @@ TForm_Main Form_Main {
     Align = alLeft
     BevelOuter = bvNone
     Caption = ""
+    // The tree, made at start, fills the rest.
+    TPanel Panel_Combo {
+      Left = 0 Top = 0 Width = 185 Height = 24
+      Align = alTop
+      BevelOuter = bvNone
+      Caption = ""
+      // Its width follows the splitter (Splitter_MainMoved), not the panel.
+      TComboBoxImg Combo_Category {
+        Left = 0 Top = 1 Width = 180 Height = 22
+        Hint = "Click to select a category filter"
+        ShowImages = True
+      }
+    }
   }
   TSplitter Splitter_Main {
     Left = 185 Top = 0 Width = 3 Height = 330

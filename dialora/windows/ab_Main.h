@@ -14,7 +14,9 @@
 #include <classlib/Menus.h>
 #include <classlib/StdCtrls.h>
 
+#include "BrowseDr.h"
 #include "ComCtrlsEx.h"
+#include "ComboBoxImg.h"
 #include "ExtListView.h"
 #include "FolderNotify.h"
 #include "MRUFList.h"
@@ -325,6 +327,50 @@ class TForm_Main : public classlib::TForm {
   void Splitter_MainMoved(classlib::TObject* Sender);
   // The category filter's combo box once the window has one.
   classlib::TControl* CategoryCombo();
+  // --- address marks, category filter, field choice and book copy (ab_MainEdit.cpp)
+  classlib::TPanel* Panel_Combo = nullptr;
+  TComboBoxImg* Combo_Category = nullptr;
+  classlib::TMenuItem *MMTagstate = nullptr, *MMShowCheckboxes = nullptr, *MMShowIcons = nullptr;
+  TBrowseDirectoryDlg* DirDlg = nullptr;
+  std::int32_t FilterCategoryID = 0;
+  bool CategoryListOpen = false;
+  void ToggleLock();
+  void ToggleBold();
+  void ToggleTag();
+  void SetAllTags(int mode);
+  void UpdateEntryNodeStyle(TEntry* entry);
+  TTreeExNode* MainNodeOfEntry(TEntry* entry);
+  TTreeExNode* LinkNodeOfEntry(TEntry* entry);
+  void TVChecked(classlib::TObject* Sender, TTreeExNode* Node);
+  void ConnectMarkHandlers();
+  // The tag keys of the window's key table; true when the key was used.
+  bool MarkKeyDown(WORD& Key, classlib::TShiftState Shift);
+  void UpdateTreeSwitchMenus();
+  void FillCategoryCombo();
+  void ResetCategoryFilter();
+  void ApplyCategoryFilter();
+  void RebuildTree();
+  void Combo_CategoryChange(classlib::TObject* Sender);
+  void Combo_CategoryDropDown(classlib::TObject* Sender);
+  void Combo_CategoryClick(classlib::TObject* Sender);
+  void EditCategories();
+  void CloneEntry();
+  void CopyBookTo();
+  void SelectFields();
+  void MMLockAddressClick(classlib::TObject* Sender);
+  void MMBoldflagClick(classlib::TObject* Sender);
+  void MMTaggedClick(classlib::TObject* Sender);
+  void MMTagAllClick(classlib::TObject* Sender);
+  void MMUntagAllClick(classlib::TObject* Sender);
+  void MMInvertTagsClick(classlib::TObject* Sender);
+  void MMShowCheckboxesintreeClick(classlib::TObject* Sender);
+  void MMShowIconsClick(classlib::TObject* Sender);
+  void MMGivenNameFirstClick(classlib::TObject* Sender);
+  void MMCategoriesClick(classlib::TObject* Sender);
+  void MMCloneClick(classlib::TObject* Sender);
+  void MMCopytoClick(classlib::TObject* Sender);
+  void MMSelectfieldsClick(classlib::TObject* Sender);
+  static void RegisterEditMethods(classlib::TClassBuilder<TForm_Main>& c);
 
  protected:
   void WndProc(classlib::TMessage& Message) override;

@@ -47,13 +47,26 @@ class TWindowItems : public TStrings {
     CheckIndex(i);
     SendMessageA(Wnd(), FMsgs.setData, i, reinterpret_cast<LPARAM>(o));
   }
+  // The window has no way to change an item's text: the new text goes in
+  // and takes the object before the old item goes, so the object is held by
+  // an item of the list all along; an owner that frees an item's object
+  // with its last item (the check-box list) keeps it.
   void Put(int i, const std::string& s) override {
+    if (!Live()) {
+      FSaved.Put(i, s);
+      return;
+    }
+    CheckIndex(i);
     TObject* o = GetObject(i);
     const int selected = Selected();
-    Delete(i);
-    Insert(i, s);
-    PutObject(i, o);
-    if (selected == i) Select(i);
+    const bool sorted = Sorted();
+    const LRESULT at =
+        SendMessageA(Wnd(), sorted ? FMsgs.add : FMsgs.insert, sorted ? 0 : i, reinterpret_cast<LPARAM>(s.c_str()));
+    if (at < 0) throw EOutOfResources("The list has no room for another item");
+    SendMessageA(Wnd(), FMsgs.setData, at, reinterpret_cast<LPARAM>(o));
+    const int old = at <= i ? i + 1 : i;
+    SendMessageA(Wnd(), FMsgs.remove, old, 0);
+    if (selected == i) Select(static_cast<int>(at > old ? at - 1 : at));
   }
   int GetCount() const override {
     if (!Live()) return FSaved.GetCount();

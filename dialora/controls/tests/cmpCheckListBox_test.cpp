@@ -202,4 +202,35 @@ TEST_F(CheckListBoxTest, EveryItemKeepsOneObjectUntilItGoes) {
   EXPECT_EQ(list->ObjectCount(), 0);
 }
 
+// A new text for an item (how a dialog swaps two items) keeps the item's
+// state and object, in a plain and in a sorted list, and across a new window.
+TEST_F(CheckListBoxTest, ANewTextKeepsTheItemsStateAndObject) {
+  for (bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted ? "sorted" : "plain");
+    list->Items()->Clear();
+    list->SetSorted(sorted);
+    for (const char* text : {"Alpha", "Beta", "Gamma"}) list->AddItem(text, false, -1);
+    list->SetChecked(1, true);
+    list->ItemObject(1)->Reference = &form;
+    list->SetItemIndex(1);
+    list->Items()->Put(1, "Delta");
+    const int at = list->Items()->IndexOf("Delta");
+    ASSERT_EQ(at, 1);
+    EXPECT_TRUE(list->GetChecked(at));
+    EXPECT_EQ(list->ItemObject(at)->Reference, &form);
+    EXPECT_EQ(list->GetItemIndex(), at);
+    EXPECT_EQ(list->ObjectCount(), 3);
+    list->Items()->Put(0, "Zulu");  // a sorted list moves it to the end
+    const int zulu = list->Items()->IndexOf("Zulu");
+    EXPECT_EQ(zulu, sorted ? 2 : 0);
+    EXPECT_FALSE(list->GetChecked(zulu));
+    EXPECT_EQ(list->ObjectCount(), 3);
+    list->RecreateWnd();
+    EXPECT_EQ(list->ItemObject(list->Items()->IndexOf("Delta"))->Reference, &form);
+    list->Items()->Delete(list->Items()->IndexOf("Delta"));
+    EXPECT_EQ(list->ObjectCount(), 2) << "the object goes with its item after a new window too";
+  }
+  list->SetSorted(false);
+}
+
 }  // namespace

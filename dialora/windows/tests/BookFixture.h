@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <classlib/Classes.h>
+
 #include "ab_EntryDef.h"
 #include "ab_entry.h"
 
@@ -27,6 +29,17 @@ inline bool WriteFixtureBook(const std::string& name, bool withNameless) {
   if (withNameless) list.AddEntry(new TEntry);
   list.EntryTally = list.Count();  // as a book saved by the program holds it
   return list.SaveToFile(name) == 0;
+}
+
+// A book file's bytes without the line of its time of change, which every
+// write sets anew.
+inline std::string WithoutModified(const std::string& bytes) {
+  classlib::TStringList lines;
+  lines.SetText(bytes);
+  std::string rest;
+  for (int i = 0; i < lines.Count(); ++i)
+    if (lines[i].rfind("#M", 0) != 0) rest += lines[i] + "\n";
+  return rest;
 }
 
 }  // namespace dialora::testing

@@ -387,9 +387,8 @@ TEST_F(MainView, OptionsDialogChangesReachTheWindowAndTheFile) {
 TEST_F(MainView, TheSplitterWidthIsKeptForTheNextStart) {
   WriteSettings("");
   Make();
-  auto* combo = new TComboBox(form);
-  combo->SetName("Combo_Category");
-  combo->SetParent(form->Panel_TV);
+  TControl* combo = form->CategoryCombo();
+  ASSERT_NE(combo, nullptr);
   const int before = form->Panel_TV->GetWidth();
   TSplitter* splitter = form->Splitter_Main;
   const int x = splitter->GetLeft() + 1, y = splitter->GetTop() + splitter->GetHeight() / 2;

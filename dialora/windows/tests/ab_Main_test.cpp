@@ -103,14 +103,7 @@ class MainWindow : public ::testing::Test {
   TForm_Main* form = nullptr;
 };
 
-std::string WithoutModified(const std::string& bytes) {
-  TStringList lines;
-  lines.SetText(bytes);
-  std::string rest;
-  for (int i = 0; i < lines.Count(); ++i)
-    if (lines[i].rfind("#M", 0) != 0) rest += lines[i] + "\n";
-  return rest;
-}
+using testing::WithoutModified;
 
 TEST(IndexLetter, NamesStandUnderTheirLetterOrTheAtSign) {
   struct Case {

@@ -387,6 +387,49 @@ TEST_F(ControlsTest, SortedListBoxAddsObjectsWhereTheItemsGo) {
   EXPECT_EQ(list->Items()->GetObject(2), &c);
 }
 
+// A list box that frees what its items hold once no item holds it, as the
+// address book's check-box list does: a new text for an item must leave the
+// item's object held by an item of the list all along.
+class TOwningListBox : public TListBox {
+ public:
+  using TListBox::TListBox;
+  std::vector<TObject*> ReleasedWhileHeld;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == LB_DELETESTRING) {
+      const LRESULT going = SendMessageA(FHandle, LB_GETITEMDATA, m.WParam, 0);
+      bool heldElsewhere = false;
+      for (int i = 0, n = int(SendMessageA(FHandle, LB_GETCOUNT, 0, 0)); i < n; ++i)
+        heldElsewhere |= i != int(m.WParam) && SendMessageA(FHandle, LB_GETITEMDATA, i, 0) == going;
+      if (going && !heldElsewhere) ReleasedWhileHeld.push_back(reinterpret_cast<TObject*>(going));
+    }
+    TListBox::WndProc(m);
+  }
+};
+
+TEST_F(ControlsTest, ANewItemTextKeepsItsObjectAndSelection) {
+  for (bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted ? "sorted" : "plain");
+    auto* list = Add<TOwningListBox>(Form.get(), 10, 10, 150, 100);
+    list->SetSorted(sorted);
+    Form->Show();
+    TObject a, b, c;
+    list->Items()->AddObject("a", &a);
+    list->Items()->AddObject("b", &b);
+    list->Items()->AddObject("c", &c);
+    list->SetItemIndex(0);
+    list->Items()->Put(0, "z");  // sorted: moves to the end
+    const int at = sorted ? 2 : 0;
+    EXPECT_EQ(list->Items()->Get(at), "z");
+    EXPECT_EQ(list->Items()->GetObject(at), &a);
+    EXPECT_EQ(list->GetItemIndex(), at);
+    EXPECT_EQ(list->Items()->GetCount(), 3);
+    list->Items()->Put(sorted ? 0 : 1, "bb");
+    EXPECT_EQ(list->Items()->GetObject(list->Items()->IndexOf("bb")), &b);
+    EXPECT_TRUE(list->ReleasedWhileHeld.empty()) << "an object left the list while its item changed text";
+    delete list;
+  }
+}
+
 // The test helpers see the system control under the layer's class name.
 TEST_F(ControlsTest, TestHelpersKnowTheLayersListsByTheirSystemClass) {
   auto* combo = Add<TComboBox>(Form.get(), 10, 10, 120, 100);
