@@ -382,6 +382,30 @@ TEST_F(MainView, OptionsDialogChangesReachTheWindowAndTheFile) {
   EXPECT_EQ(StringToColor(ini.ReadString("Chrome_Main", "BGColor", "")), clYellow);
 }
 
+// A hot key and the grey index buttons chosen in the options work at once;
+// a hot key switched off is given back.
+TEST_F(MainView, HotKeyAndIndexButtonsFollowTheOptionsAtOnce) {
+  WriteSettings("HotKeyActivate=0\r\nGrayIndexBtns=0\r\n");
+  Make();
+  ASSERT_FALSE(form->HotKeyRegistered);
+  EXPECT_TRUE(Named<TToolbarButton>("IdxBtn_Q")->GetEnabled());
+  form->ABOptions.HotKeyActivate = true;
+  form->ABOptions.HotKey = ShortCut(VK_F11, TShiftState{ssShift, ssCtrl});
+  form->ABOptions.GrayIndexBtns = true;
+  form->ApplyOptions();
+  EXPECT_TRUE(form->HotKeyRegistered);
+  EXPECT_EQ(form->TMRestore->GetCaption(), "&Restore (" + ShortCutToText(form->ABOptions.HotKey) + ")");
+  EXPECT_FALSE(Named<TToolbarButton>("IdxBtn_Q")->GetEnabled()) << "no address under Q";
+  EXPECT_TRUE(Named<TToolbarButton>("IdxBtn_A")->GetEnabled());
+  // The key is free again once switched off: another window may take it.
+  form->ABOptions.HotKeyActivate = false;
+  form->ApplyOptions();
+  EXPECT_FALSE(form->HotKeyRegistered);
+  EXPECT_EQ(form->TMRestore->GetCaption(), "&Restore");
+  EXPECT_TRUE(RegisterHotKey(nullptr, 7, MOD_SHIFT | MOD_CONTROL, VK_F11));
+  UnregisterHotKey(nullptr, 7);
+}
+
 // Dragging the splitter widens the tree's panel and the category filter
 // with it; the width is there again at the next start.
 TEST_F(MainView, TheSplitterWidthIsKeptForTheNextStart) {
