@@ -146,24 +146,12 @@ void TCategoryList::LoadDefaultCategories() {
 }
 
 int TCategoryList::LoadFromFile(const std::string& fileName) {
-  Clear();
-  AddNoneCategory();
   if (FileExists(fileName)) {
     TMemIniFile ini(fileName);
-    IconFile = ini.ReadString(MainSection, "IconFile", IconFile);
-    ini.ReadInteger(MainSection, "Count", 0);  // the sections themselves count
-    TStringList sections;
-    ini.ReadSections(&sections);
-    for (int i = 0; i < sections.Count(); ++i) {
-      const std::string& section = sections[i];
-      if (section == MainSection) continue;
-      const std::string name = ini.ReadString(section, "Name", "");
-      if (name.empty()) continue;
-      AddCategory(new TCategory(name, ini.ReadInteger(section, "ID", 0),
-                                ini.ReadInteger(section, "IconIndex", 0)));
-    }
-    return CategoryCount();
+    return LoadFromIni(ini);
   }
+  Clear();
+  AddNoneCategory();
   const std::string older = ChangeFileExt(fileName, ".cat");
   if (!FileExists(older)) return -1;
   TStringList lines;
@@ -172,6 +160,30 @@ int TCategoryList::LoadFromFile(const std::string& fileName) {
     if (!lines[i].empty()) AddCategory(new TCategory(lines[i], i + 1, i + 1));
   SaveToFile(fileName);
   return CategoryCount();
+}
+
+int TCategoryList::LoadFromIni(TCustomIniFile& ini) {
+  Clear();
+  AddNoneCategory();
+  IconFile = ini.ReadString(MainSection, "IconFile", IconFile);
+  ini.ReadInteger(MainSection, "Count", 0);  // the sections themselves count
+  TStringList sections;
+  ini.ReadSections(&sections);
+  for (int i = 0; i < sections.Count(); ++i) {
+    const std::string& section = sections[i];
+    if (section == MainSection) continue;
+    const std::string name = ini.ReadString(section, "Name", "");
+    if (name.empty()) continue;
+    AddCategory(new TCategory(name, ini.ReadInteger(section, "ID", 0), ini.ReadInteger(section, "IconIndex", 0)));
+  }
+  return CategoryCount();
+}
+
+TFormObject ParseCategoryImagesText(const std::string& text) {
+  TFormObject tree = ParseFormText(text);
+  if (!SameText(tree.ClassName, "TImageList") || !tree.Children.empty())
+    throw EReadError("it holds more than an image list");
+  return tree;
 }
 
 int TCategoryList::SaveToFile(const std::string& fileName) {

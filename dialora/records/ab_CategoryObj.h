@@ -5,6 +5,8 @@
 #include <string>
 
 #include <classlib/Classes.h>
+#include <classlib/FormResource.h>
+#include <classlib/IniFiles.h>
 
 namespace dialora {
 
@@ -50,6 +52,9 @@ class TCategoryList : public classlib::TObject {
   void LoadDefaultCategories();
 
   int LoadFromFile(const std::string& fileName);
+  // The categories of a categories file already open; what LoadFromFile
+  // does once the file is found.
+  int LoadFromIni(classlib::TCustomIniFile& ini);
   int SaveToFile(const std::string& fileName);
 
  private:
@@ -57,5 +62,12 @@ class TCategoryList : public classlib::TObject {
 };
 
 extern TCategoryList* CategoryList;
+
+// The category icon file comes from outside: its text is admitted only when
+// it describes one image list and nothing inside it, so that reading it can
+// never create another registered class. Raises an error of the class
+// library for anything else; the image data are checked by the list that
+// reads them.
+classlib::TFormObject ParseCategoryImagesText(const std::string& text);
 
 }  // namespace dialora

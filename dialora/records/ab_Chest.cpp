@@ -5,6 +5,7 @@
 
 #include <classlib/FormResource.h>
 
+#include "ab_CategoryObj.h"
 #include "gen_misc.h"
 
 namespace dialora {
@@ -58,11 +59,7 @@ bool LoadCategoryImages(const std::string& fileName) {
     TFileStream stream(name, fmOpenRead | fmShareDenyWrite);
     std::string text(std::size_t(stream.GetSize()), '\0');
     if (!text.empty()) stream.ReadBuffer(text.data(), int(text.size()));
-    // The file comes from outside: it may describe an image list and its
-    // pictures, never make the reader create any other registered class.
-    const TFormObject tree = ParseFormText(text);
-    if (!SameText(tree.ClassName, "TImageList") || !tree.Children.empty())
-      throw EReadError("it holds more than an image list");
+    const TFormObject tree = ParseCategoryImagesText(text);
     TReader reader(&loaded, TReadMode::Create);
     reader.ReadRootComponent(tree);
   } catch (const std::exception& e) {

@@ -769,6 +769,7 @@ void TForm_Main::ApplyOptions() {
     MRU->ClearAllItems();
   }
   UpdateRedialCaptions();
+  if (!Starting) ApplyRunningOptions();
 }
 
 void TForm_Main::MRUMRUItemClick(TObject*, const std::string& FileName) {

@@ -73,7 +73,7 @@ TForm_Main Form_Main {
       TMenuItem MMJumptoLink { Caption = "&Jump to Link" ShortCut = 16458 OnClick = MMJumptoLinkClick }
     }
     TMenuItem MMAction { Caption = "A&ction"
-      TMenuItem MMSelect { Caption = "&Select..." ShortCut = 120 OnClick = NotAvailableClick }
+      TMenuItem MMSelect { Caption = "&Select..." ShortCut = 120 OnClick = DialClick }
       TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = QuickDialClick }
       TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = QuickEmailClick }
       TMenuItem MMCopy { Caption = "&Copy" ShortCut = 8237 OnClick = MMCopyClick }

@@ -322,6 +322,9 @@ class TForm_Main : public classlib::TForm {
   void LayoutTabLabels();
   void ApplyToolbarFlat();
   void UpdateRedialCaptions();
+  // What start-up sets once and a change of the options must set again: the
+  // hot key, the tree's options and the index buttons.
+  void ApplyRunningOptions();
   void BuildQuickMenus();
   void TB_OpenDropdown(classlib::TObject* Sender, bool& ShowMenu, bool& RemoveClicks);
   void Splitter_MainMoved(classlib::TObject* Sender);

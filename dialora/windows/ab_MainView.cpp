@@ -104,6 +104,17 @@ void TForm_Main::UpdateRedialCaptions() {
   TB_Redial->SetHint(hint);
 }
 
+// A hot key chosen in the options works at once, and one switched off is
+// given back to the desktop.
+void TForm_Main::ApplyRunningOptions() {
+  if (HotKeyRegistered) UnregisterHotKey(Handle(), 1);
+  HotKeyRegistered = false;
+  TMRestore->SetCaption("&Restore");
+  RegisterActivationHotKey();
+  ApplyTreeOptions();
+  UpdateIndexButtons();
+}
+
 void TForm_Main::BuildQuickMenus() {
   AddressActions().BuildQuickMenu(QDMenu->Items(), TQuickKind::Dial);
   AddressActions().BuildQuickMenu(QEMenu->Items(), TQuickKind::Email);

@@ -177,5 +177,46 @@ TEST_F(CategoryFile, SaveKeepsTheLatestBackupAndForgetsDeletedOnes) {
   EXPECT_FALSE(ini.SectionExists("Category 15"));
 }
 
+#ifdef _WIN32
+// The file is an INI file of the system's own: what the list writes, the
+// profile functions read, and what they write, the list reads.
+TEST_F(CategoryFile, TheSystemsProfileFunctionsShareTheFile) {
+  const std::string name = folder.File("cats.ini");
+  TCategoryList list;
+  list.Clear();
+  list.AddNoneCategory();
+  list.IconFile = "C:\\icons\\my cats.icn";
+  list.AddCategory(new TCategory("Work and play", 7, 3));
+  list.AddCategory(new TCategory("a=b", 2147483647, 0));
+  ASSERT_EQ(list.SaveToFile(name), -1);
+  auto profile = [&](const char* section, const char* key) {
+    char value[256] = {};
+    GetPrivateProfileStringA(section, key, "?", value, sizeof value, name.c_str());
+    return std::string(value);
+  };
+  EXPECT_EQ(profile("Categories", "Count"), "2");
+  EXPECT_EQ(profile("Categories", "IconFile"), "C:\\icons\\my cats.icn");
+  EXPECT_EQ(profile("Category 1", "Name"), "Work and play");
+  EXPECT_EQ(profile("Category 1", "ID"), "7");
+  EXPECT_EQ(profile("Category 1", "IconIndex"), "3");
+  EXPECT_EQ(profile("Category 2", "Name"), "a=b");
+  EXPECT_EQ(profile("Category 2", "ID"), "2147483647");
+
+  const std::string other = folder.File("other.ini");
+  WritePrivateProfileStringA("Categories", "IconFile", "\"quoted.icn\"", other.c_str());
+  WritePrivateProfileStringA("Second", "Name", "Family", other.c_str());
+  WritePrivateProfileStringA("Second", "ID", "12", other.c_str());
+  WritePrivateProfileStringA("First", "Name", "Friends", other.c_str());
+  WritePrivateProfileStringA("First", "IconIndex", "4", other.c_str());
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, other.c_str());  // flushes the system's cache
+  TCategoryList read;
+  EXPECT_EQ(read.LoadFromFile(other), 3);
+  EXPECT_EQ(Names(read), (std::vector<std::string>{"_None_", "Family", "Friends"})) << "in file order";
+  EXPECT_EQ(read.CategoryByName("Family")->ID, 12);
+  EXPECT_EQ(read.CategoryByName("Friends")->IconIndex, 4);
+  EXPECT_EQ(read.IconFile, "quoted.icn");
+}
+#endif
+
 }  // namespace
 }  // namespace dialora

@@ -23,6 +23,29 @@ namespace {
 
 using namespace classlib;
 
+
+// The menu loop's window of this thread, once it shows.
+BOOL CALLBACK FindMenuWindow(HWND wnd, LPARAM found) {
+  if (!IsWindowVisible(wnd) || wintest::WindowClass(wnd) != "#32768") return TRUE;
+  *reinterpret_cast<HWND*>(found) = wnd;
+  return FALSE;
+}
+// Keys for the drop-down menu once it shows; a menu that never shows ends the
+// wait after two seconds.
+std::vector<UINT>* g_menuKeys = nullptr;
+int g_menuTicks = 0;
+void CALLBACK MenuTick(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND menu = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindMenuWindow, reinterpret_cast<LPARAM>(&menu));
+  if (menu) {
+    KillTimer(nullptr, id);
+    for (UINT key : *g_menuKeys) PostMessageA(menu, WM_KEYDOWN, key, 0);
+  } else if (++g_menuTicks > 60) {
+    KillTimer(nullptr, id);
+    EndMenu();
+  }
+}
+
 class MainView : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -199,7 +222,17 @@ TEST_F(MainView, QuickDialDropDownListsAndDialsTheQuickItems) {
   EXPECT_EQ(Captions(form->QEMenu->Items()),
             (std::vector<std::string>{"Quick Email Items", "-", "&0 Ann Archer: " + FieldNames[fiHomeEmail]}));
   EXPECT_EQ(form->QDMenu->Items()->Items(2)->Hint, "Dial: 555-1234");
-  form->QDMenu->Items()->Items(2)->Click();
+  // A press on the button's arrow opens the menu; its quick item dials.
+  TToolbarButton* button = form->TB_QuickDial;
+  const POINT arrow{button->GetLeft() + button->GetWidth() - 4, button->GetTop() + button->GetHeight() / 2};
+  std::vector<UINT> keys{VK_DOWN, VK_DOWN, VK_RETURN};
+  g_menuKeys = &keys;
+  g_menuTicks = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, MenuTick);
+  SendMessageA(form->ToolBar_Main->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+  KillTimer(nullptr, timer);
+  SendMessageA(form->ToolBar_Main->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(arrow.x, arrow.y));
+  wintest::PumpUntil([&] { return !dialled.empty(); }, std::chrono::seconds(3));
   EXPECT_EQ(dialled, (std::vector<std::string>{"555-1234|Ann Archer"}));
 
   // A new book brings empty lists: no item of the old one stays behind.
@@ -380,6 +413,30 @@ TEST_F(MainView, OptionsDialogChangesReachTheWindowAndTheFile) {
   EXPECT_EQ(ini.ReadString("ABOptions", "TabsAreButtons", ""), "1");
   EXPECT_EQ(ini.ReadString("Chrome_Memo", "FontWrap", ""), "0");
   EXPECT_EQ(StringToColor(ini.ReadString("Chrome_Main", "BGColor", "")), clYellow);
+}
+
+// A hot key and the grey index buttons chosen in the options work at once;
+// a hot key switched off is given back.
+TEST_F(MainView, HotKeyAndIndexButtonsFollowTheOptionsAtOnce) {
+  WriteSettings("HotKeyActivate=0\r\nGrayIndexBtns=0\r\n");
+  Make();
+  ASSERT_FALSE(form->HotKeyRegistered);
+  EXPECT_TRUE(Named<TToolbarButton>("IdxBtn_Q")->GetEnabled());
+  form->ABOptions.HotKeyActivate = true;
+  form->ABOptions.HotKey = ShortCut(VK_F11, TShiftState{ssShift, ssCtrl});
+  form->ABOptions.GrayIndexBtns = true;
+  form->ApplyOptions();
+  EXPECT_TRUE(form->HotKeyRegistered);
+  EXPECT_EQ(form->TMRestore->GetCaption(), "&Restore (" + ShortCutToText(form->ABOptions.HotKey) + ")");
+  EXPECT_FALSE(Named<TToolbarButton>("IdxBtn_Q")->GetEnabled()) << "no address under Q";
+  EXPECT_TRUE(Named<TToolbarButton>("IdxBtn_A")->GetEnabled());
+  // The key is free again once switched off: another window may take it.
+  form->ABOptions.HotKeyActivate = false;
+  form->ApplyOptions();
+  EXPECT_FALSE(form->HotKeyRegistered);
+  EXPECT_EQ(form->TMRestore->GetCaption(), "&Restore");
+  EXPECT_TRUE(RegisterHotKey(nullptr, 7, MOD_SHIFT | MOD_CONTROL, VK_F11));
+  UnregisterHotKey(nullptr, 7);
 }
 
 // Dragging the splitter widens the tree's panel and the category filter
