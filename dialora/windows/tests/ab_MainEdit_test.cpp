@@ -370,6 +370,67 @@ TEST_F(MainEdit, CopyWritesTheBookElsewhereButNeverOntoItself) {
   EXPECT_EQ(script.Unexpected, 0);
 }
 
+TEST_F(MainEdit, TreeSwitchesAndTheSelectedRowFollowTheUser) {
+  ASSERT_TRUE(testing::WriteFixtureBook(book, false));
+  Make();
+  Select("bob Brown");
+  // The other name order: each address moves to its new letter, still
+  // selected, its link kept.
+  Press(VK_F6);
+  EXPECT_FALSE(form->MMGivenNameFirst->GetChecked());
+  ASSERT_NE(Node("Brown bob"), nullptr);
+  EXPECT_EQ(Node("Brown bob")->Parent()->Text(), "B");
+  EXPECT_EQ(Node("Archer Ann")->Parent()->Text(), "A");
+  EXPECT_EQ(Node("bob Brown"), nullptr);
+  EXPECT_NE(Node("Zeta >"), nullptr);
+  EXPECT_EQ(form->TV->GetSelected(), Node("Brown bob"));
+  Press(VK_F6);
+  EXPECT_NE(Node("Ann Archer"), nullptr);
+
+  const bool icons = form->ABOptions.ShowCategoryImg;
+  Press(VK_F7, wintest::kShift);
+  EXPECT_EQ(form->ABOptions.ShowCategoryImg, !icons);
+  EXPECT_EQ(form->MMShowIcons->GetChecked(), !icons);
+  EXPECT_EQ(form->TV->GetImages() != nullptr, !icons);
+
+  // A row of the field list: its value in the last panel, Activate only
+  // for a field with an action.
+  form->ABOptions.HideBlankFields = true;
+  Select("Ann Archer");
+  struct Case {
+    int field;
+    const char* value;
+    bool activate;
+  };
+  const Case cases[] = {{fiHomePhone, "555-1234", true}, {fiLastName, "Archer", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    TListItem* row = nullptr;
+    for (int i = 0; i < form->LV->Items()->Count(); ++i)
+      if (form->LV->Items()->Item(i)->GetCaption() == FieldNames[c.field]) row = form->LV->Items()->Item(i);
+    ASSERT_NE(row, nullptr);
+    form->LV->SetSelected(row);
+    wintest::PumpPending();
+    EXPECT_EQ(Panel(4), c.value);
+    EXPECT_EQ(form->LMActivate->GetEnabled(), c.activate);
+    EXPECT_TRUE(form->LMCopy->GetEnabled());
+  }
+
+  // Esc with the focus-cycling setting: the tree, the category selector,
+  // the field list.
+  form->ABOptions.EscapeAction = 2;
+  form->ABOptions.TabbedView = false;
+  form->TV->SetFocus();
+  std::vector<TWinControl*> focused;
+  for (int i = 0; i < 3; ++i) {
+    WORD key = VK_ESCAPE;
+    form->FormKeyDown(form, key, {});
+    wintest::PumpPending();
+    focused.push_back(form->GetActiveControl());
+  }
+  EXPECT_EQ(focused, (std::vector<TWinControl*>{form->Combo_Category, form->LV, form->TV}));
+}
+
 TEST_F(MainEdit, CloneAddsACopyThroughTheEditor) {
   ASSERT_TRUE(testing::WriteFixtureBook(book, false));
   Make();
