@@ -1018,6 +1018,7 @@ void TForm_Main::UpdateStatusInfo(int flags) {
     StatusBar->SetHint(Book->FileName);
   }
   if (flags & (usChanged | 16 | 32 | usFiltered)) {
+    if (FilterActive) ShownCount = CountShownAddresses();
     SetPanel(1, FilterActive ? " [" + IntToStr(ShownCount) + " of " + IntToStr(Book->Count()) + "]"
                              : " " + IntToStr(Book->Count()));
   }

@@ -331,6 +331,8 @@ class TForm_Main : public classlib::TForm {
   void FillCategoryCombo();
   void ResetCategoryFilter();
   void ApplyCategoryFilter();
+  // Addresses added or deleted under the filter change what it shows.
+  int CountShownAddresses() const;
   void RebuildTree();
   void Combo_CategoryChange(classlib::TObject* Sender);
   void Combo_CategoryDropDown(classlib::TObject* Sender);

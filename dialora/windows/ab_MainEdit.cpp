@@ -246,6 +246,12 @@ void TForm_Main::ResetCategoryFilter() {
   if (Combo_Category && Combo_Category->Items()->Count() > 0) Combo_Category->SetItemIndex(0);
 }
 
+int TForm_Main::CountShownAddresses() const {
+  int shown = 0;
+  for (int i = 0; Book && i < Book->Count(); ++i) shown += Book->GetEntry(i)->Shown ? 1 : 0;
+  return shown;
+}
+
 void TForm_Main::ApplyCategoryFilter() {
   if (!Book) return;
   const TCategory* category = CategoryList->CategoryByName(Combo_Category->GetText());
@@ -257,14 +263,9 @@ void TForm_Main::ApplyCategoryFilter() {
     FilterActive = false;
     ShownCount = Book->Count();
   } else {
-    int shown = 0;
-    for (int i = 0; i < Book->Count(); ++i) {
-      TEntry* entry = Book->GetEntry(i);
-      entry->Shown = entry->CategoryID == id;
-      shown += entry->Shown ? 1 : 0;
-    }
+    for (int i = 0; i < Book->Count(); ++i) Book->GetEntry(i)->Shown = Book->GetEntry(i)->CategoryID == id;
     FilterActive = true;
-    ShownCount = shown;
+    ShownCount = CountShownAddresses();
   }
   RebuildTree();
   if (TTreeExNode* first = TV->Items().GetFirstNode()) {

@@ -254,6 +254,21 @@ TEST_F(MainEdit, CategoryFilterShowsItsAddressesAndCountsThem) {
   wintest::PumpPending();
   EXPECT_EQ(Node("Ason"), kept);
   EXPECT_FALSE(form->Book->IsModified);
+
+  // With its list open the filter follows the item clicked there, once.
+  form->Combo_Category->OnDropDown(form->Combo_Category);
+  ASSERT_TRUE(wintest::SelectListItem(form->Combo_Category->Handle(), "Media"));
+  wintest::PumpPending();
+  EXPECT_EQ(Panel(1), " [0 of 10]");
+  EXPECT_FALSE(form->CategoryListOpen);
+  ASSERT_TRUE(wintest::SelectListItem(form->Combo_Category->Handle(), "Work"));
+  wintest::PumpPending();
+  EXPECT_EQ(Panel(1), " [3 of 10]") << "with the list closed a change applies at once";
+
+  // Deleting one of the shown addresses counts it out of both figures.
+  Select("Ason");
+  form->DeleteEntry(false);
+  EXPECT_EQ(Panel(1), " [2 of 9]");
 }
 
 TEST_F(MainEdit, CategoryEditorWritesTheCategoriesFileAndCancelKeepsIt) {
