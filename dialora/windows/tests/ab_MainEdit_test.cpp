@@ -44,6 +44,9 @@ class MainEdit : public ::testing::Test {
     MainArguments = [this] { return std::vector<std::string>{book}; };
     book = folder + "book.dlr";
     InitFieldTables();
+    // Saved when the application loses the focus, which the other tests'
+    // windows take at any moment, a book would not stay modified.
+    WithoutAutoSave();
   }
   void TearDown() override {
     delete form;
@@ -114,7 +117,6 @@ using testing::WithoutModified;
 
 TEST_F(MainEdit, LockBoldAndTagsGoIntoTheSavedKeys) {
   ASSERT_TRUE(testing::WriteFixtureBook(book, false));
-  WithoutAutoSave();
   Make();
   Select("Ann Archer");
   Press('L', wintest::kControl);
@@ -209,24 +211,34 @@ TEST_F(MainEdit, TagCommandsSetEachAddressOnceOnBothItsNodes) {
 }
 
 TEST_F(MainEdit, CategoryFilterShowsItsAddressesAndCountsThem) {
-  const TCategory* work = CategoryList->CategoryByName("Work");
-  const TCategory* media = CategoryList->CategoryByName("Media");
-  ASSERT_TRUE(work && media);
+  // The window reads the categories anew: only the ID is kept from here.
+  ASSERT_NE(CategoryList->CategoryByName("Work"), nullptr);
+  const std::int32_t workID = CategoryList->CategoryByName("Work")->ID;
   {
     TEntryList list;
     for (int i = 0; i < 10; ++i) {
       auto* e = new TEntry;
       e->Text[fiLastName] = std::string(1, char('A' + i)) + "son";
-      e->CategoryID = i % 3 == 0 && i < 9 ? work->ID : 0;
+      e->CategoryID = i % 3 == 0 && i < 9 ? workID : 0;
       list.AddEntry(e);
     }
     list.EntryTally = list.Count();
     ASSERT_EQ(list.SaveToFile(book), 0);
   }
   Make();
-  EXPECT_EQ(form->Combo_Category->Items()->Strings(0), "(all)");
-  EXPECT_NE(form->Combo_Category->Items()->IndexOf("Work"), -1);
-  EXPECT_EQ(form->Combo_Category->Items()->IndexOf("_None_"), -1);
+  // Above the tree: "(all)" and the categories, each with its icon.
+  TStrings* choices = form->Combo_Category->Items();
+  EXPECT_EQ(form->Combo_Category->GetParent(), form->Panel_Combo);
+  EXPECT_EQ(form->Panel_Combo->GetParent(), form->Panel_TV);
+  EXPECT_LE(form->Panel_Combo->GetTop() + form->Panel_Combo->GetHeight(), form->TV->GetTop());
+  EXPECT_EQ(form->Combo_Category->GetItemIndex(), 0);
+  EXPECT_EQ(choices->Strings(0), "(all)");
+  EXPECT_EQ(reinterpret_cast<std::intptr_t>(choices->GetObject(0)), CategoryImageOffset);
+  ASSERT_NE(choices->IndexOf("Work"), -1);
+  EXPECT_EQ(reinterpret_cast<std::intptr_t>(choices->GetObject(choices->IndexOf("Work"))),
+            CategoryList->IconIndexOfID(workID) + CategoryImageOffset);
+  EXPECT_EQ(choices->IndexOf("_None_"), -1);
+  EXPECT_EQ(choices->Count(), CategoryList->CategoryCount());
 
   struct Case {
     const char* choice;
@@ -343,7 +355,6 @@ TEST_F(MainEdit, FieldChoiceChangesTheFieldListAndMayBecomeTheDefault) {
 
 TEST_F(MainEdit, CopyWritesTheBookElsewhereButNeverOntoItself) {
   ASSERT_TRUE(testing::WriteFixtureBook(book, false));
-  WithoutAutoSave();
   Make();
   Select("Ann Archer");
   form->ToggleLock();
