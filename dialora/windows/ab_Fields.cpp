@@ -21,6 +21,7 @@ void TForm_Fields::FormCreate(TObject*) {
 }
 
 void TForm_Fields::FillList() {
+  Screen->SetCursor(crHourGlass);
   TStrings* items = ListBox_Fields->Items();
   items->BeginUpdate();
   items->Clear();
@@ -35,6 +36,7 @@ void TForm_Fields::FillList() {
     ListBox_Fields->AddItem(FieldNames[field], pair[0] >= 'A' && pair[0] <= 'Z', -1);
   }
   items->EndUpdate();
+  Screen->SetCursor(crDefault);
   if (items->Count() > 0) ListBox_Fields->SetItemIndex(0);
   UpdateButtons();
 }

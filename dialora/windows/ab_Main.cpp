@@ -1007,6 +1007,7 @@ void TForm_Main::UpdateStatusInfo(int flags) {
     StatusBar->SetHint(Book->FileName);
   }
   if (flags & (usChanged | 16 | 32 | usFiltered)) {
+    if (FilterActive) ShownCount = CountShownAddresses();
     SetPanel(1, FilterActive ? " [" + IntToStr(ShownCount) + " of " + IntToStr(Book->Count()) + "]"
                              : " " + IntToStr(Book->Count()));
   }
@@ -1882,19 +1883,18 @@ void TForm_Main::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     if (TV->CanFocus()) TV->SetFocus();
     if (TTreeExNode* node = TV->GetSelected()) node->MakeVisible();
     Key = 0;
-  } else if (Key == VK_ESCAPE && Shift == none) {
+  } else if (Key == VK_ESCAPE && Shift == none && !Combo_Category->GetDroppedDown()) {
     switch (ABOptions.EscapeAction) {
       case 0: Application->Minimize(); break;
       case 1: Close(); break;
-      case 2:
-        // Without the category selector the focus goes between the tree and
-        // the field list.
-        if (GetActiveControl() == TV) {
-          if (LV->CanFocus()) LV->SetFocus();
-        } else if (TV->CanFocus()) {
-          TV->SetFocus();
-        }
+      case 2: {
+        TWinControl* next = GetActiveControl() == TV                ? static_cast<TWinControl*>(Combo_Category)
+                            : GetActiveControl() != Combo_Category ? static_cast<TWinControl*>(TV)
+                            : ABOptions.TabbedView                  ? static_cast<TWinControl*>(TV)
+                                                                    : static_cast<TWinControl*>(LV);
+        if (next->CanFocus()) next->SetFocus();
         break;
+      }
       default: break;
     }
     Key = 0;

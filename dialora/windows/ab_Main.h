@@ -334,6 +334,7 @@ class TForm_Main : public classlib::TForm {
   classlib::TPanel* Panel_Combo = nullptr;
   TComboBoxImg* Combo_Category = nullptr;
   classlib::TMenuItem *MMTagstate = nullptr, *MMShowCheckboxes = nullptr, *MMShowIcons = nullptr;
+  classlib::TMenuItem *LMCopy = nullptr, *LMActivate = nullptr;
   TBrowseDirectoryDlg* DirDlg = nullptr;
   std::int32_t FilterCategoryID = 0;
   bool CategoryListOpen = false;
@@ -352,6 +353,8 @@ class TForm_Main : public classlib::TForm {
   void FillCategoryCombo();
   void ResetCategoryFilter();
   void ApplyCategoryFilter();
+  // Addresses added or deleted under the filter change what it shows.
+  int CountShownAddresses() const;
   void RebuildTree();
   void Combo_CategoryChange(classlib::TObject* Sender);
   void Combo_CategoryDropDown(classlib::TObject* Sender);
@@ -360,6 +363,11 @@ class TForm_Main : public classlib::TForm {
   void CloneEntry();
   void CopyBookTo();
   void SelectFields();
+  // The field list's selected row: its value in the last panel and the
+  // pop-up's commands for it.
+  void ListSelectionChanged();
+  void ActivateListItem();
+  void LMActivateClick(classlib::TObject* Sender);
   void MMLockAddressClick(classlib::TObject* Sender);
   void MMBoldflagClick(classlib::TObject* Sender);
   void MMTaggedClick(classlib::TObject* Sender);

@@ -10,6 +10,7 @@
 #include "ab_CategoryObj.h"
 #include "ab_Chest.h"
 #include "ab_Fields.h"
+#include "ab_Action.h"
 #include "ab_Main.h"
 #include "gen_misc.h"
 
@@ -158,6 +159,9 @@ void TForm_Main::ConnectMarkHandlers() {
   Combo_Category->OnChange = [this](TObject* sender) { Combo_CategoryChange(sender); };
   Combo_Category->OnDropDown = [this](TObject* sender) { Combo_CategoryDropDown(sender); };
   Combo_Category->OnClick = [this](TObject* sender) { Combo_CategoryClick(sender); };
+  LV->OnSelectItem = [this](TObject*, TListItem*, bool selected) {
+    if (selected) ListSelectionChanged();
+  };
 }
 
 // --- tree switches ---------------------------------------------------------------------
@@ -242,6 +246,12 @@ void TForm_Main::ResetCategoryFilter() {
   if (Combo_Category && Combo_Category->Items()->Count() > 0) Combo_Category->SetItemIndex(0);
 }
 
+int TForm_Main::CountShownAddresses() const {
+  int shown = 0;
+  for (int i = 0; Book && i < Book->Count(); ++i) shown += Book->GetEntry(i)->Shown ? 1 : 0;
+  return shown;
+}
+
 void TForm_Main::ApplyCategoryFilter() {
   if (!Book) return;
   const TCategory* category = CategoryList->CategoryByName(Combo_Category->GetText());
@@ -253,14 +263,9 @@ void TForm_Main::ApplyCategoryFilter() {
     FilterActive = false;
     ShownCount = Book->Count();
   } else {
-    int shown = 0;
-    for (int i = 0; i < Book->Count(); ++i) {
-      TEntry* entry = Book->GetEntry(i);
-      entry->Shown = entry->CategoryID == id;
-      shown += entry->Shown ? 1 : 0;
-    }
+    for (int i = 0; i < Book->Count(); ++i) Book->GetEntry(i)->Shown = Book->GetEntry(i)->CategoryID == id;
     FilterActive = true;
-    ShownCount = shown;
+    ShownCount = CountShownAddresses();
   }
   RebuildTree();
   if (TTreeExNode* first = TV->Items().GetFirstNode()) {
@@ -380,6 +385,32 @@ void TForm_Main::CopyBookTo() {
   UpdateStatusInfo(usState);
 }
 
+// --- the field list's selected row -----------------------------------------------------------
+
+namespace {
+std::string RowValue(TListItem* row) { return row && row->SubItems()->Count() ? (*row->SubItems())[0] : ""; }
+}  // namespace
+
+void TForm_Main::ListSelectionChanged() {
+  TListItem* row = LV->GetSelected();
+  const std::string value = RowValue(row);
+  if (value.empty()) {
+    LMActivate->SetEnabled(false);
+    ShowNotice("");
+    return;
+  }
+  LMCopy->SetEnabled(true);
+  const int field = FieldIndexOfName(row->GetCaption());
+  LMActivate->SetEnabled(field >= 0 && FieldToAction(field) != acNone);
+  ShowNotice(value);
+}
+
+void TForm_Main::ActivateListItem() {
+  if (TListItem* row = LV->GetSelected()) AddressActions().ActivateListItem(row->GetCaption(), RowValue(row));
+}
+
+void TForm_Main::LMActivateClick(TObject*) { ActivateListItem(); }
+
 // --- menu commands -------------------------------------------------------------------------
 
 void TForm_Main::MMLockAddressClick(TObject*) { ToggleLock(); }
@@ -399,6 +430,9 @@ void TForm_Main::RegisterEditMethods(TClassBuilder<TForm_Main>& c) {
   c.Field("MMTagstate", &TForm_Main::MMTagstate);
   c.Field("MMShowCheckboxes", &TForm_Main::MMShowCheckboxes);
   c.Field("MMShowIcons", &TForm_Main::MMShowIcons);
+  c.Field("LMCopy", &TForm_Main::LMCopy);
+  c.Field("LMActivate", &TForm_Main::LMActivate);
+  c.Method("LMActivateClick", &TForm_Main::LMActivateClick);
   c.Method("MMLockAddressClick", &TForm_Main::MMLockAddressClick);
   c.Method("MMBoldflagClick", &TForm_Main::MMBoldflagClick);
   c.Method("MMTaggedClick", &TForm_Main::MMTaggedClick);

@@ -44,6 +44,9 @@ class MainEdit : public ::testing::Test {
     MainArguments = [this] { return std::vector<std::string>{book}; };
     book = folder + "book.dlr";
     InitFieldTables();
+    // Saved when the application loses the focus, which the other tests'
+    // windows take at any moment, a book would not stay modified.
+    WithoutAutoSave();
   }
   void TearDown() override {
     delete form;
@@ -114,7 +117,6 @@ using testing::WithoutModified;
 
 TEST_F(MainEdit, LockBoldAndTagsGoIntoTheSavedKeys) {
   ASSERT_TRUE(testing::WriteFixtureBook(book, false));
-  WithoutAutoSave();
   Make();
   Select("Ann Archer");
   Press('L', wintest::kControl);
@@ -209,24 +211,34 @@ TEST_F(MainEdit, TagCommandsSetEachAddressOnceOnBothItsNodes) {
 }
 
 TEST_F(MainEdit, CategoryFilterShowsItsAddressesAndCountsThem) {
-  const TCategory* work = CategoryList->CategoryByName("Work");
-  const TCategory* media = CategoryList->CategoryByName("Media");
-  ASSERT_TRUE(work && media);
+  // The window reads the categories anew: only the ID is kept from here.
+  ASSERT_NE(CategoryList->CategoryByName("Work"), nullptr);
+  const std::int32_t workID = CategoryList->CategoryByName("Work")->ID;
   {
     TEntryList list;
     for (int i = 0; i < 10; ++i) {
       auto* e = new TEntry;
       e->Text[fiLastName] = std::string(1, char('A' + i)) + "son";
-      e->CategoryID = i % 3 == 0 && i < 9 ? work->ID : 0;
+      e->CategoryID = i % 3 == 0 && i < 9 ? workID : 0;
       list.AddEntry(e);
     }
     list.EntryTally = list.Count();
     ASSERT_EQ(list.SaveToFile(book), 0);
   }
   Make();
-  EXPECT_EQ(form->Combo_Category->Items()->Strings(0), "(all)");
-  EXPECT_NE(form->Combo_Category->Items()->IndexOf("Work"), -1);
-  EXPECT_EQ(form->Combo_Category->Items()->IndexOf("_None_"), -1);
+  // Above the tree: "(all)" and the categories, each with its icon.
+  TStrings* choices = form->Combo_Category->Items();
+  EXPECT_EQ(form->Combo_Category->GetParent(), form->Panel_Combo);
+  EXPECT_EQ(form->Panel_Combo->GetParent(), form->Panel_TV);
+  EXPECT_LE(form->Panel_Combo->GetTop() + form->Panel_Combo->GetHeight(), form->TV->GetTop());
+  EXPECT_EQ(form->Combo_Category->GetItemIndex(), 0);
+  EXPECT_EQ(choices->Strings(0), "(all)");
+  EXPECT_EQ(reinterpret_cast<std::intptr_t>(choices->GetObject(0)), CategoryImageOffset);
+  ASSERT_NE(choices->IndexOf("Work"), -1);
+  EXPECT_EQ(reinterpret_cast<std::intptr_t>(choices->GetObject(choices->IndexOf("Work"))),
+            CategoryList->IconIndexOfID(workID) + CategoryImageOffset);
+  EXPECT_EQ(choices->IndexOf("_None_"), -1);
+  EXPECT_EQ(choices->Count(), CategoryList->CategoryCount());
 
   struct Case {
     const char* choice;
@@ -254,6 +266,21 @@ TEST_F(MainEdit, CategoryFilterShowsItsAddressesAndCountsThem) {
   wintest::PumpPending();
   EXPECT_EQ(Node("Ason"), kept);
   EXPECT_FALSE(form->Book->IsModified);
+
+  // With its list open the filter follows the item clicked there, once.
+  form->Combo_Category->OnDropDown(form->Combo_Category);
+  ASSERT_TRUE(wintest::SelectListItem(form->Combo_Category->Handle(), "Media"));
+  wintest::PumpPending();
+  EXPECT_EQ(Panel(1), " [0 of 10]");
+  EXPECT_FALSE(form->CategoryListOpen);
+  ASSERT_TRUE(wintest::SelectListItem(form->Combo_Category->Handle(), "Work"));
+  wintest::PumpPending();
+  EXPECT_EQ(Panel(1), " [3 of 10]") << "with the list closed a change applies at once";
+
+  // Deleting one of the shown addresses counts it out of both figures.
+  Select("Ason");
+  form->DeleteEntry(false);
+  EXPECT_EQ(Panel(1), " [2 of 9]");
 }
 
 TEST_F(MainEdit, CategoryEditorWritesTheCategoriesFileAndCancelKeepsIt) {
@@ -328,7 +355,6 @@ TEST_F(MainEdit, FieldChoiceChangesTheFieldListAndMayBecomeTheDefault) {
 
 TEST_F(MainEdit, CopyWritesTheBookElsewhereButNeverOntoItself) {
   ASSERT_TRUE(testing::WriteFixtureBook(book, false));
-  WithoutAutoSave();
   Make();
   Select("Ann Archer");
   form->ToggleLock();
@@ -368,6 +394,67 @@ TEST_F(MainEdit, CopyWritesTheBookElsewhereButNeverOntoItself) {
   EXPECT_EQ(script.Requests.back().Text, "The file " + copy + " already exists. OK to overwrite existing file?");
   EXPECT_EQ(wintest::ReadWholeFile(copy), copied);
   EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(MainEdit, TreeSwitchesAndTheSelectedRowFollowTheUser) {
+  ASSERT_TRUE(testing::WriteFixtureBook(book, false));
+  Make();
+  Select("bob Brown");
+  // The other name order: each address moves to its new letter, still
+  // selected, its link kept.
+  Press(VK_F6);
+  EXPECT_FALSE(form->MMGivenNameFirst->GetChecked());
+  ASSERT_NE(Node("Brown bob"), nullptr);
+  EXPECT_EQ(Node("Brown bob")->Parent()->Text(), "B");
+  EXPECT_EQ(Node("Archer Ann")->Parent()->Text(), "A");
+  EXPECT_EQ(Node("bob Brown"), nullptr);
+  EXPECT_NE(Node("Zeta >"), nullptr);
+  EXPECT_EQ(form->TV->GetSelected(), Node("Brown bob"));
+  Press(VK_F6);
+  EXPECT_NE(Node("Ann Archer"), nullptr);
+
+  const bool icons = form->ABOptions.ShowCategoryImg;
+  Press(VK_F7, wintest::kShift);
+  EXPECT_EQ(form->ABOptions.ShowCategoryImg, !icons);
+  EXPECT_EQ(form->MMShowIcons->GetChecked(), !icons);
+  EXPECT_EQ(form->TV->GetImages() != nullptr, !icons);
+
+  // A row of the field list: its value in the last panel, Activate only
+  // for a field with an action.
+  form->ABOptions.HideBlankFields = true;
+  Select("Ann Archer");
+  struct Case {
+    int field;
+    const char* value;
+    bool activate;
+  };
+  const Case cases[] = {{fiHomePhone, "555-1234", true}, {fiLastName, "Archer", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    TListItem* row = nullptr;
+    for (int i = 0; i < form->LV->Items()->Count(); ++i)
+      if (form->LV->Items()->Item(i)->GetCaption() == FieldNames[c.field]) row = form->LV->Items()->Item(i);
+    ASSERT_NE(row, nullptr);
+    form->LV->SetSelected(row);
+    wintest::PumpPending();
+    EXPECT_EQ(Panel(4), c.value);
+    EXPECT_EQ(form->LMActivate->GetEnabled(), c.activate);
+    EXPECT_TRUE(form->LMCopy->GetEnabled());
+  }
+
+  // Esc with the focus-cycling setting: the tree, the category selector,
+  // the field list.
+  form->ABOptions.EscapeAction = 2;
+  form->ABOptions.TabbedView = false;
+  form->TV->SetFocus();
+  std::vector<TWinControl*> focused;
+  for (int i = 0; i < 3; ++i) {
+    WORD key = VK_ESCAPE;
+    form->FormKeyDown(form, key, {});
+    wintest::PumpPending();
+    focused.push_back(form->GetActiveControl());
+  }
+  EXPECT_EQ(focused, (std::vector<TWinControl*>{form->Combo_Category, form->LV, form->TV}));
 }
 
 TEST_F(MainEdit, CloneAddsACopyThroughTheEditor) {
