@@ -27,7 +27,7 @@ TForm_Main Form_Main {
       TMenuItem MMAutoSave { Caption = "&Auto Save" OnClick = MMAutoSaveClick }
       TMenuItem MMProperties { Caption = "&Properties" ShortCut = 32781 OnClick = MMPropertiesClick }
       TMenuItem MMCopyto { Caption = "Cop&y to..." OnClick = NotAvailableClick }
-      TMenuItem MMMerge { Caption = "&Merge with File..." OnClick = NotAvailableClick }
+      TMenuItem MMMerge { Caption = "&Merge with File..." Hint = "Add addresses from another Dialora file" OnClick = MMMergeClick }
       TMenuItem MMSepExit { Caption = "-" }
       TMenuItem MMExit { Caption = "E&xit" OnClick = MMExitClick }
     }
@@ -56,8 +56,8 @@ TForm_Main Form_Main {
       }
     }
     TMenuItem MMNavigate { Caption = "&Navigate"
-      TMenuItem MMFind { Caption = "&Find..." ShortCut = 16454 OnClick = NotAvailableClick }
-      TMenuItem MMFindAgain { Caption = "Find &Again" ShortCut = 114 OnClick = NotAvailableClick }
+      TMenuItem MMFind { Caption = "&Find..." ShortCut = 16454 OnClick = MMFindClick }
+      TMenuItem MMFindAgain { Caption = "Find &Again" ShortCut = 114 OnClick = MMFindAgainClick }
       TMenuItem MMSepN1 { Caption = "-" }
       TMenuItem MMFirst { Caption = "Go to &First Address" ShortCut = 16417 OnClick = MMFirstClick }
       TMenuItem MMPrevious { Caption = "Go to &Previous Address" ShortCut = 219 OnClick = MMPreviousClick }
@@ -73,7 +73,7 @@ TForm_Main Form_Main {
       TMenuItem MMJumptoLink { Caption = "&Jump to Link" ShortCut = 16458 OnClick = MMJumptoLinkClick }
     }
     TMenuItem MMAction { Caption = "A&ction"
-      TMenuItem MMSelect { Caption = "&Select..." ShortCut = 120 OnClick = NotAvailableClick }
+      TMenuItem MMSelect { Caption = "&Select..." ShortCut = 120 OnClick = DialClick }
       TMenuItem MMQuickDial { Caption = "Quick &Dial" ShortCut = 16452 OnClick = QuickDialClick }
       TMenuItem MMQuickEmail { Caption = "Quick &Email" ShortCut = 16453 OnClick = QuickEmailClick }
       TMenuItem MMCopy { Caption = "&Copy" ShortCut = 8237 OnClick = MMCopyClick }
@@ -98,16 +98,16 @@ TForm_Main Form_Main {
     TMenuItem MMTools { Caption = "&Tools"
       TMenuItem MMOptions { Caption = "&Options" ShortCut = 116 OnClick = MMOptionsClick }
       TMenuItem MMCategories { Caption = "&Categories and Icons" ShortCut = 8308 OnClick = NotAvailableClick }
-      TMenuItem MMImport { Caption = "&Import..." ShortCut = 16504 OnClick = NotAvailableClick }
-      TMenuItem MMExport { Caption = "&Export..." OnClick = NotAvailableClick }
+      TMenuItem MMImport { Caption = "&Import..." ShortCut = 16504 OnClick = MMImportClick }
+      TMenuItem MMExport { Caption = "&Export..." OnClick = MMExportClick }
       TMenuItem MMSelectLanguage { Caption = "Select &Language..." OnClick = MMSelectLanguageClick }
     }
     TMenuItem MMHelp { Caption = "&Help"
       TMenuItem MMTipoftheDay { Caption = "&Tip of the Day" OnClick = MMTipoftheDayClick }
-      TMenuItem MMHelpContents { Caption = "&Help Contents" OnClick = NotAvailableClick }
-      TMenuItem MMGeneralhelp { Caption = "&General help" OnClick = NotAvailableClick }
-      TMenuItem MMKeyboard { Caption = "&Keyboard Reference" OnClick = NotAvailableClick }
-      TMenuItem MMAbout { Caption = "&About" OnClick = NotAvailableClick }
+      TMenuItem MMHelpContents { Caption = "&Help Contents" OnClick = MMHelpContentsClick }
+      TMenuItem MMGeneralhelp { Caption = "&General help" OnClick = MMGeneralhelpClick }
+      TMenuItem MMKeyboard { Caption = "&Keyboard Reference" OnClick = MMKeyboardClick }
+      TMenuItem MMAbout { Caption = "&About" OnClick = MMAboutClick }
     }
   }
   TPopupMenu PopupMenu_TV {
@@ -128,7 +128,7 @@ TForm_Main Form_Main {
   }
   TPopupMenu PopupMenu_LV {
     TMenuItem LMDial { Caption = "&Dial..." OnClick = DialClick }
-    TMenuItem LMActivate { Caption = "Acti&vate" OnClick = NotAvailableClick }
+    TMenuItem LMActivate { Caption = "Acti&vate" OnClick = LMActivateClick }
     TMenuItem LMCopy { Caption = "&Copy" OnClick = MMCopyClick }
     TMenuItem LMSep1 { Caption = "-" }
     TMenuItem LMAddAddress { Caption = "&Add Address" OnClick = MMAddentryClick }
@@ -162,8 +162,8 @@ TForm_Main Form_Main {
       TToolbarButton TB_QuickDial { Left = 394 Width = 30 Height = 22 Caption = "QD" Hint = "Open Quick Dial box or click arrow to select item" OnClick = QuickDialClick }
       TToolbarButton TB_QuickEmail { Left = 424 Width = 30 Height = 22 Caption = "QE" Hint = "Open Quick Email box or click arrow to select item" OnClick = QuickEmailClick }
       TToolbarSep TB_Sep3 { Left = 454 }
-      TToolbarButton TB_Find { Left = 460 Width = 36 Height = 22 Caption = "Find" Hint = "Searches for text in address entries" OnClick = NotAvailableClick }
-      TToolbarButton TB_FindNext { Left = 496 Width = 71 Height = 22 Caption = "Find next" Hint = "Repeats last Search command" OnClick = NotAvailableClick }
+      TToolbarButton TB_Find { Left = 460 Width = 36 Height = 22 Caption = "Find" Hint = "Searches for text in address entries" OnClick = MMFindClick }
+      TToolbarButton TB_FindNext { Left = 496 Width = 71 Height = 22 Caption = "Find next" Hint = "Repeats last Search command" OnClick = MMFindAgainClick }
       TToolbarSep TB_Sep4 { Left = 567 }
       TToolbarButton TB_Options { Left = 573 Width = 57 Height = 22 Caption = "Options" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = MMOptionsClick }
       TToolbarButton TB_Exit { Left = 630 Width = 36 Height = 22 Caption = "Exit" Hint = "Exits the program" OnClick = MMExitClick }
@@ -245,6 +245,8 @@ TForm_Main Form_Main {
           ReadOnly = True
           HideSelection = False
           PopupMenu = PopupMenu_LV
+          OnKeyDown = LVKeyDown
+          OnDblClick = LVDblClick
           Columns = ( { Caption = "Item" Width = 125 } { Caption = "Data" Width = 250 } )
         }
       }

@@ -35,6 +35,9 @@
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
+#include "ab_Find.h"
+#include "ab_Search.h"
+#include "ab_ProcessCommands.h"
 
 namespace dialora {
 
@@ -222,6 +225,46 @@ class TForm_Main : public classlib::TForm {
   // A language file relabelled the window in this run.
   bool LanguageApplied = false;
 
+  // --- find, merge, help, about and the process-level commands (ab_MainFind.cpp)
+  classlib::TMenuItem *MMFind = nullptr, *MMFindAgain = nullptr, *MMMerge = nullptr;
+  TToolbarButton *TB_Find = nullptr, *TB_FindNext = nullptr;
+  // Set while a merge runs; the debug box shows it.
+  bool FileBusy = false;
+  bool SearchRunning = false;
+  // The field choice of the find dialog's "Fields..." button: the main
+  // window's field dialog fills it; without one the button stays off.
+  std::function<bool(std::string& fieldOrder)> FindFieldChoice;
+  TFindCommand& FindCommand();
+  TProcessCommands& ProcessCommands();
+  void FindEntry();
+  void FindAgain();
+  void MergeWithFile();
+  // While a search or a merge lets messages through, nothing may change the
+  // book: its commands are refused and the window takes no input.
+  bool BookLocked() const { return FileBusy || SearchRunning; }
+  void SetBookBusy(bool busy);
+  void RunWaitingHandOvers();
+  TDebugInfo DebugInfo() const;
+  void MMFindClick(classlib::TObject* Sender);
+  void MMFindAgainClick(classlib::TObject* Sender);
+  void MMMergeClick(classlib::TObject* Sender);
+  void MMImportClick(classlib::TObject* Sender);
+  void MMExportClick(classlib::TObject* Sender);
+  void MMHelpContentsClick(classlib::TObject* Sender);
+  void MMGeneralhelpClick(classlib::TObject* Sender);
+  void MMKeyboardClick(classlib::TObject* Sender);
+  void MMAboutClick(classlib::TObject* Sender);
+  void MMDebugIsOnClick(classlib::TObject* Sender);
+  void LMActivateClick(classlib::TObject* Sender);
+  // Enter, Space and double clicks in the tree and the field list: editing
+  // or the address's action, as EnterEdits decides.
+  void AttachActionKeys();
+  void TVKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
+  void LVKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
+  void TVDblClick(classlib::TObject* Sender);
+  void LVDblClick(classlib::TObject* Sender);
+  static void RegisterFindMethods(classlib::TClassBuilder<TForm_Main>& c);
+
   // --- display
   void InitFieldList();
   void CreateIndexNodes();
@@ -308,6 +351,8 @@ class TForm_Main : public classlib::TForm {
 
  protected:
   void WndProc(classlib::TMessage& Message) override;
+  // Other programs find the running address book by its window class.
+  void CreateParams(classlib::TCreateParams& params) override;
 
  private:
   void WMQueryEndSession(classlib::TMessage& Message);
@@ -321,6 +366,13 @@ class TForm_Main : public classlib::TForm {
   TTreeExNode* LastLetterNode = nullptr;
   bool FActivated = false;
   std::unique_ptr<TAddressActions> FActions;
+  std::unique_ptr<TSearchTree> FSearchTree;
+  std::unique_ptr<TFindCommand> FFind;
+  std::unique_ptr<TProcessCommands> FProcess;
+  int FBusyDepth = 0;
+  bool FBusyBefore = false;
+  HWND FFocusBeforeBusy = nullptr;
+  std::vector<std::string> FHandOversWaiting;
 };
 
 // The control classes the main window's form resource names.
