@@ -156,6 +156,7 @@ void TForm_Main::FormCreate(TObject*) {
   }
   InitFieldList();
   MakeTabbedView();
+  AttachValueLabels();
   FirstRun = !FileExists(IniFileName);
 
   ParseCommandLine(MainArguments());

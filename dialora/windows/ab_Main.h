@@ -263,6 +263,16 @@ class TForm_Main : public classlib::TForm {
   void LVKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
   void TVDblClick(classlib::TObject* Sender);
   void LVDblClick(classlib::TObject* Sender);
+  // The tabbed view's value labels: the one under the mouse is highlighted,
+  // and its menu or a double click performs its field's action or copies it.
+  classlib::TLabel* HotLabel = nullptr;
+  classlib::TPopupMenu* PopupMenu_Labels = nullptr;
+  classlib::TMenuItem *LMLabelActivate = nullptr, *LMLabelCopy = nullptr;
+  void AttachValueLabels();
+  void HighlightLabel(classlib::TLabel* label);
+  void UnhighlightLabel();
+  void ActivateHotLabel();
+  void CopyHotLabel();
   static void RegisterFindMethods(classlib::TClassBuilder<TForm_Main>& c);
 
   // --- display
@@ -373,6 +383,7 @@ class TForm_Main : public classlib::TForm {
   bool FBusyBefore = false;
   HWND FFocusBeforeBusy = nullptr;
   std::vector<std::string> FHandOversWaiting;
+  bool FHotLabelTransparent = false;
 };
 
 // The control classes the main window's form resource names.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include <classlib/Clipbrd.h>
 #include <classlib/SysUtils.h>
 
 #include "ab_CatSelect.h"
@@ -292,6 +293,85 @@ void TForm_Main::TVDblClick(TObject* Sender) {
 void TForm_Main::LVDblClick(TObject* Sender) {
   WORD key = VK_RETURN;
   LVKeyDown(Sender, key, {});
+}
+
+// --- the tabbed view's value labels ------------------------------------------------------
+
+namespace {
+enum : int { tagText = 1, tagPhone, tagFax, tagEmail, tagURL, tagICQ, tagFile, tagDate, tagCaption = 255 };
+
+int ValueLabelTag(int field) {
+  const std::string& code = FieldCodes[field];
+  for (const char* phone : {"HP", "OP", "MO", "PA"})
+    if (code == phone) return tagPhone;
+  if (code == "HF" || code == "OF") return tagFax;
+  if (code == "HE" || code == "OE") return tagEmail;
+  if (code == "UR") return tagURL;
+  if (code == "IC") return tagICQ;
+  if (code == "AF") return tagFile;
+  if (code == "BI" || code == "AN") return tagDate;
+  return tagText;
+}
+}  // namespace
+
+void TForm_Main::AttachValueLabels() {
+  PopupMenu_Labels = new TPopupMenu(this);
+  LMLabelActivate = new TMenuItem(PopupMenu_Labels);
+  LMLabelActivate->SetCaption("&Activate");
+  LMLabelActivate->OnClick = [this](TObject*) { ActivateHotLabel(); };
+  PopupMenu_Labels->Items()->Add(LMLabelActivate);
+  LMLabelCopy = new TMenuItem(PopupMenu_Labels);
+  LMLabelCopy->SetCaption("&Copy");
+  LMLabelCopy->OnClick = [this](TObject*) { CopyHotLabel(); };
+  PopupMenu_Labels->Items()->Add(LMLabelCopy);
+  auto leave = [this](TObject*, TShiftState, int, int) { UnhighlightLabel(); };
+  for (const TValueLabel& label : ValueLabels) {
+    TLabel* value = label.Value;
+    value->Tag = ValueLabelTag(label.Field);
+    value->SetPopupMenu(PopupMenu_Labels);
+    value->OnMouseMove = [this, value](TObject*, TShiftState, int, int) { HighlightLabel(value); };
+    value->OnDblClick = [this, value](TObject*) {
+      HighlightLabel(value);
+      ActivateHotLabel();
+    };
+    label.Caption->OnMouseMove = leave;
+    if (auto* page = dynamic_cast<TControl*>(value->GetParent())) page->OnMouseMove = leave;
+  }
+}
+
+void TForm_Main::UnhighlightLabel() {
+  if (!HotLabel) return;
+  HotLabel->Font()->SetColor(Chrome_Labels.FontColor);
+  HotLabel->Font()->SetStyle({});
+  HotLabel->SetParentColor(true);
+  HotLabel->SetTransparent(FHotLabelTransparent);
+  HotLabel = nullptr;
+}
+
+void TForm_Main::HighlightLabel(TLabel* label) {
+  if (label == HotLabel) return;
+  UnhighlightLabel();
+  HotLabel = label;
+  FHotLabelTransparent = label->GetTransparent();
+  label->Font()->SetColor(Chrome_Labels.FontHiColor);
+  if (Chrome_Labels.FontHiUnderline) label->Font()->SetStyle({fsUnderline});
+  if (ABOptions.HiLabels) {
+    label->SetTransparent(false);
+    label->SetColor(Chrome_Labels.BGHiColor);
+  }
+  const int tag = label->Tag;
+  LMLabelActivate->SetEnabled(tag == tagPhone || tag == tagEmail || tag == tagURL || tag == tagFile);
+}
+
+void TForm_Main::ActivateHotLabel() {
+  if (!HotLabel) return;
+  AddressActions().ActivateHotLabel(HotLabel->Tag, HotLabel->GetName(), HotLabel->GetCaption());
+}
+
+void TForm_Main::CopyHotLabel() {
+  if (!HotLabel) return;
+  Clipboard()->SetAsText(HotLabel->GetCaption());
+  SetPanel(4, "Copied: " + HotLabel->GetCaption());
 }
 
 // --- from outside the window -----------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include <classlib/Clipbrd.h>
 #include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
 
@@ -546,6 +547,65 @@ TEST_F(MainFind, TheFieldListsActionsHandEachTargetToTheShellAsOneArgument) {
       if (*longName) lines[i] = longName;
     }
   EXPECT_EQ(lines, expected);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+// The tabbed view's value label under the mouse stands out, offers its
+// action only for numbers, addresses, pages and files, and a double click
+// performs it.
+TEST_F(MainFind, AValueLabelUnderTheMouseStandsOutAndADoubleClickPerformsItsAction) {
+  const std::string recorder = folder + "recorder.exe";
+  ASSERT_TRUE(CopyFileA(wintest::HostPathToWindows(SUITE_EXE_SHELL_RECORDER).c_str(), recorder.c_str(), FALSE));
+  testing::RegisterShellRecorder(recorder);
+  {
+    TEntryList list;
+    TEntry* ann = NewEntry(list, "Ann", "Archer");
+    ann->Text[fiURL] = "www.x.org/a";
+    ann->Text[fiHomeFax] = "555-9999";
+    list.EntryTally = list.Count();
+    ASSERT_EQ(list.SaveToFile(book), 0);
+  }
+  args = {book};
+  Make();
+  SetShellOpen(SystemShellOpen);
+  form->MoveToFirstAddress();
+  form->Pages->SetActivePage(form->Tab_Contact);
+  auto valueLabel = [&](const std::string& name) {
+    for (const auto& label : form->ValueLabels)
+      if (label.Value->GetName() == name) return label;
+    return TForm_Main::TValueLabel{};
+  };
+  auto at = [](TLabel* label) {
+    return MAKELPARAM(label->GetLeft() + 3, label->GetTop() + 3);
+  };
+  const auto url = valueLabel("Label_URL"), fax = valueLabel("Label_HFax");
+  ASSERT_NE(url.Value, nullptr);
+  ASSERT_NE(fax.Value, nullptr);
+  const HWND page = form->Tab_Contact->Handle();
+  SendMessageA(page, WM_MOUSEMOVE, 0, at(url.Value));
+  EXPECT_EQ(form->HotLabel, url.Value);
+  EXPECT_EQ(url.Value->Font()->GetColor(), form->Chrome_Labels.FontHiColor);
+  EXPECT_TRUE(url.Value->Font()->GetStyle().Contains(fsUnderline));
+  EXPECT_TRUE(form->LMLabelActivate->GetEnabled());
+  SendMessageA(page, WM_MOUSEMOVE, 0, at(fax.Value));
+  EXPECT_EQ(form->HotLabel, fax.Value);
+  EXPECT_EQ(url.Value->Font()->GetColor(), form->Chrome_Labels.FontColor) << "the last one goes back";
+  EXPECT_FALSE(form->LMLabelActivate->GetEnabled()) << "a fax has no action";
+  SendMessageA(page, WM_MOUSEMOVE, 0, at(fax.Caption));
+  EXPECT_EQ(form->HotLabel, nullptr);
+  SendMessageA(page, WM_MOUSEMOVE, 0, at(url.Value));
+  form->LMLabelCopy->Click();
+  EXPECT_EQ(Clipboard()->GetAsText(), "www.x.org/a");
+  EXPECT_EQ(Panel(4), "Copied: www.x.org/a");
+
+  script.Answer(mrYes);
+  SendMessageA(page, WM_LBUTTONDBLCLK, MK_LBUTTON, at(url.Value));
+  SendMessageA(page, WM_LBUTTONUP, 0, at(url.Value));
+  ASSERT_TRUE(wintest::PumpUntil([&] { return LogLines(recorder + ".log").size() == 2; }));
+  EXPECT_EQ(LogLines(recorder + ".log"), (std::vector<std::string>{"http://www.x.org/a", "--"}));
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, std::string("OK to perform the following action?\r") + FieldActionNames[5] +
+                                         ": www.x.org/a");
   EXPECT_EQ(script.Unexpected, 0);
 }
 
