@@ -1520,9 +1520,7 @@ void TForm_Main::MMSaveClick(TObject*) {
   SaveAddressBook(IsShiftDown() ? std::string() : Book->FileName);
 }
 void TForm_Main::MMAutoSaveClick(TObject*) {
-  ABOptions.AutoSave = !ABOptions.AutoSave;
-  MMAutoSave->SetChecked(ABOptions.AutoSave);
-  UpdateStatusInfo(usState);
+  if (!BookLocked()) ProcessCommands().MMAutosaveClick();
 }
 void TForm_Main::MMPropertiesClick(TObject*) {
   if (!Busy) EditFileProperties();

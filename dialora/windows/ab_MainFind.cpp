@@ -211,7 +211,14 @@ TProcessCommands& TForm_Main::ProcessCommands() {
     FProcess->ConfirmOKCancel = [](const std::string& text) {
       return MessageDlg(text, mtInformation, {mbOK, mbCancel}) == mrOk;
     };
+    // Switching Auto Save on saves a book that has a name of its own; a new
+    // one waits for its first save.
+    FProcess->SaveAddressBook = [this] {
+      if (!Book->FileName.empty()) SaveAddressBook(Book->FileName);
+    };
+    FProcess->RefreshStatus = [this] { UpdateStatusInfo(usState); };
   }
+  FProcess->MMAutosave = MMAutoSave;
   // New and Open replace the book.
   FProcess->Book = Book;
   FProcess->ModulePath = PortModuleName;

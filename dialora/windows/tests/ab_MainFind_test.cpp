@@ -689,6 +689,33 @@ TEST_F(MainFind, TheDebugBoxAboutAndHelpCommandsAnswerFromTheMenus) {
   EXPECT_EQ(script.Unexpected, 0);
 }
 
+// Switching Auto Save on saves a named, writable book's changes at once.
+TEST_F(MainFind, AutoSaveSwitchedOnSavesTheChangesOfAWritableBookAtOnce) {
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly);
+    ASSERT_TRUE(WriteFindBook(book));
+    args = {book};
+    Make();
+    form->Book->ReadOnly = readOnly;
+    form->MMAutoSave->Click();
+    EXPECT_FALSE(form->ABOptions.AutoSave);
+    EXPECT_FALSE(form->MMAutoSave->GetChecked());
+    form->MoveToFirstAddress();
+    form->DeleteEntry(false);
+    ASSERT_TRUE(form->Book->IsModified);
+    form->MMAutoSave->Click();
+    EXPECT_TRUE(form->MMAutoSave->GetChecked());
+    TEntryList saved;
+    saved.LoadFromFile(book);
+    EXPECT_EQ(saved.Count(), readOnly ? 3 : 2);
+    EXPECT_EQ(form->Book->IsModified, readOnly);
+    form->Book->SetModified(false);
+    delete form;
+    form = nullptr;
+  }
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
 TEST_F(MainFind, TheWindowClassIsTheOneOtherProgramsLookFor) {
   Make();
   EXPECT_EQ(wintest::WindowClass(form->Handle()), "Dialora10");
