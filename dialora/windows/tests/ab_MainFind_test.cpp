@@ -452,6 +452,8 @@ TEST_F(MainFind, EnterAndSpaceEditOrActByTheSetting) {
   ASSERT_EQ(script.Requests.size(), 1u);
   EXPECT_EQ(script.Requests[0].Text, "No action is defined for this field (" + FieldNames[fiHomeFax] + ")");
   EXPECT_EQ(script.Unexpected, 0);
+  // The action dialog keeps its place where the main window keeps its own.
+  EXPECT_TRUE(TIniFile(folder + "dialora.mru").SectionExists("Action"));
 }
 
 // --- the shell's door and the import/export module --------------------------------
