@@ -164,6 +164,31 @@ TEST_F(MainFind, CtrlFFindsWithTheDialogsOptionsAndF3GoesOnPastTheLinkNode) {
       EXPECT_EQ(script.Requests[0].Text, "Pattern not found: \"" + std::string(c.pattern) + "\"");
     }
   }
+  // Only the categories ticked in the category choice: here none. The
+  // field choice comes with the field dialog; until then its button is off.
+  for (int i = 0; i < CategoryList->CategoryCount(); ++i) CategoryList->CategoryAt(i)->Selected = false;
+  bool categoriesOffered = false, fieldsOffered = true;
+  script.Requests.clear();
+  script.Answer(mrOk);
+  WhenFormShows<TForm_Find>([&](TForm_Find& f) {
+    f.Combo_Text->SetText("Ann");
+    f.Combo_TextChange(nullptr);
+    f.CheckBox_AllFields->SetChecked(true);
+    f.CheckBox_AllCategories->SetChecked(false);
+    categoriesOffered = f.Button_Categories->GetEnabled();
+    f.CheckBox_AllFields->SetChecked(false);
+    fieldsOffered = f.Button_Fields->GetEnabled();
+    f.CheckBox_AllFields->SetChecked(true);
+    wintest::Click(f.Button_Find->Handle());
+  });
+  form->MMFindClick(nullptr);
+  EXPECT_TRUE(categoriesOffered);
+  EXPECT_FALSE(fieldsOffered);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Pattern not found: \"Ann\"");
+  for (int i = 0; i < CategoryList->CategoryCount(); ++i) CategoryList->CategoryAt(i)->Selected = true;
+  form->FindOptions.AllCategories = true;
+
   // bob's second node, under Z, is not tested again: F3 from his own node
   // reaches the end.
   form->FindOptions.AllFields = true;
