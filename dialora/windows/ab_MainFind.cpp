@@ -158,23 +158,28 @@ void TForm_Main::MergeWithFile() {
   };
   merge.OnEntryAdded = [this](TEntry* entry) { AddEntryNode(entry); };
   // The tree is neither redrawn nor sorted while addresses come in (a sort
-  // per address would cost the square of their number); both come back
-  // before the first address is selected at the end.
+  // per address would cost the square of their number), and the address on
+  // show is not shown again for every node the tree reports as new; all
+  // come back before the first address is selected at the end.
   bool treeHeld = false;
   TSortType sort = TV->GetSortType();
-  auto releaseTree = [this, &treeHeld, &sort] {
+  TTVChangedEvent onChange;
+  auto releaseTree = [this, &treeHeld, &sort, &onChange] {
     if (!treeHeld) return;
     treeHeld = false;
     TV->SetSortType(sort);
     TV->Items().EndUpdate();
+    TV->OnChange = onChange;
   };
-  merge.OnBusy = [this, &treeHeld, &sort, releaseTree](bool busy) {
+  merge.OnBusy = [this, &treeHeld, &sort, &onChange, releaseTree](bool busy) {
     FileBusy = busy;
     SetBookBusy(busy);
     if (busy) {
       sort = TV->GetSortType();
       TV->SetSortType(stNone);
       TV->Items().BeginUpdate();
+      onChange = TV->OnChange;
+      TV->OnChange = nullptr;
       treeHeld = true;
     } else {
       releaseTree();

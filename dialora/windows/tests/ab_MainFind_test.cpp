@@ -358,7 +358,7 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
   const std::string other = folder + "many.dlr", later = folder + "later.dlr";
   {
     TEntryList list;
-    for (int i = 0; i < 120; ++i) NewEntry(list, std::string(1, char('A' + i % 26)) + std::to_string(i), "Many");
+    for (int i = 0; i < 1000; ++i) NewEntry(list, std::string(1, char('A' + i % 26)) + std::to_string(i), "Many");
     list.EntryTally = list.Count();
     ASSERT_EQ(list.SaveToFile(other), 0);
   }
