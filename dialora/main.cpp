@@ -3,6 +3,7 @@
 #include "InstanceManager.h"
 #include "ab_Chest.h"
 #include "ab_Main.h"
+#include "ab_ShellOpen.h"
 #include "gen_misc.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -12,6 +13,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Without the hand-over window this copy still runs as one of its own.
   }
   classlib::Application->Initialize();
+  // Only the program itself reaches the shell; its tests put recorders here.
+  dialora::SetShellOpen(dialora::SystemShellOpen);
+  dialora::SetShellRun(dialora::SystemShellRun);
   dialora::RegisterMainWindowClasses();
   dialora::InstallMessageDlgHandler();
   dialora::TChest* chest = new dialora::TChest(classlib::Application);

@@ -114,6 +114,7 @@ void TForm_Main::FormCreate(TObject*) {
     TV->SetOptions(TTreeOptions{toAutoScroll, toCheckSupport, toEvenHeight, toHotTrack, toInfoTip, toReadOnly,
                                 toRightClickSelect, toToolTips, toShowButtons, toShowLines, toShowRoot});
     TV->SetTabOrder(0);
+    AttachActionKeys();
     for (TWinControl* panel : {static_cast<TWinControl*>(TV), static_cast<TWinControl*>(LV),
                                static_cast<TWinControl*>(Memo_LV)}) {
       panel->OnEnter = [this, panel](TObject*) {
@@ -156,6 +157,7 @@ void TForm_Main::FormCreate(TObject*) {
   }
   InitFieldList();
   MakeTabbedView();
+  AttachValueLabels();
   FirstRun = !FileExists(IniFileName);
 
   ParseCommandLine(MainArguments());
@@ -203,7 +205,7 @@ void TForm_Main::FormCreate(TObject*) {
   if (DebugMode) {
     auto* debug = new TMenuItem(MainMenu);
     debug->SetCaption("DEBUG IS ON");
-    debug->OnClick = [this](TObject* sender) { NotAvailableClick(sender); };
+    debug->OnClick = [this](TObject* sender) { MMDebugIsOnClick(sender); };
     MainMenu->Items()->Add(debug);
   }
 
@@ -372,7 +374,8 @@ void TForm_Main::FormActivate(TObject*) {
 }
 
 void TForm_Main::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+  CanClose = !BookLocked();
+  if (!CanClose) return;
   if (!NoConfirmClose && ABOptions.ConfirmExit &&
       MessageDlg("OK to exit Dialora?", mtConfirmation, mbYesNo) != mrYes) {
     CanClose = false;
@@ -445,52 +448,6 @@ void TForm_Main::FormDestroy(TObject*) {
     *sheet = nullptr;
   }
   Entry_Memo = nullptr;
-}
-
-// --- hand-over and errors --------------------------------------------------------
-
-void TForm_Main::OtherInstanceActivated() {
-  if (Application->IsMinimized()) Application->Restore();
-  Application->BringToFront();
-  OpenFromCommandLine(HandOverText);
-}
-
-void TForm_Main::OpenFromCommandLine(const std::string& text) {
-  std::string rest = AnsiLowerCase(text);
-  const std::size_t exe = rest.find(".exe");
-  if (exe == std::string::npos) return;
-  rest.erase(0, exe + 4);
-  while (!rest.empty() && rest[0] == '"') rest.erase(0, 1);
-  while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-  std::string name;
-  while (!rest.empty() && name.empty()) {
-    std::string token;
-    if (rest[0] == '"') {
-      const std::size_t close = rest.find('"', 1);
-      token = rest.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-      rest = close == std::string::npos ? "" : rest.substr(close + 1);
-    } else {
-      const std::size_t blank = rest.find(' ');
-      token = rest.substr(0, blank);
-      rest = blank == std::string::npos ? "" : rest.substr(blank + 1);
-    }
-    if (!token.empty() && token[0] != '-' && token[0] != '/') name = token;
-  }
-  if (name.empty()) return;
-  if (CheckBookLoaded(false, false) && SameText(name, Book->FileName)) {
-    if (MessageDlg("Revert to last saved version of\r" + Book->FileName + "?", mtConfirmation, mbYesNo) != mrYes)
-      return;
-    Book->IsModified = false;
-  }
-  OpenAddressBook(name);
-}
-
-void TForm_Main::AppException(TObject*, Exception& E) {
-  if (MessageDlg("Unexpected error: " + E.Message +
-                     "\r\rYou can continue using the program, or close it now. Please report the problem to the "
-                     "author.\r\rTerminate application?",
-                 mtError, mbYesNo) == mrYes)
-    Application->Terminate();
 }
 
 // --- settings file ----------------------------------------------------------------
@@ -1565,9 +1522,7 @@ void TForm_Main::MMSaveClick(TObject*) {
   SaveAddressBook(IsShiftDown() ? std::string() : Book->FileName);
 }
 void TForm_Main::MMAutoSaveClick(TObject*) {
-  ABOptions.AutoSave = !ABOptions.AutoSave;
-  MMAutoSave->SetChecked(ABOptions.AutoSave);
-  UpdateStatusInfo(usState);
+  if (!BookLocked()) ProcessCommands().MMAutosaveClick();
 }
 void TForm_Main::MMPropertiesClick(TObject*) {
   if (!Busy) EditFileProperties();
@@ -1583,6 +1538,8 @@ TAddressActions& TForm_Main::AddressActions() {
     FActions->OnRedialChanged = [this] { UpdateRedialCaptions(); };
     FActions->OnQuickListChanged = [this](TQuickKind) { BuildQuickMenus(); };
   }
+  FActions->DialogStore = FormStorage->GetIniFileName();
+  FActions->DialogStoreIsRegistry = FormStorage->UseRegistry;
   // New and Open replace the book, and the setting is taken once at start.
   FActions->Book = Book;
   FActions->DialerDisabled = DialerDisabled;
@@ -2055,6 +2012,7 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMCollapseallClick", &TForm_Main::MMCollapseallClick);
   c.Method("NotAvailableClick", &TForm_Main::NotAvailableClick);
   TForm_Main::RegisterEditMethods(c);
+  TForm_Main::RegisterFindMethods(c);
 }
 
 }  // namespace dialora

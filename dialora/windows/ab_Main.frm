@@ -27,7 +27,7 @@ TForm_Main Form_Main {
       TMenuItem MMAutoSave { Caption = "&Auto Save" OnClick = MMAutoSaveClick }
       TMenuItem MMProperties { Caption = "&Properties" ShortCut = 32781 OnClick = MMPropertiesClick }
       TMenuItem MMCopyto { Caption = "Cop&y to..." Hint = "Make a quick backup of current Dialora file" OnClick = MMCopytoClick }
-      TMenuItem MMMerge { Caption = "&Merge with File..." OnClick = NotAvailableClick }
+      TMenuItem MMMerge { Caption = "&Merge with File..." Hint = "Add addresses from another Dialora file" OnClick = MMMergeClick }
       TMenuItem MMSepExit { Caption = "-" }
       TMenuItem MMExit { Caption = "E&xit" OnClick = MMExitClick }
     }
@@ -56,8 +56,8 @@ TForm_Main Form_Main {
       }
     }
     TMenuItem MMNavigate { Caption = "&Navigate"
-      TMenuItem MMFind { Caption = "&Find..." ShortCut = 16454 OnClick = NotAvailableClick }
-      TMenuItem MMFindAgain { Caption = "Find &Again" ShortCut = 114 OnClick = NotAvailableClick }
+      TMenuItem MMFind { Caption = "&Find..." ShortCut = 16454 OnClick = MMFindClick }
+      TMenuItem MMFindAgain { Caption = "Find &Again" ShortCut = 114 OnClick = MMFindAgainClick }
       TMenuItem MMSepN1 { Caption = "-" }
       TMenuItem MMFirst { Caption = "Go to &First Address" ShortCut = 16417 OnClick = MMFirstClick }
       TMenuItem MMPrevious { Caption = "Go to &Previous Address" ShortCut = 219 OnClick = MMPreviousClick }
@@ -98,16 +98,16 @@ TForm_Main Form_Main {
     TMenuItem MMTools { Caption = "&Tools"
       TMenuItem MMOptions { Caption = "&Options" ShortCut = 116 OnClick = MMOptionsClick }
       TMenuItem MMCategories { Caption = "&Categories and Icons" ShortCut = 8308 OnClick = MMCategoriesClick }
-      TMenuItem MMImport { Caption = "&Import..." ShortCut = 16504 OnClick = NotAvailableClick }
-      TMenuItem MMExport { Caption = "&Export..." OnClick = NotAvailableClick }
+      TMenuItem MMImport { Caption = "&Import..." ShortCut = 16504 OnClick = MMImportClick }
+      TMenuItem MMExport { Caption = "&Export..." OnClick = MMExportClick }
       TMenuItem MMSelectLanguage { Caption = "Select &Language..." OnClick = MMSelectLanguageClick }
     }
     TMenuItem MMHelp { Caption = "&Help"
       TMenuItem MMTipoftheDay { Caption = "&Tip of the Day" OnClick = MMTipoftheDayClick }
-      TMenuItem MMHelpContents { Caption = "&Help Contents" OnClick = NotAvailableClick }
-      TMenuItem MMGeneralhelp { Caption = "&General help" OnClick = NotAvailableClick }
-      TMenuItem MMKeyboard { Caption = "&Keyboard Reference" OnClick = NotAvailableClick }
-      TMenuItem MMAbout { Caption = "&About" OnClick = NotAvailableClick }
+      TMenuItem MMHelpContents { Caption = "&Help Contents" OnClick = MMHelpContentsClick }
+      TMenuItem MMGeneralhelp { Caption = "&General help" OnClick = MMGeneralhelpClick }
+      TMenuItem MMKeyboard { Caption = "&Keyboard Reference" OnClick = MMKeyboardClick }
+      TMenuItem MMAbout { Caption = "&About" OnClick = MMAboutClick }
     }
   }
   TPopupMenu PopupMenu_TV {
@@ -173,8 +173,8 @@ TForm_Main Form_Main {
       TToolbarButton TB_QuickDial { Left = 230 Width = 55 Height = 22 Glyph = resource "TB_QUICKDIAL" Caption = "QD" DropdownMenu = QDMenu DropdownCombo = True Hint = "Open Quick Dial box or click arrow to select item" OnClick = QuickDialClick }
       TToolbarButton TB_QuickEmail { Left = 285 Width = 55 Height = 22 Glyph = resource "TB_QUICKEMAIL" Caption = "QE" DropdownMenu = QEMenu DropdownCombo = True Hint = "Open Quick Email box or click arrow to select item" OnClick = QuickEmailClick }
       TToolbarSep TB_Sep3 { Left = 340 }
-      TToolbarButton TB_Find { Left = 346 Width = 23 Height = 22 Glyph = resource "TB_FIND" Hint = "Searches for text in address entries" OnClick = NotAvailableClick }
-      TToolbarButton TB_FindNext { Left = 369 Width = 23 Height = 22 Glyph = resource "TB_FINDNEXT" Hint = "Repeats last Search command" OnClick = NotAvailableClick }
+      TToolbarButton TB_Find { Left = 346 Width = 23 Height = 22 Glyph = resource "TB_FIND" Hint = "Searches for text in address entries" OnClick = MMFindClick }
+      TToolbarButton TB_FindNext { Left = 369 Width = 23 Height = 22 Glyph = resource "TB_FINDNEXT" Hint = "Repeats last Search command" OnClick = MMFindAgainClick }
       TToolbarSep TB_Sep4 { Left = 392 }
       TToolbarButton TB_Options { Left = 398 Width = 23 Height = 22 Glyph = resource "TB_OPTIONS" Hint = "Opens the Options dialog box to adjust program configuration" OnClick = MMOptionsClick }
       TToolbarButton TB_Exit { Left = 421 Width = 23 Height = 22 Glyph = resource "TB_EXIT" Hint = "Exits the program" OnClick = MMExitClick }
@@ -270,6 +270,8 @@ TForm_Main Form_Main {
           ReadOnly = True
           HideSelection = False
           PopupMenu = PopupMenu_LV
+          OnKeyDown = LVKeyDown
+          OnDblClick = LVDblClick
           Columns = ( { Caption = "Item" Width = 125 } { Caption = "Data" Width = 250 } )
         }
       }

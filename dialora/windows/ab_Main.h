@@ -37,6 +37,9 @@
 #include "ab_Info.h"
 #include "ab_entry.h"
 #include "gen_files.h"
+#include "ab_Find.h"
+#include "ab_Search.h"
+#include "ab_ProcessCommands.h"
 
 namespace dialora {
 
@@ -224,6 +227,55 @@ class TForm_Main : public classlib::TForm {
   // A language file relabelled the window in this run.
   bool LanguageApplied = false;
 
+  // --- find, merge, help, about and the process-level commands (ab_MainFind.cpp)
+  classlib::TMenuItem *MMFind = nullptr, *MMFindAgain = nullptr, *MMMerge = nullptr;
+  TToolbarButton *TB_Find = nullptr, *TB_FindNext = nullptr;
+  // Set while a merge runs; the debug box shows it.
+  bool FileBusy = false;
+  bool SearchRunning = false;
+  // The field choice of the find dialog's "Fields..." button: the main
+  // window's field dialog fills it; without one the button stays off.
+  std::function<bool(std::string& fieldOrder)> FindFieldChoice;
+  TFindCommand& FindCommand();
+  TProcessCommands& ProcessCommands();
+  void FindEntry();
+  void FindAgain();
+  void MergeWithFile();
+  // While a search or a merge lets messages through, nothing may change the
+  // book: its commands are refused and the window takes no input.
+  bool BookLocked() const { return FileBusy || SearchRunning; }
+  void SetBookBusy(bool busy);
+  void RunWaitingHandOvers();
+  TDebugInfo DebugInfo() const;
+  void MMFindClick(classlib::TObject* Sender);
+  void MMFindAgainClick(classlib::TObject* Sender);
+  void MMMergeClick(classlib::TObject* Sender);
+  void MMImportClick(classlib::TObject* Sender);
+  void MMExportClick(classlib::TObject* Sender);
+  void MMHelpContentsClick(classlib::TObject* Sender);
+  void MMGeneralhelpClick(classlib::TObject* Sender);
+  void MMKeyboardClick(classlib::TObject* Sender);
+  void MMAboutClick(classlib::TObject* Sender);
+  void MMDebugIsOnClick(classlib::TObject* Sender);
+  // Enter, Space and double clicks in the tree and the field list: editing
+  // or the address's action, as EnterEdits decides.
+  void AttachActionKeys();
+  void TVKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
+  void LVKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
+  void TVDblClick(classlib::TObject* Sender);
+  void LVDblClick(classlib::TObject* Sender);
+  // The tabbed view's value labels: the one under the mouse is highlighted,
+  // and its menu or a double click performs its field's action or copies it.
+  classlib::TLabel* HotLabel = nullptr;
+  classlib::TPopupMenu* PopupMenu_Labels = nullptr;
+  classlib::TMenuItem *LMLabelActivate = nullptr, *LMLabelCopy = nullptr;
+  void AttachValueLabels();
+  void HighlightLabel(classlib::TLabel* label);
+  void UnhighlightLabel();
+  void ActivateHotLabel();
+  void CopyHotLabel();
+  static void RegisterFindMethods(classlib::TClassBuilder<TForm_Main>& c);
+
   // --- display
   void InitFieldList();
   void CreateIndexNodes();
@@ -385,6 +437,8 @@ class TForm_Main : public classlib::TForm {
 
  protected:
   void WndProc(classlib::TMessage& Message) override;
+  // Other programs find the running address book by its window class.
+  void CreateParams(classlib::TCreateParams& params) override;
 
  private:
   void WMQueryEndSession(classlib::TMessage& Message);
@@ -398,6 +452,14 @@ class TForm_Main : public classlib::TForm {
   TTreeExNode* LastLetterNode = nullptr;
   bool FActivated = false;
   std::unique_ptr<TAddressActions> FActions;
+  std::unique_ptr<TSearchTree> FSearchTree;
+  std::unique_ptr<TFindCommand> FFind;
+  std::unique_ptr<TProcessCommands> FProcess;
+  int FBusyDepth = 0;
+  bool FBusyBefore = false;
+  HWND FFocusBeforeBusy = nullptr;
+  std::vector<std::string> FHandOversWaiting;
+  bool FHotLabelTransparent = false;
 };
 
 // The control classes the main window's form resource names.

@@ -80,9 +80,14 @@ void TProcessCommands::RunPortModule(bool import) {
     Tell("Cannot pass the file name to the " + module + " module: " + bookName);
     return;
   }
+  // The module reads the book from disk; the address book closes without
+  // asking to save. When the module does not start, the book stays open and
+  // changes not on disk must still count as unsaved.
+  const bool modified = Book && Book->IsModified;
   if (Book) Book->SetModified(false);
   const int result = ShellRun(ModulePath, *parameters);
   if (result <= 32) {
+    if (Book && modified) Book->SetModified(true);
     Tell(PortModuleErrorText(result, import, ModulePath, *parameters));
     return;
   }

@@ -82,7 +82,7 @@ TEST_F(DialoraDial, DialsTheChosenNumberRedialsABusyLineAndKeepsTheNumber) {
                 "\"\r\nDialPrefix=\"ATZ\"\r\nAutoCloseForm=0\r\nAnimateIcon=0\r\nBusyRedialCount=1\r\n"
                 "BusyRedialWait=0\r\n");
   ASSERT_TRUE(program.Start(exe, {book}, folder));
-  const HWND main = program.WaitForWindow("TForm_Main", "Dialora 1.2 - book.dlr");
+  const HWND main = program.WaitForWindow("Dialora10", "Dialora 1.2 - book.dlr");
   ASSERT_NE(main, nullptr);
   // Ann Archer is selected once the book is in the tree; the action dialog
   // offers her home number first.

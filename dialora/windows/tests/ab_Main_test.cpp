@@ -682,7 +682,7 @@ TEST_F(MainWindow, ACommandLineHandedOverOpensItsBook) {
   EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - other book.dlr");
   form->OpenFromCommandLine("dialora.exe /nso " + book);
   EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
-  form->OpenFromCommandLine("notes.txt " + other);  // no program: nothing
+  form->OpenFromCommandLine("C:\\PROG\\DIALORA -min");  // a program without ".exe", a switch: nothing
   form->OpenFromCommandLine("dialora.exe -min");
   EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - book.dlr");
   EXPECT_TRUE(script.Requests.empty());

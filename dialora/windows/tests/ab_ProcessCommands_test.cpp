@@ -143,6 +143,7 @@ TEST(PortModule, ARunningModuleAndAFailedStartAreReported) {
   ASSERT_EQ(h.Messages.size(), 2u);
   EXPECT_EQ(h.Messages[1], PortModuleErrorText(2, false, h.module, "\"C:\\My Books\\home.dlr\" /export /restart"));
   EXPECT_EQ(h.Closes, 0) << "the book stays open";
+  EXPECT_TRUE(h.book.IsModified) << "its changes still unsaved";
 }
 
 TEST(HandOverCommandLine, OpensTheNamedBookOrAsksBeforeRevertingTheOpenOne) {

@@ -11,20 +11,11 @@
 #include "ab_ProcessCommands.h"
 #include "ab_ShellOpen.h"
 #include "gen_misc.h"
+#include "ShellRecorder.h"
 #include "wintest.h"
 
 namespace dialora {
 namespace {
-
-void SetClassKey(const std::string& key, const std::string& name, const std::string& value) {
-  HKEY handle;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, ("Software\\Classes\\" + key).c_str(), 0, nullptr, 0, KEY_WRITE,
-                            nullptr, &handle, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(handle, name.empty() ? nullptr : name.c_str(), 0, REG_SZ,
-                 reinterpret_cast<const BYTE*>(value.c_str()), static_cast<DWORD>(value.size() + 1));
-  RegCloseKey(handle);
-}
 
 class ShellOpenTest : public ::testing::Test {
  protected:
@@ -35,14 +26,7 @@ class ShellOpenTest : public ::testing::Test {
     CreateDirectoryA(folder.c_str(), nullptr);
     recorder = folder + "recorder.exe";
     ASSERT_TRUE(CopyFileA(wintest::HostPathToWindows(SUITE_EXE_SHELL_RECORDER).c_str(), recorder.c_str(), FALSE));
-    const std::string command = "\"" + recorder + "\" \"%1\"";
-    for (const char* scheme : {"http", "https", "ftp", "mailto"}) {
-      SetClassKey(scheme, "", std::string("URL:") + scheme);
-      SetClassKey(scheme, "URL Protocol", "");
-      SetClassKey(std::string(scheme) + "\\shell\\open\\command", "", command);
-    }
-    SetClassKey(".txt", "", "dialora_test_txt");
-    SetClassKey("dialora_test_txt\\shell\\open\\command", "", command);
+    testing::RegisterShellRecorder(recorder);
   }
   void TearDown() override {
     DeleteFileA(recorder.c_str());
