@@ -2050,6 +2050,7 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMExpandallClick", &TForm_Main::MMExpandallClick);
   c.Method("MMCollapseallClick", &TForm_Main::MMCollapseallClick);
   c.Method("NotAvailableClick", &TForm_Main::NotAvailableClick);
+  TForm_Main::RegisterModifyMethods(c);
 }
 
 }  // namespace dialora
