@@ -74,6 +74,18 @@ constexpr int OrderedPages = 6;
 
 }  // namespace
 
+void FillCategoryCombo(TComboBoxImg* combo, const std::string& first) {
+  combo->SetImages(Chest ? Chest->IMG_Categories : nullptr);
+  combo->Items()->Clear();
+  combo->AddItem(first, CategoryImageOffset);
+  if (CategoryList)
+    for (int i = 1; i < CategoryList->CategoryCount(); ++i) {
+      const TCategory* category = CategoryList->CategoryAt(i);
+      combo->AddItem(category->Name, category->IconIndex + CategoryImageOffset);
+    }
+  combo->SetItemIndex(0);
+}
+
 void LocalizeTabCaptions(TPageExControl* pages) {
   const std::pair<const char*, const std::string*> captions[] = {
       {"Tab_Main", &LocTabs.General},       {"Tab_Contact", &LocTabs.Contact}, {"Tab_Home", &LocTabs.HomeAddress},
@@ -123,15 +135,7 @@ void TForm_Entry::FormCreate(TObject*) {
   ClearControls();
   Pages->SetActivePage(Tab_Main);
 
-  Combo_Category->SetImages(Chest ? Chest->IMG_Categories : nullptr);
-  Combo_Category->Items()->Clear();
-  Combo_Category->AddItem(sNoneCategory, CategoryImageOffset);
-  if (CategoryList)
-    for (int i = 1; i < CategoryList->CategoryCount(); ++i) {
-      const TCategory* category = CategoryList->CategoryAt(i);
-      Combo_Category->AddItem(category->Name, category->IconIndex + CategoryImageOffset);
-    }
-  Combo_Category->SetItemIndex(0);
+  FillCategoryCombo(Combo_Category, sNoneCategory);
 
   Combo_DisplayBy->Items()->Clear();
   for (const std::string* text : {&LocLabels.ByRealName, &LocLabels.ByNickname, &LocLabels.ByCompany})

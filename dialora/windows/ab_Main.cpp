@@ -2013,6 +2013,7 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("NotAvailableClick", &TForm_Main::NotAvailableClick);
   TForm_Main::RegisterEditMethods(c);
   TForm_Main::RegisterFindMethods(c);
+  TForm_Main::RegisterModifyMethods(c);
 }
 
 }  // namespace dialora

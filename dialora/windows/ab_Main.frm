@@ -37,7 +37,7 @@ TForm_Main Form_Main {
       TMenuItem MMDeleteentry { Caption = "&Delete Address" ShortCut = 16430 OnClick = MMDeleteentryClick }
       TMenuItem MMSepA1 { Caption = "-" }
       TMenuItem MMClone { Caption = "&Clone..." ShortCut = 8305 OnClick = MMCloneClick }
-      TMenuItem MMModify { Caption = "&Modify Addresses..." ShortCut = 119 OnClick = NotAvailableClick }
+      TMenuItem MMModify { Caption = "&Modify Addresses..." ShortCut = 119 Hint = "Modify more than 1 address" OnClick = MMModifyClick }
       TMenuItem MMLockAddress { Caption = "&Lock Address" ShortCut = 16460 OnClick = MMLockAddressClick }
       TMenuItem MMBoldflag { Caption = "&Bold flag" ShortCut = 16450 OnClick = MMBoldflagClick }
       TMenuItem MMTagstate { Caption = "&Tag state"

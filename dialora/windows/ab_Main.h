@@ -356,6 +356,10 @@ class TForm_Main : public classlib::TForm {
   // the settings ask for grey buttons.
   void UpdateIndexButtons();
   void MMCollapseallClick(classlib::TObject* Sender);
+  // --- modify addresses: one action on the addresses checked in its dialog
+  void ModifyAddresses();
+  void MMModifyClick(classlib::TObject* Sender);
+  static void RegisterModifyMethods(classlib::TClassBuilder<TForm_Main>& c);
   // The commands that later work brings: each tells so instead of doing
   // nothing.
   void NotAvailableClick(classlib::TObject* Sender);
