@@ -300,6 +300,11 @@ TTreeItemId TCustomTreeEx::InsertItem(TTreeItemId parent, TTreeItemId after, TTr
   insert.item.iSelectedImage = I_IMAGECALLBACK;
   insert.item.cChildren = 0;
   insert.item.lParam = reinterpret_cast<LPARAM>(node);
+  if (node->StateIndex() > 0) {
+    insert.item.mask |= TVIF_STATE;
+    insert.item.state = IndexToStateImageMask(node->StateIndex());
+    insert.item.stateMask = tvis::StateImageMask;
+  }
   // A change waiting to be reported is older than the new node.
   changeTimer_->SetEnabled(false);
   return Id(cc::InsertItem(Wnd(), insert));
@@ -307,6 +312,13 @@ TTreeItemId TCustomTreeEx::InsertItem(TTreeItemId parent, TTreeItemId after, TTr
 
 void TCustomTreeEx::DeleteItem(TTreeItemId item) {
   if (FHandle && item) cc::DeleteItem(FHandle, H(item));
+}
+
+void TCustomTreeEx::DeleteAllItems() {
+  if (!FHandle) return;
+  // The window reports each item it deletes.
+  THookPause pause;
+  cc::DeleteItem(FHandle, TVI_ROOT);
 }
 
 int TCustomTreeEx::ItemCount() { return FHandle ? int(cc::GetCount(FHandle)) : 0; }
@@ -430,7 +442,15 @@ void TCustomTreeEx::InvalidateItem(TTreeItemId item) {
 }
 
 void TCustomTreeEx::SetRedraw(bool on) {
-  if (FHandle) SendMessageA(FHandle, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+  if (!on && !updateHookPause_) updateHookPause_ = std::make_unique<THookPause>();
+  if (FHandle) {
+    // Turned on again, the window measures every item it shows, asking for
+    // each text: still within the pause.
+    SendMessageA(FHandle, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+    // What changed meanwhile was not drawn, pictures included.
+    if (on) InvalidateRect(FHandle, nullptr, TRUE);
+  }
+  if (on) updateHookPause_.reset();
 }
 
 TTreeItemId TCustomTreeEx::DropHighlight() {
@@ -684,12 +704,25 @@ bool TCustomTreeEx::CustomSort(const TTreeExCompare& compare, std::intptr_t data
   return result;
 }
 
-void TCustomTreeEx::FullExpand() {
-  for (TTreeExNode* node = items_->GetFirstNode(); node; node = node->GetNextSibling()) node->Expand(true);
-}
+void TCustomTreeEx::FullExpand() { ExpandAll(true); }
 
-void TCustomTreeEx::FullCollapse() {
-  for (TTreeExNode* node = items_->GetFirstNode(); node; node = node->GetNextSibling()) node->Collapse(true);
+void TCustomTreeEx::FullCollapse() { ExpandAll(false); }
+
+// One update around the whole walk: the window lays its items out once, at
+// the end, instead of once for each node that opens or closes.
+void TCustomTreeEx::ExpandAll(bool expand) {
+  items_->BeginUpdate();
+  try {
+    for (TTreeExNode* node = items_->GetFirstNode(); node; node = node->GetNextSibling())
+      if (expand)
+        node->Expand(true);
+      else
+        node->Collapse(true);
+  } catch (...) {
+    items_->EndUpdate();
+    throw;
+  }
+  items_->EndUpdate();
 }
 
 // --- drag and drop --------------------------------------------------------------
