@@ -230,6 +230,9 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   EXPECT_TRUE(a->HasChildren());
   EXPECT_TRUE(b->HasChildren());
   EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"A1", "A2"}));
+  // The window holds each text itself, renames included.
+  a1->SetText("A1 renamed");
+  EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"A1 renamed", "A2"}));
 
   tree->FullExpand();
   EXPECT_TRUE(WindowExpanded(a));
