@@ -92,7 +92,7 @@ int main() {
     const std::string name = (folder / ("book" + std::to_string(count) + ".dlr")).string();
     TEntryList book;
     for (int i = 0; i < count; ++i) book.AddEntry(FilledEntry(i));
-    const int repeats = count >= 100000 ? 3 : 5;
+    const int repeats = 5;
     const double save = Seconds([&] { book.SaveToFile(name); }, repeats);
     const double mb = double(std::filesystem::file_size(name)) / (1024.0 * 1024.0);
     int loaded = 0;

@@ -21,6 +21,7 @@ struct THooks {
   std::unique_ptr<std::vector<TRegistration>> Registrations;
   HHOOK Handle[3] = {nullptr, nullptr, nullptr};
   int Uses[3] = {0, 0, 0};
+  int Paused = 0;  // THookPause objects alive: hook 0 stays out
   ~THooks() {
     for (HHOOK& h : Handle)
       if (h) UnhookWindowsHookEx(h), h = nullptr;
@@ -68,12 +69,16 @@ LRESULT CALLBACK GetMessageHook(int code, WPARAM wp, LPARAM lp) {
   return CallNextHookEx(g_hooks.Handle[2], code, wp, lp);
 }
 
-void UseHook(int index) {
-  ++g_hooks.Uses[index];
-  if (g_hooks.Handle[index]) return;
+void InstallHook(int index) {
+  if (g_hooks.Handle[index] || (index == 0 && g_hooks.Paused > 0)) return;
   static const int ids[3] = {WH_CALLWNDPROC, WH_CBT, WH_GETMESSAGE};
   static const HOOKPROC procs[3] = {CallWndProcHook, CbtHook, GetMessageHook};
   g_hooks.Handle[index] = SetWindowsHookExA(ids[index], procs[index], nullptr, GetCurrentThreadId());
+}
+
+void UseHook(int index) {
+  ++g_hooks.Uses[index];
+  InstallHook(index);
 }
 
 void ReleaseHook(int index) {
@@ -115,6 +120,17 @@ void UnregisterHookCallback(THookProc callback) {
   if (--it->Count == 0) regs.erase(it);
   for (int h : HooksOf(kinds)) ReleaseHook(h);
   if (regs.empty()) g_hooks.Registrations.reset();
+}
+
+THookPause::THookPause() {
+  if (g_hooks.Paused++ == 0 && g_hooks.Handle[0]) {
+    UnhookWindowsHookEx(g_hooks.Handle[0]);
+    g_hooks.Handle[0] = nullptr;
+  }
+}
+
+THookPause::~THookPause() {
+  if (--g_hooks.Paused == 0 && g_hooks.Uses[0] > 0) InstallHook(0);
 }
 
 bool HookInstalled(int index) { return index >= 0 && index < 3 && g_hooks.Handle[index] != nullptr; }

@@ -28,6 +28,19 @@ bool HookInstalled(int index);
 // Removes every hook and registration (the end of the unit).
 void RemoveAllHooks();
 
+// While one lives, the thread's call-window-procedure hook stands aside and
+// comes back with the last one's end. Under Wine each message a hook sees
+// costs two round trips to the server; a control that sends one message an
+// item for thousands of items, and pumps none meanwhile (so no activation
+// or window move can come), takes one.
+class THookPause {
+ public:
+  THookPause();
+  ~THookPause();
+  THookPause(const THookPause&) = delete;
+  THookPause& operator=(const THookPause&) = delete;
+};
+
 // Sorts in place by a comparison of two items and a context value; fewer
 // than two items are left alone.
 template <class T, class Compare>

@@ -140,6 +140,14 @@ void ForEachBelow(TTreeExNode* root, Visit visit) {
 
 TTreeExNode* TTreeExHost::CreateNode(TTreeExNodes* owner) { return new TTreeExNode(owner); }
 
+void TTreeExHost::DeleteAllItems() {
+  const TTreeNodeList& top = Items().Root()->Children();
+  std::vector<TTreeItemId> items;
+  for (int i = 0; i < top.Count(); ++i)
+    if (top[i]->ItemId()) items.push_back(top[i]->ItemId());
+  for (auto it = items.rbegin(); it != items.rend(); ++it) DeleteItem(*it);
+}
+
 void TTreeExHost::AlphaSort() {
   TTreeExNode* root = Items().Root();
   root->AlphaSort();
@@ -160,6 +168,7 @@ TTreeExNode::~TTreeExNode() {
   deleting_ = true;
   TTreeExNodes* nodes = owner_;
   if (nodes && this != nodes->root_) {
+    if (nodes->pendingChange_ == this) nodes->pendingChange_ = nullptr;
     if (nodes->SelectionLock <= 0) nodes->selection_.Remove(this);
     Host()->ForgetRightClickNode(this);
     if (parent_ && !parent_->deleting_) {
@@ -198,14 +207,16 @@ void TTreeExNode::Resort() {
     Host()->AlphaSort();
 }
 
+// The window asks for the pictures as it draws; during an update it draws
+// nothing until the end, which repaints the whole tree.
 void TTreeExNode::SetImageIndex(int value) {
   imageIndex_ = value;
-  if (itemId_) Host()->ItemImageChanged(itemId_, false);
+  if (itemId_ && owner_->updateCount_ == 0) Host()->ItemImageChanged(itemId_, false);
 }
 
 void TTreeExNode::SetSelectedIndex(int value) {
   selectedIndex_ = value;
-  if (itemId_) Host()->ItemImageChanged(itemId_, true);
+  if (itemId_ && owner_->updateCount_ == 0) Host()->ItemImageChanged(itemId_, true);
 }
 
 void TTreeExNode::SetOverlayIndex(int value) {
@@ -230,6 +241,7 @@ void TTreeExNode::SetIntegral(int value) {
 bool TTreeExNode::HasChildren() const { return itemId_ && Host()->ItemChildren(itemId_) > 0; }
 
 void TTreeExNode::SetHasChildren(bool value) {
+  childFlag_ = value;
   if (itemId_) Host()->SetItemChildren(itemId_, value);
 }
 
@@ -247,6 +259,8 @@ void TTreeExNode::Collapse(bool recurse) { ExpandOrCollapse(false, recurse); }
 // The events fire before the window changes; the tree's own expand
 // notifications stay silent meanwhile.
 void TTreeExNode::ExpandOrCollapse(bool expand, bool recurse) {
+  // A leaf has nothing to open: the window need not be asked.
+  if (children_.Count() == 0 && !childFlag_) return;
   TTreeExHost* host = Host();
   host->ExpandingByCode = true;
   try {
@@ -832,6 +846,14 @@ TTreeExNode* TTreeExNodes::InternalAdd(TTreeExNode* parent, const std::string& t
   node->SetData(data);
   node->SetText(text);
   node->inserted_ = true;
+  node->parent_ = parent;
+  // The mark goes into the window with the item itself.
+  switch (parent->checkType_) {
+    case ctCheckBox:
+    case ctTriState: node->SetMark(cmBox); break;
+    case ctRadio: node->SetMark(cmRadio); break;
+    default: node->SetMark(cmNone); break;
+  }
   ClearCache();
   owner_->StopChangeTimer();
   owner_->HandleNeeded();
@@ -840,13 +862,13 @@ TTreeExNode* TTreeExNodes::InternalAdd(TTreeExNode* parent, const std::string& t
                                                     : sibling->itemId_;
   const TTreeItemId item = owner_->InsertItem(parent == root_ ? 0 : parent->itemId_, after, node);
   if (!item) {
+    node->parent_ = nullptr;
     delete node;
     throw EOutOfResources("Unable to insert an item");
   }
   node->itemId_ = item;
-  node->parent_ = parent;
   if (parent != root_) {
-    parent->SetHasChildren(true);
+    if (!parent->childFlag_) parent->SetHasChildren(true);
     parent->RepaintNode();
   }
   if (at == TInsertAt::Last)
@@ -855,16 +877,17 @@ TTreeExNode* TTreeExNodes::InternalAdd(TTreeExNode* parent, const std::string& t
     parent->children_.Insert(0, node);
   else
     parent->children_.Insert(sibling->Index() + 1, node);
-  switch (parent->checkType_) {
-    case ctCheckBox:
-    case ctTriState: node->SetMark(cmBox); break;
-    case ctRadio: node->SetMark(cmRadio); break;
-    default: node->SetMark(cmNone); break;
-  }
   ClearCache();
   // Nodes read back from a stream are no news: the caret restored after
   // them is the one change to report.
-  if (!reading_) owner_->DelayedChange(node);
+  if (!reading_) {
+    if (updateCount_ > 0) {
+      changePending_ = true;
+      pendingChange_ = node;
+    } else {
+      owner_->DelayedChange(node);
+    }
+  }
   return node;
 }
 
@@ -878,6 +901,8 @@ void TTreeExNodes::ItemDeleted(TTreeExNode* node) {
   if (!node) return;
   node->itemId_ = 0;
   owner_->StopChangeTimer();
+  // Emptying the tree frees the nodes itself, after the window.
+  if (clearing_) return;
   // While the window is re-created the nodes go without OnDeletion: the
   // stream written before brings them back.
   if (owner_->Recreating()) {
@@ -887,14 +912,32 @@ void TTreeExNodes::ItemDeleted(TTreeExNode* node) {
   }
 }
 
+// The window lets go of every item in one call and the nodes are freed in
+// one pass after it, children before their parents as the window reports
+// them; no node is collapsed or unlinked from its parent on the way.
 void TTreeExNodes::Clear() {
-  if (!owner_->HandleAllocated() || owner_->ItemCount() == 0) return;
+  if (root_->children_.Count() == 0) return;
   clearing_ = true;
+  std::vector<TTreeExNode*> all;
+  ForEachBelow(root_, [&](TTreeExNode* node) { all.push_back(node); });
+  try {
+    owner_->StopChangeTimer();
+    if (owner_->HandleAllocated()) owner_->DeleteAllItems();
+  } catch (...) {
+    clearing_ = false;
+    throw;
+  }
   root_->deleting_ = true;
-  for (int i = root_->children_.Count() - 1; i >= 0; --i) {
-    TTreeExNode* node = root_->children_[i];
-    node->DeleteChildren();
-    delete node;
+  selection_.Clear();
+  pendingChange_ = nullptr;
+  for (TTreeExNode* node : all) {
+    node->deleting_ = true;
+    node->itemId_ = 0;
+  }
+  const bool tell = owner_->HasDeletionHandler();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    if (tell) owner_->Deletion(this, *it);
+    delete *it;
   }
   root_->children_.Clear();
   ClearCache();
@@ -908,7 +951,14 @@ void TTreeExNodes::BeginUpdate() {
 
 void TTreeExNodes::EndUpdate() {
   if (updateCount_ == 0) return;
-  if (--updateCount_ == 0) owner_->SetRedraw(true);
+  if (--updateCount_ > 0) return;
+  owner_->SetRedraw(true);
+  if (changePending_) {
+    changePending_ = false;
+    TTreeExNode* node = pendingChange_;
+    pendingChange_ = nullptr;
+    owner_->DelayedChange(node);
+  }
 }
 
 TTreeExNode* TTreeExNodes::GetNodeFromItem(TTreeItemId item) const {

@@ -158,6 +158,8 @@ class TTreeExHost {
   // Deletes the item and its descendants; for each deleted item, children
   // first, the control calls TTreeExNodes::ItemDeleted.
   virtual void DeleteItem(TTreeItemId item) = 0;
+  // Every item at once, reported as DeleteItem reports them.
+  virtual void DeleteAllItems();
   virtual int ItemCount() = 0;
   virtual TTreeExNode* NodeFromItem(TTreeItemId item) = 0;
   virtual int ItemChildren(TTreeItemId item) = 0;  // the children flag
@@ -341,6 +343,7 @@ class TTreeExNode : public classlib::TPersistent {
   bool deleting_ = false;
   bool inserted_ = false;
   bool checkEnabled_ = true;
+  bool childFlag_ = false;  // what the window was last told of children
   int imageIndex_ = -1;
   int selectedIndex_ = -1;
   int overlayIndex_ = -1;
@@ -428,6 +431,10 @@ class TTreeExNodes : public classlib::TPersistent {
   bool rangeSelecting_ = false;
   bool clearing_ = false;
   bool reading_ = false;  // no per-node sorting while a stream is read
+  // Nodes added during an update report one change, the last one's, at its
+  // end: a book's thousands of addresses are no thousands of changes.
+  bool changePending_ = false;
+  TTreeExNode* pendingChange_ = nullptr;
 };
 
 #ifdef _WIN32

@@ -295,11 +295,19 @@ TTreeItemId TCustomTreeEx::InsertItem(TTreeItemId parent, TTreeItemId after, TTr
   insert.hParent = parent ? H(parent) : TVI_ROOT;
   insert.hInsertAfter = after == TreeInsertFirst ? TVI_FIRST : after == TreeInsertLast ? TVI_LAST : H(after);
   insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_CHILDREN;
-  insert.item.pszText = LPSTR_TEXTCALLBACKA;
+  // The window keeps its own copy of the text: laying out thousands of items
+  // it measures each, and a text it had to ask for would cost a notification
+  // through the parent every time.
+  insert.item.pszText = const_cast<char*>(node->Text().c_str());
   insert.item.iImage = I_IMAGECALLBACK;
   insert.item.iSelectedImage = I_IMAGECALLBACK;
   insert.item.cChildren = 0;
   insert.item.lParam = reinterpret_cast<LPARAM>(node);
+  if (node->StateIndex() > 0) {
+    insert.item.mask |= TVIF_STATE;
+    insert.item.state = IndexToStateImageMask(node->StateIndex());
+    insert.item.stateMask = tvis::StateImageMask;
+  }
   // A change waiting to be reported is older than the new node.
   changeTimer_->SetEnabled(false);
   return Id(cc::InsertItem(Wnd(), insert));
@@ -307,6 +315,13 @@ TTreeItemId TCustomTreeEx::InsertItem(TTreeItemId parent, TTreeItemId after, TTr
 
 void TCustomTreeEx::DeleteItem(TTreeItemId item) {
   if (FHandle && item) cc::DeleteItem(FHandle, H(item));
+}
+
+void TCustomTreeEx::DeleteAllItems() {
+  if (!FHandle) return;
+  // The window reports each item it deletes.
+  THookPause pause;
+  cc::DeleteItem(FHandle, TVI_ROOT);
 }
 
 int TCustomTreeEx::ItemCount() { return FHandle ? int(cc::GetCount(FHandle)) : 0; }
@@ -364,11 +379,12 @@ void TCustomTreeEx::SetItemState(TTreeItemId item, std::uint32_t state, std::uin
 }
 
 void TCustomTreeEx::ItemTextChanged(TTreeItemId item) {
-  if (!FHandle || !item) return;
+  TTreeExNode* node = NodeFromItem(item);
+  if (!node) return;
   TVITEMA tv{};
   tv.mask = TVIF_TEXT;
   tv.hItem = H(item);
-  tv.pszText = LPSTR_TEXTCALLBACKA;
+  tv.pszText = const_cast<char*>(node->Text().c_str());
   cc::SetItem(FHandle, tv);
 }
 
@@ -430,7 +446,15 @@ void TCustomTreeEx::InvalidateItem(TTreeItemId item) {
 }
 
 void TCustomTreeEx::SetRedraw(bool on) {
-  if (FHandle) SendMessageA(FHandle, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+  if (!on && !updateHookPause_) updateHookPause_ = std::make_unique<THookPause>();
+  if (FHandle) {
+    // Turned on again, the window measures every item it shows, asking for
+    // each text: still within the pause.
+    SendMessageA(FHandle, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+    // What changed meanwhile was not drawn, pictures included.
+    if (on) InvalidateRect(FHandle, nullptr, TRUE);
+  }
+  if (on) updateHookPause_.reset();
 }
 
 TTreeItemId TCustomTreeEx::DropHighlight() {
@@ -684,12 +708,25 @@ bool TCustomTreeEx::CustomSort(const TTreeExCompare& compare, std::intptr_t data
   return result;
 }
 
-void TCustomTreeEx::FullExpand() {
-  for (TTreeExNode* node = items_->GetFirstNode(); node; node = node->GetNextSibling()) node->Expand(true);
-}
+void TCustomTreeEx::FullExpand() { ExpandAll(true); }
 
-void TCustomTreeEx::FullCollapse() {
-  for (TTreeExNode* node = items_->GetFirstNode(); node; node = node->GetNextSibling()) node->Collapse(true);
+void TCustomTreeEx::FullCollapse() { ExpandAll(false); }
+
+// One update around the whole walk: the window lays its items out once, at
+// the end, instead of once for each node that opens or closes.
+void TCustomTreeEx::ExpandAll(bool expand) {
+  items_->BeginUpdate();
+  try {
+    for (TTreeExNode* node = items_->GetFirstNode(); node; node = node->GetNextSibling())
+      if (expand)
+        node->Expand(true);
+      else
+        node->Collapse(true);
+  } catch (...) {
+    items_->EndUpdate();
+    throw;
+  }
+  items_->EndUpdate();
 }
 
 // --- drag and drop --------------------------------------------------------------

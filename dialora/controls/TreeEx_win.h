@@ -20,6 +20,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "ToolCmn.h"
 #include "TreeEx.h"
 
 namespace dialora {
@@ -57,6 +58,7 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   void HandleNeeded() override { classlib::TWinControl::HandleNeeded(); }
   TTreeItemId InsertItem(TTreeItemId parent, TTreeItemId after, TTreeExNode* node) override;
   void DeleteItem(TTreeItemId item) override;
+  void DeleteAllItems() override;
   int ItemCount() override;
   TTreeExNode* NodeFromItem(TTreeItemId item) override;
   int ItemChildren(TTreeItemId item) override;
@@ -191,6 +193,7 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
 
  private:
   HWND Wnd();
+  void ExpandAll(bool expand);
   void CNNotify(classlib::TMessage& m);
   void CustomDraw(classlib::TMessage& m);
   void SelectFont(HDC dc, TTreeExNode* node);
@@ -219,6 +222,9 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   static LRESULT CALLBACK EditBoxProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
   std::unique_ptr<TTreeExNodes> items_;
+  // From the start of an update to its end: thousands of items are added,
+  // changed or expanded one message each, and nothing is pumped meanwhile.
+  std::unique_ptr<THookPause> updateHookPause_;
   std::unique_ptr<classlib::TTimer> hoverTimer_, scrollTimer_, changeTimer_;
   TTreeExNode* changeNode_ = nullptr;  // what the change timer reports
   classlib::TChangeLink images_, stateImages_;

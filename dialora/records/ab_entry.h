@@ -21,19 +21,22 @@ class TEntryList;
 // of them: a text the reader fills only points into the file's bytes, which
 // the entry keeps, and becomes a string of its own when first asked for as
 // one. Reading and freeing a book then cost a few allocations an entry, not
-// one a field. A copy always owns its text, so it never points into the
-// bytes of another entry.
+// one a field, and a text no bigger than a pointer and a length, so that an
+// entry's forty texts fit in a few cache lines. A copy always owns its text,
+// so it never points into the bytes of another entry.
 class TFieldText {
  public:
   TFieldText() = default;
-  TFieldText(const TFieldText& other) : FOwned(other.View()) {}
+  TFieldText(const TFieldText& other) { Assign(other.View()); }
+  ~TFieldText() {
+    if (FOwned) delete FText.Owned;
+  }
   TFieldText& operator=(const TFieldText& other) {
     if (this != &other) Assign(other.View());
     return *this;
   }
   TFieldText& operator=(std::string text) {
-    FOwned = std::move(text);
-    FView = nullptr;
+    Own() = std::move(text);
     return *this;
   }
   TFieldText& operator=(const char* text) { return Assign(text); }
@@ -41,35 +44,45 @@ class TFieldText {
   TFieldText& assign(std::string_view text) { return Assign(text); }
   TFieldText& operator+=(std::string_view text) {
     str();
-    FOwned += text;
+    FText.Owned->append(text);
     return *this;
   }
 
   // Taken by the view's owner only: the bytes must outlive the text.
   void SetView(std::string_view bytes) {
-    FOwned.clear();
-    FView = bytes.data();
-    FSize = bytes.size();
-    if (!FView) FView = "";
+    if (bytes.size() > MaxViewSize) {
+      Assign(bytes);
+      return;
+    }
+    if (FOwned) delete FText.Owned;
+    FOwned = false;
+    FText.View = bytes.data() ? bytes.data() : "";
+    FSize = std::uint32_t(bytes.size());
   }
 
-  std::string_view View() const { return FView ? std::string_view(FView, FSize) : std::string_view(FOwned); }
+  std::string_view View() const {
+    if (FOwned) return *FText.Owned;
+    return FText.View ? std::string_view(FText.View, FSize) : std::string_view();
+  }
   const std::string& str() const {
-    // Made a string of its own on the first call: callers keep references
-    // to the result as they would to a string member.
-    if (FView) {
-      FOwned.assign(FView, FSize);
-      FView = nullptr;
+    // Made a string of its own on the first call, kept until the text goes:
+    // callers keep references to the result as they would to a string member.
+    if (!FOwned) {
+      FText.Owned = FText.View ? new std::string(FText.View, FSize) : new std::string;
+      FOwned = true;
     }
-    return FOwned;
+    return *FText.Owned;
   }
   operator const std::string&() const { return str(); }
   bool empty() const { return View().empty(); }
   std::size_t size() const { return View().size(); }
   const char* c_str() const { return str().c_str(); }
   void clear() {
-    FOwned.clear();
-    FView = nullptr;
+    if (FOwned)
+      FText.Owned->clear();
+    else
+      FText.View = nullptr;
+    FSize = 0;
   }
 
   friend bool operator==(const TFieldText& a, std::string_view b) { return a.View() == b; }
@@ -97,14 +110,31 @@ class TFieldText {
   friend std::string operator+(char a, const TFieldText& b) { return std::string(1, a) + b; }
 
  private:
+  static constexpr std::size_t MaxViewSize = 0xFFFFFFFFu;
+  // The own string, made once and reused by every later assignment.
+  std::string& Own() {
+    if (!FOwned) {
+      FText.Owned = new std::string;
+      FOwned = true;
+    }
+    return *FText.Owned;
+  }
   TFieldText& Assign(std::string_view text) {
-    FOwned.assign(text);
-    FView = nullptr;
+    if (FOwned) {
+      FText.Owned->assign(text.data(), text.size());  // may be a part of itself
+    } else {
+      auto* own = new std::string(text);
+      FText.Owned = own;
+      FOwned = true;
+    }
     return *this;
   }
-  mutable std::string FOwned;
-  mutable const char* FView = nullptr;  // set: the text is these bytes, not FOwned
-  std::size_t FSize = 0;
+  mutable union {
+    const char* View;  // the bytes, FSize of them; none: empty
+    std::string* Owned;
+  } FText{nullptr};
+  std::uint32_t FSize = 0;
+  mutable bool FOwned = false;
 };
 
 class TEntry : public classlib::TObject {

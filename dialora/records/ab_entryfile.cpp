@@ -1,5 +1,6 @@
 // The address-book file: a text file of CR LF lines, a header block and one
 // block of code=value lines per entry. Reader and writer of TEntryList.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -140,28 +141,53 @@ void WriteEntry(TBookOutput& out, const TEntry& entry) {
 
 // --- Reading -------------------------------------------------------------------
 
-// The lines of the file's bytes; CR LF, LF and CR all end a line.
+// The lines of the file's bytes; CR LF, LF and CR all end a line. The next
+// CR and the next LF are each found by a block search and kept until the
+// cursor passes them: a byte-by-byte scan for either would cost more than
+// everything else the reader does with a line.
 class TLineCursor {
  public:
   explicit TLineCursor(std::string_view bytes) : FBytes(bytes) {}
   bool Next(std::string_view& line) {
     if (FAt >= FBytes.size()) return false;
-    std::size_t end = FAt;
-    while (end < FBytes.size() && FBytes[end] != '\r' && FBytes[end] != '\n') ++end;
+    if (FNextCR == NotYet || FNextCR < FAt) FNextCR = Find('\r');
+    if (FNextLF == NotYet || FNextLF < FAt) FNextLF = Find('\n');
+    const std::size_t end = std::min(FNextCR, FNextLF);
     line = FBytes.substr(FAt, end - FAt);
     FAt = end;
-    if (FAt < FBytes.size() && FBytes[FAt] == '\r') ++FAt;
-    if (end < FBytes.size() && FBytes[end] == '\r' && FAt < FBytes.size() && FBytes[FAt] == '\n')
-      ++FAt;
-    else if (end < FBytes.size() && FBytes[end] == '\n')
-      ++FAt;
+    if (end < FBytes.size()) FAt += FBytes[end] == '\r' && end + 1 < FBytes.size() && FBytes[end + 1] == '\n' ? 2 : 1;
     return true;
   }
 
  private:
+  std::size_t Find(char c) const {
+    const void* hit = std::memchr(FBytes.data() + FAt, c, FBytes.size() - FAt);
+    return hit ? std::size_t(static_cast<const char*>(hit) - FBytes.data()) : FBytes.size();
+  }
+  static constexpr std::size_t NotYet = std::string_view::npos;
   std::string_view FBytes;
   std::size_t FAt = 0;
+  std::size_t FNextCR = NotYet, FNextLF = NotYet;  // the size when there is none
 };
+
+// A date as the writer puts it, "dd-MM-yyyy", read without the general
+// scanner; anything else (or no such day) is left to the scanner, whose
+// answer then stands.
+bool TryBookDate(std::string_view text, TDateTime& value, const TFormatSettings& formats) {
+  auto digits = [&](std::size_t at, std::size_t count, int& out) {
+    out = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      out = out * 10 + (text[i] - '0');
+    }
+    return true;
+  };
+  int day = 0, month = 0, year = 0;
+  if (text.size() == 10 && text[2] == '-' && text[5] == '-' && digits(0, 2, day) && digits(3, 2, month) &&
+      digits(6, 4, year) && TryEncodeDate(year, month, day, value))
+    return true;
+  return TryStrToDate(text, value, formats);
+}
 
 std::string ReadFileBytes(const std::string& name) {
   TFileStream file(name, fmOpenRead | fmShareDenyWrite);
@@ -397,8 +423,7 @@ int TEntryList::ReadBook(const std::string& name, const std::function<std::strin
         } else if (field == fiBirthday || field == fiAnniversary) {
           const bool birthday = field == fiBirthday;
           bool& has = birthday ? entry->HasBirthday : entry->HasAnniversary;
-          has = TryStrToDate(std::string(value), birthday ? entry->Birthday : entry->Anniversary,
-                             formats);
+          has = TryBookDate(value, birthday ? entry->Birthday : entry->Anniversary, formats);
           if (!has)
             warn(birthday ? "(%-2d) Cannot convert \"%s\" to DateTime (Birthdate)"
                           : "(%-2d) Cannot convert \"%s\" to DateTime (Anniversary)",

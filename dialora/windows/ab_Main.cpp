@@ -750,10 +750,8 @@ void TForm_Main::CreateIndexNodes() {
   LastLetterNode = nullptr;
   TTreeExNodes& nodes = TV->Items();
   nodes.BeginUpdate();
-  // Each letter goes with its addresses in one step: collapsing an expanded
-  // letter first, as emptying the whole tree does, is slow and has been seen
-  // to crash the system's tree under Wine.
-  while (TTreeExNode* last = nodes.GetFirstNode() ? nodes.Root()->GetLastChild() : nullptr) nodes.Delete(last);
+  // The old book's nodes go with the window's items in one call.
+  nodes.Clear();
   for (const char* c = LetterOrder; *c; ++c) {
     TTreeExNode* node = nodes.AddChild(nullptr, std::string(1, *c));
     node->SetImageIndex(0);

@@ -36,6 +36,7 @@ TTreeItemId TFakeTreeView::InsertItem(TTreeItemId parent, TTreeItemId after, TTr
   TItem item;
   item.Parent = parent;
   item.Node = node;
+  if (node->StateIndex() > 0) item.State = IndexToStateImageMask(node->StateIndex());
   items_[id] = item;
   auto& list = ChildList(parent);
   if (after == TreeInsertFirst) {

@@ -491,4 +491,43 @@ TEST(ToolHooks, HooksLiveWhileRegistrationsNeedThem) {
   DestroyWindow(wnd);
 }
 
+int g_activations = 0;
+void CountActivations(THookKind kind, HWND, WPARAM, LPARAM) {
+  if (kind == hkActivateApp) ++g_activations;
+}
+
+// A pause takes the call-window hook out until the last one ends, and a
+// registration made meanwhile gets it only then.
+TEST(ToolHooks, APauseKeepsTheCallWindowHookOutUntilItsEnd) {
+  g_activations = 0;
+  HWND wnd = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  RegisterHookCallback(CountActivations, {hkActivateApp});
+  ASSERT_TRUE(HookInstalled(0));
+  SendMessageA(wnd, WM_ACTIVATEAPP, TRUE, 0);
+  EXPECT_EQ(g_activations, 1);
+  {
+    THookPause outer;
+    EXPECT_FALSE(HookInstalled(0));
+    {
+      THookPause inner;
+      RegisterHookCallback(CountActivations, {hkActivateApp});
+      EXPECT_FALSE(HookInstalled(0));
+    }
+    EXPECT_FALSE(HookInstalled(0));
+    SendMessageA(wnd, WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_EQ(g_activations, 1);
+  }
+  EXPECT_TRUE(HookInstalled(0));
+  SendMessageA(wnd, WM_ACTIVATEAPP, TRUE, 0);
+  EXPECT_EQ(g_activations, 2);
+  UnregisterHookCallback(CountActivations);
+  UnregisterHookCallback(CountActivations);
+  {
+    // Without registrations a pause's end installs nothing.
+    THookPause pause;
+  }
+  EXPECT_FALSE(HookInstalled(0));
+  DestroyWindow(wnd);
+}
+
 }  // namespace

@@ -211,6 +211,60 @@ TEST_F(TreeExControlTest, DelayedChangeReportsTheLastOfQuickChangesOnce) {
   EXPECT_EQ(Events, (std::vector<std::string>{"deletion A", "change B"}));
 }
 
+// A book's worth of nodes goes in during one update: one change at its end,
+// each item with its mark from the start, and emptying the tree takes every
+// item in one call, the nodes reported children first.
+TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
+  tree->Items().BeginUpdate();
+  TTreeExNode* a = tree->Items().Add(nullptr, "A");
+  a->SetCheckType(ctCheckBox);
+  TTreeExNode* a1 = tree->Items().AddChild(a, "A1");
+  TTreeExNode* a2 = tree->Items().AddChild(a, "A2");
+  a2->SetImageIndex(3);
+  TTreeExNode* b = Group("B", 1);
+  EXPECT_TRUE(Events.empty());
+  tree->Items().EndUpdate();
+  EXPECT_EQ(Events, (std::vector<std::string>{"change B1"}));
+  EXPECT_EQ(WindowMark(a1), cmBox);
+  EXPECT_EQ(WindowMark(a2), cmBox);
+  EXPECT_TRUE(a->HasChildren());
+  EXPECT_TRUE(b->HasChildren());
+  EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"A1", "A2"}));
+  // The window holds each text itself, renames included.
+  a1->SetText("A1 renamed");
+  EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"A1 renamed", "A2"}));
+
+  tree->FullExpand();
+  EXPECT_TRUE(WindowExpanded(a));
+  EXPECT_TRUE(WindowExpanded(b));
+  tree->FullCollapse();
+  EXPECT_FALSE(WindowExpanded(a));
+  EXPECT_FALSE(a->Expanded());
+  a->Expand(false);
+  tree->SetSelected(a2);
+  ASSERT_EQ(tree->GetSelected(), a2);
+
+  Events.clear();
+  tree->Items().Clear();
+  EXPECT_EQ(TreeView_GetCount(Wnd()), 0u);
+  EXPECT_EQ(tree->Items().GetFirstNode(), nullptr);
+  EXPECT_EQ(tree->GetSelected(), nullptr);
+  EXPECT_EQ(tree->Items().SelectionCount(), 0);
+  std::vector<std::string> deletions;
+  for (const std::string& e : Events)
+    if (e.rfind("deletion", 0) == 0) deletions.push_back(e);
+  EXPECT_EQ(deletions, (std::vector<std::string>{"deletion B1", "deletion B", "deletion A2", "deletion A1", "deletion A"}));
+
+  // And the tree fills again as before.
+  TTreeExNode* c = Group("C", 2);
+  EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"C"}));
+  EXPECT_EQ(WindowChildren(c), (std::vector<std::string>{"C1", "C2"}));
+  c->Expand(false);
+  tree->SetSelected(c->Item(1));
+  EXPECT_EQ(tree->GetSelected(), c->Item(1));
+  EXPECT_EQ(c->Item(1)->GetPrev(), c->Item(0));
+}
+
 TEST_F(TreeExControlTest, OptionsThatNeedANewWindowKeepEveryNode) {
   TTreeExNode* a = Group("A", 3);
   TTreeExNode* b = Group("B", 2);

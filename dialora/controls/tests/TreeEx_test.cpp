@@ -161,6 +161,31 @@ TEST_F(TreeTest, EachAddedNodeReportsAChange) {
   EXPECT_TRUE(d->CheckEnabled());
 }
 
+TEST_F(TreeTest, NodesAddedDuringAnUpdateReportOneChangeAtItsEnd) {
+  nodes.BeginUpdate();
+  nodes.BeginUpdate();
+  nodes.AddChild(b, "X");
+  nodes.AddChild(b, "Y");
+  nodes.EndUpdate();
+  EXPECT_TRUE(tree.Log.empty());
+  nodes.EndUpdate();
+  EXPECT_EQ(tree.Log, (Texts{"Change Y"}));
+  EXPECT_TRUE(tree.RedrawOn);
+
+  // The node it would name is gone by then: the change names none.
+  tree.Log.clear();
+  nodes.BeginUpdate();
+  TTreeExNode* z = nodes.AddChild(b, "Z");
+  delete z;
+  tree.Log.clear();
+  nodes.EndUpdate();
+  EXPECT_EQ(tree.Log, (Texts{"Change -"}));
+  tree.Log.clear();
+  nodes.BeginUpdate();
+  nodes.EndUpdate();
+  EXPECT_TRUE(tree.Log.empty());
+}
+
 TEST_F(TreeTest, AFailedInsertLeavesTheTreeAsItWas) {
   tree.FailNextInsert = true;
   try {
@@ -196,8 +221,10 @@ TEST_F(TreeTest, DeletingTheLastChildCollapsesTheParent) {
   nodes.Clear();
   EXPECT_EQ(nodes.Count(), 0);
   EXPECT_EQ(nodes.GetFirstNode(), nullptr);
-  // The parent that loses its last child is collapsed, events and all.
-  EXPECT_EQ(tree.Log, (Texts{"Deletion C1", "Collapsed C", "Deletion C", "Deletion B"}));
+  // Emptying the whole tree collapses nothing on the way: each node's
+  // deletion is reported, children before their parent.
+  EXPECT_EQ(tree.Log, (Texts{"Deletion C1", "Deletion C", "Deletion B"}));
+  EXPECT_EQ(tree.ItemCount(), 0);
 }
 
 TEST_F(TreeTest, DeleteChildrenAndDeletedSelection) {

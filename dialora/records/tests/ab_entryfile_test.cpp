@@ -481,5 +481,57 @@ TEST_F(BookFile, ReadTextsOutliveTheBytesTheyWereReadFrom) {
   EXPECT_NE(written.find("\r\nNF=Ann\r\nNL=Long enough not to fit in a short string\r\n"), std::string::npos);
 }
 
+
+// CR LF, LF and CR each end a line, in any mix; a last line needs none.
+TEST_F(BookFile, EveryKindOfLineEndReadsTheSameBook) {
+  const std::string lines[] = {"#!DLRAB 1.1", "#*2", "%", "NF=Ann", "NL=Lee", "ME=one", "ME=two", "CA=0",
+                               "%", "NF=Bob", "CA=0", "%%"};
+  const struct {
+    const char* name;
+    std::function<std::string(int)> end;  // the break after line i
+  } cases[] = {
+      {"CR LF", [](int) { return std::string("\r\n"); }},
+      {"LF", [](int) { return std::string("\n"); }},
+      {"CR", [](int) { return std::string("\r"); }},
+      {"mixed", [](int i) { return std::string(i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r"); }},
+      {"LF CR, blank lines between", [](int) { return std::string("\n\r"); }},
+  };
+  for (const auto& c : cases) {
+    std::string bytes;
+    for (int i = 0; i < int(std::size(lines)); ++i) bytes += lines[i] + (i + 1 < int(std::size(lines)) ? c.end(i) : "");
+    TEntryList book;
+    ASSERT_EQ(book.LoadFromBytes(bytes, "mem.dlr"), 0) << c.name;
+    ASSERT_EQ(book.Count(), 2) << c.name;
+    EXPECT_EQ(book.GetEntry(0)->Text[fiFirstName], "Ann") << c.name;
+    EXPECT_EQ(book.GetEntry(0)->Text[fiLastName], "Lee") << c.name;
+    EXPECT_EQ(book.GetEntry(0)->Memo.Count(), 2) << c.name;
+    EXPECT_EQ(book.GetEntry(0)->Memo[0], "one") << c.name;
+    EXPECT_EQ(book.GetEntry(1)->Text[fiFirstName], "Bob") << c.name;
+    EXPECT_EQ(book.Warnings.Count(), 0) << c.name;
+  }
+}
+
+// A text's string, once asked for, is the one every later assignment writes:
+// a reference to it reads what the field holds, as a string member would.
+TEST_F(BookFile, AReadTextsStringFollowsItsField) {
+  TEntryList book;
+  ASSERT_EQ(book.LoadFromBytes(Header + "#*1\r\n%\r\nNF=Annabel\r\nCA=0\r\n%%\r\n", "mem.dlr"), 0);
+  TFieldText& first = book.GetEntry(0)->Text[fiFirstName];
+  const std::string& held = first;
+  EXPECT_EQ(held, "Annabel");
+  first = std::string_view(held).substr(0, 4);  // a part of itself
+  EXPECT_EQ(held, "Anna");
+  first = std::string("Bea");
+  first += " Lee";
+  EXPECT_EQ(held, "Bea Lee");
+  first.clear();
+  EXPECT_TRUE(held.empty());
+  EXPECT_TRUE(first.empty());
+  TFieldText copy = first;
+  copy = "x";
+  EXPECT_EQ(first.View(), "");
+  EXPECT_EQ(copy.View(), "x");
+}
+
 }  // namespace
 }  // namespace dialora
