@@ -157,6 +157,10 @@ class CWnd {
  private:
   friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
   friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
+  // OnInitDialog asked for the first control to have the focus, given
+  // once the dialog shows.
+  bool m_modalSetup = false;
+  bool m_focusFirstOnShow = false;
   friend class CDialog;
   bool ReflectToChild(HWND child, UINT message, WPARAM wp, LPARAM lp, LRESULT* result);
   struct CurrentMessage {
