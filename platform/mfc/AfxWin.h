@@ -105,6 +105,9 @@ class CWnd {
   bool EnableWindow(bool enable = true);
   bool IsWindowEnabled() const;
   bool ShowWindow(int show);
+  // Off, a control takes a batch of changes without drawing each; back on,
+  // it draws once.
+  void SetRedraw(bool redraw = true) { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
   bool IsWindowVisible() const;
   bool IsIconic() const;
   CWnd* SetFocus();
