@@ -395,6 +395,13 @@ void CBirthdayDlg::CreateColumns() {
 }
 
 void CBirthdayDlg::FillEventList() {
+  // One redraw for the whole list, not one for each row and column: at
+  // start that is most of the time before the window shows.
+  struct RedrawAtEnd {
+    CListCtrl& list;
+    ~RedrawAtEnd() { list.SetRedraw(true); }
+  } redraw{EventList};
+  EventList.SetRedraw(false);
   EventList.DeleteAllItems();
   if (EventIcons.GetSafeHandle()) EventList.SetImageList(&EventIcons, LVSIL_SMALL);
   if (File.Path.IsEmpty()) return;

@@ -92,6 +92,7 @@ void TReminderMainForm::FormCreate(TObject*) {
     PostMessageA(Handle(), kFirstRunAdd, 0, 0);
   }
   AddTrayIcon();
+  ShowPendingTrayPictures();
   LoadBrowseGlyph();
   ActionDoWhenWin95Execute();
   FData->ReminderWaiting = false;

@@ -286,6 +286,10 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   bool RowRecordAllowed(std::int64_t index);
   void EnableListCommands(bool rowSelected);
   void SetTrayPictureOption(bool filled, bool useDefault);
+  // Shows the tray picture of a state on the options page, or at start
+  // leaves it for ShowPendingTrayPictures once the window is up.
+  void ShowTrayPicture(bool filled);
+  void ShowPendingTrayPictures();
   void ChangeTrayPicture(bool filled);
   HICON TrayPictureOf(bool filled) const;
   void EndFromEmptyList();
@@ -303,6 +307,11 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   HICON FEmptyIcon = nullptr, FFilledIcon = nullptr;
   // Pictures chosen from files for the two tray states (null: the default).
   HICON FChosenIcon[2] = {nullptr, nullptr};
+  // While the window is being made, the copies of the tray pictures for the
+  // options page (hidden at start) wait: copying an icon is among the
+  // costliest steps of a start under Wine.
+  bool FStarting = true;
+  bool FPicturePending[2] = {false, false};
   // Atoms this instance added: only these are deleted at the end, since a
   // found one belongs to another instance of the same base name.
   bool FAddedAtom[3] = {false, false, false};

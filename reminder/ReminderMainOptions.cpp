@@ -281,7 +281,6 @@ HICON TReminderMainForm::TrayPictureOf(bool filled) const {
 
 void TReminderMainForm::SetTrayPictureOption(bool filled, bool useDefault) {
   TPmItem* item = filled ? MenuUseDefaultFilledIcon : MenuUseDefaultEmptyIcon;
-  TImage* image = filled ? ImageIcon : ImageIconEmpty;
   item->SetChecked(useDefault);
   if (!FEmptyIcon) FEmptyIcon = LoadIconA(HInstance(), "TRAYEMPTY");
   if (!FFilledIcon) FFilledIcon = LoadIconA(HInstance(), "TRAYFILLED");
@@ -296,7 +295,25 @@ void TReminderMainForm::SetTrayPictureOption(bool filled, bool useDefault) {
   }
   if (FChosenIcon[filled]) DestroyIcon(FChosenIcon[filled]);
   FChosenIcon[filled] = chosen;
+  ShowTrayPicture(filled);
+}
+
+void TReminderMainForm::ShowTrayPicture(bool filled) {
+  if (FStarting) {
+    FPicturePending[filled] = true;
+    return;
+  }
+  TImage* image = filled ? ImageIcon : ImageIconEmpty;
   image->Picture()->Icon()->SetHandle(CopyIcon(TrayPictureOf(filled)));
+}
+
+void TReminderMainForm::ShowPendingTrayPictures() {
+  FStarting = false;
+  for (bool filled : {false, true})
+    if (FPicturePending[filled]) {
+      FPicturePending[filled] = false;
+      ShowTrayPicture(filled);
+    }
 }
 
 void TReminderMainForm::ChangeTrayPicture(bool filled) {

@@ -96,9 +96,18 @@ int main(int argc, char** argv) {
     // file cache, which every later start of either finds.
     TimeToFirstWindow(program, FolderOf(program), arguments);
     TimeToFirstWindow(reference, FolderOf(reference));
+    // In turn, and each pair in the other order than the one before: a
+    // start that follows the end of another pays part of its cleaning up,
+    // and a burst of load from the rest of the machine falls on both.
     for (int r = 0; r < runs; ++r) {
-      const double a = TimeToFirstWindow(program, FolderOf(program), arguments);
-      const double b = TimeToFirstWindow(reference, FolderOf(reference));
+      double a, b;
+      if (r % 2 == 0) {
+        a = TimeToFirstWindow(program, FolderOf(program), arguments);
+        b = TimeToFirstWindow(reference, FolderOf(reference));
+      } else {
+        b = TimeToFirstWindow(reference, FolderOf(reference));
+        a = TimeToFirstWindow(program, FolderOf(program), arguments);
+      }
       if (a >= 0) ours.push_back(a);
       if (b >= 0) floor.push_back(b);
     }

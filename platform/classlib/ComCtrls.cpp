@@ -699,7 +699,12 @@ void TCustomListView::CreateHandleDone() {
   ImageListChanged(LVSIL_STATE);
   UpdateColumns();
   SendMessageA(FHandle, LVM_SETITEMCOUNT, FItems->Count(), 0);
+  // Without redrawing, a list takes its items in a fraction of the time;
+  // an update still running keeps it off until it ends.
+  const bool quiet = !FItems->FItems.empty() || FItems->FUpdateCount > 0;
+  if (quiet) SendMessageA(FHandle, WM_SETREDRAW, FALSE, 0);
   for (const auto& item : FItems->FItems) FItems->InsertIntoWindow(item.get());
+  if (quiet && FItems->FUpdateCount == 0) SendMessageA(FHandle, WM_SETREDRAW, TRUE, 0);
   if (FSavedTop > 0 && FSavedTop < FItems->Count()) {
     SendMessageA(FHandle, LVM_ENSUREVISIBLE, FItems->Count() - 1, FALSE);
     SendMessageA(FHandle, LVM_ENSUREVISIBLE, FSavedTop, FALSE);
@@ -1750,11 +1755,15 @@ void TCustomTreeView::CreateHandleDone() {
   FImages.OnChange();
   FStateImages.OnChange();
   FFilling = true;
+  // As a list view: the nodes go in without a redraw for each.
+  const bool quiet = !FNodes->FRoots.empty() || FNodes->FUpdateCount > 0;
+  if (quiet) SendMessageA(FHandle, WM_SETREDRAW, FALSE, 0);
   HTREEITEM last = TVI_FIRST;
   for (TTreeNode* root : FNodes->FRoots) {
     root->InsertIntoWindow(last);
     last = root->FItemId;
   }
+  if (quiet && FNodes->FUpdateCount == 0) SendMessageA(FHandle, WM_SETREDRAW, TRUE, 0);
   if (FSavedSelected) SendMessageA(FHandle, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(FSavedSelected->FItemId));
   if (FSavedTop) SendMessageA(FHandle, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(FSavedTop->FItemId));
   FSavedSelected = FSavedTop = nullptr;

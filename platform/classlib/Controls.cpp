@@ -868,7 +868,10 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.WndParent = FParent ? FParent->FHandle : nullptr;
   p.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   p.WindowClass.lpfnWndProc = DefWindowProcA;
-  p.WindowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  // The system's shared arrow; loading it costs more than the rest of the
+  // parameters, and they are asked for whenever a client area is measured.
+  static const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  p.WindowClass.hCursor = arrow;
   p.WindowClass.hInstance = HInstance();
   p.WinClassName = ClassName();
 }
@@ -1116,6 +1119,11 @@ void TWinControl::AlignControls(TControl*) {
     FAlignPending = true;
     return;
   }
+  // Most parents align nothing: measuring their client area for each
+  // child that loads would be the costliest part of reading a form.
+  if (std::none_of(FControls.begin(), FControls.end(),
+                   [](const TControl* c) { return c->FAlign != alNone && c->FVisible; }))
+    return;
   RECT rect = GetClientRect();
   AdjustClientRect(rect);
   ++FAlignLevel;

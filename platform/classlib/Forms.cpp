@@ -14,6 +14,7 @@
 #include "classlib/Menus.h"
 #include "classlib/Spin.h"
 #include "classlib/Threads.h"
+#include "classlib/StartTrace.h"
 
 namespace classlib {
 
@@ -175,6 +176,7 @@ TCustomForm::~TCustomForm() {
 void TCustomForm::FinishCreate() {
   if (FCreated) return;
   FCreated = true;
+  if (StartTracing()) StartMark("reading", ClassName());
   try {
     LoadRootResource(this);
   } catch (...) {
@@ -183,7 +185,9 @@ void TCustomForm::FinishCreate() {
   }
   FormState.Exclude(fsCreating);
   FCreateRan = true;
+  if (StartTracing()) StartMark("read", ClassName());
   DoCreate();
+  if (StartTracing()) StartMark("created", ClassName());
   // MDI children show as soon as they exist.
   if (FVisible || FFormStyle == fsMDIChild) {
     // A form whose resource says Visible shows now.
@@ -297,7 +301,6 @@ void TCustomForm::CreateParams(TCreateParams& p) {
   p.ExStyle = 0;
   p.WndParent = Application->Handle();
   p.WindowClass.style = CS_DBLCLKS;
-  p.WindowClass.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
   switch (FBorderStyle) {
     case bsNone: p.Style |= WS_POPUP; break;
     case bsSingle: p.Style |= WS_CAPTION | WS_BORDER; break;
@@ -324,6 +327,13 @@ void TCustomForm::CreateParams(TCreateParams& p) {
     if (FBorderIcons.Contains(biHelp) &&
         (FBorderStyle == bsDialog || !(FBorderIcons.Contains(biMinimize) || FBorderIcons.Contains(biMaximize))))
       p.ExStyle |= WS_EX_CONTEXTHELP;
+  }
+  // Only a caption with a system menu that is neither a tool window's nor
+  // a dialog frame's shows the class's icon; giving a class an icon costs
+  // Wine a conversion of the picture when the class is registered.
+  if ((p.Style & WS_SYSMENU) && !(p.ExStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME))) {
+    static const HICON icon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    p.WindowClass.hIcon = icon;
   }
   if (FFormStyle == fsStayOnTop) p.ExStyle |= WS_EX_TOPMOST;
   if (FPosition == poDefault || FPosition == poDefaultPosOnly) {
@@ -598,6 +608,7 @@ void TCustomForm::SetVisible(bool visible) {
     FVisible = true;
     DoShow();
     if (!FVisible) return;  // OnShow hid it again
+    if (StartTracing()) StartMark("showing", ClassName());
     if (Application->MainForm() == this) ShowWindow(Application->Handle(), SW_SHOWNOACTIVATE);
     if (FWindowState == wsNormal)
       ShowWindow(FHandle, SW_SHOW);
@@ -1211,8 +1222,12 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+  StartMark("initializing");
   Handle();
-  InitSynchronize();
+  // The window that serves synchronised calls comes with the first thread,
+  // or when the message loop starts: most programs start none before
+  // their first window shows.
+  StartMark("application window made");
 }
 
 HWND TApplication::Handle() {
@@ -1339,6 +1354,7 @@ void TApplication::DestroyOwnedForms() {
 void TApplication::Run() {
   Handle();
   InitSynchronize();
+  StartMark("message loop");
   if (FMainForm && ShowMainForm && !FTerminated) {
     if (FMainForm->FWindowState == wsMinimized)
       Minimize();

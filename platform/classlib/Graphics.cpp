@@ -72,6 +72,11 @@ TColor StringToColor(const std::string& text) {
   return static_cast<TColor>(static_cast<uint32_t>(v));
 }
 
+HDC MeasureDC() {
+  static HDC dc = CreateCompatibleDC(nullptr);
+  return dc;
+}
+
 int ScreenPixelsPerInch() {
   static int ppi = 0;
   if (!ppi) {

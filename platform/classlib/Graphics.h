@@ -473,4 +473,10 @@ HPALETTE CopyPalette(HPALETTE palette);
 // Pixels per inch of the screen, for point sizes.
 int ScreenPixelsPerInch();
 
+// A device context that measures text as the screen draws it, made once
+// and kept: fetching the screen's own context for each label or group box
+// of a form is a round trip to the display. Select a font into it and put
+// the previous one back before returning.
+HDC MeasureDC();
+
 }  // namespace classlib

@@ -278,7 +278,7 @@ void TCustomLabel::Paint() {
 
 void TCustomLabel::AdjustBounds() {
   if (!FAutoSize || ComponentState.Contains(csLoading)) return;
-  HDC dc = GetDC(nullptr);
+  HDC dc = MeasureDC();
   HGDIOBJ old = SelectObject(dc, FFont->Handle());
   RECT r{0, 0, FWordWrap ? FWidth : 0, 0};
   std::string text = GetText();
@@ -286,7 +286,6 @@ void TCustomLabel::AdjustBounds() {
   UINT flags = DT_CALCRECT | DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | (FShowAccelChar ? 0 : DT_NOPREFIX);
   DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
   SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
   int left = FLeft;
   // A right-aligned label keeps its right edge.
   if (FAlignment == taRightJustify && !FWordWrap) left = FLeft + FWidth - r.right;
@@ -782,12 +781,11 @@ void TCustomGroupBox::CreateParams(TCreateParams& p) {
 }
 
 void TCustomGroupBox::AdjustClientRect(RECT& r) {
-  HDC dc = GetDC(nullptr);
+  HDC dc = MeasureDC();
   HGDIOBJ old = SelectObject(dc, FFont->Handle());
   TEXTMETRICA tm;
   GetTextMetricsA(dc, &tm);
   SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
   r.top += tm.tmHeight;
   InflateRect(&r, -1, -1);
 }

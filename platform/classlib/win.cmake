@@ -3,6 +3,7 @@
 if(SUITE_WINDOWS)
   add_library(classlib STATIC
     Registry.cpp
+    StartTrace.cpp
     ResourceModule.cpp
     Threads.cpp
   )

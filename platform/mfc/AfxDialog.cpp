@@ -78,6 +78,12 @@ INT_PTR CALLBACK AfxDlgProc(HWND wnd, UINT message, WPARAM, LPARAM lp) {
   dialog->m_current = {message, 0, lp};
   const BOOL focusDefault = dialog->OnInitDialog();
   dialog->m_current = saved;
+  // Focusing a control of the hidden dialog would activate it there and
+  // again when it shows; the layer's loop gives the focus at the show.
+  if (focusDefault && dialog->m_modalSetup && !::IsWindowVisible(wnd)) {
+    dialog->m_focusFirstOnShow = true;
+    return FALSE;
+  }
   return focusDefault;
 }
 
@@ -111,10 +117,17 @@ INT_PTR CDialog::DoModal() {
 
   m_ended = false;
   m_result = IDCANCEL;
+  m_modalSetup = true;
+  m_focusFirstOnShow = false;
   HWND wnd = CreateDialogIndirectParamA(module, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), owner,
                                         AfxDlgProc, reinterpret_cast<LPARAM>(this));
+  m_modalSetup = false;
   if (wnd) {
-    if (!m_ended && m_hWnd) ::ShowWindow(wnd, SW_SHOWNORMAL);
+    if (!m_ended && m_hWnd) {
+      ::ShowWindow(wnd, SW_SHOWNORMAL);
+      if (m_focusFirstOnShow)
+        if (HWND first = ::GetNextDlgTabItem(wnd, nullptr, FALSE)) ::SetFocus(first);
+    }
     LoopLevel level(this);
     while (!m_ended && m_hWnd) {
       MSG msg;

@@ -105,6 +105,9 @@ class CWnd {
   bool EnableWindow(bool enable = true);
   bool IsWindowEnabled() const;
   bool ShowWindow(int show);
+  // Off, a control takes a batch of changes without drawing each; back on,
+  // it draws once.
+  void SetRedraw(bool redraw = true) { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
   bool IsWindowVisible() const;
   bool IsIconic() const;
   CWnd* SetFocus();
@@ -157,6 +160,10 @@ class CWnd {
  private:
   friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
   friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
+  // OnInitDialog asked for the first control to have the focus, given
+  // once the dialog shows.
+  bool m_modalSetup = false;
+  bool m_focusFirstOnShow = false;
   friend class CDialog;
   bool ReflectToChild(HWND child, UINT message, WPARAM wp, LPARAM lp, LRESULT* result);
   struct CurrentMessage {

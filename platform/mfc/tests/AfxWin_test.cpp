@@ -100,6 +100,7 @@ class CTestDlg : public CDialog {
   explicit CTestDlg(CWnd* parent = nullptr) : CDialog(IDD_LAYER_TEST, parent) {}
 
   std::function<void(CTestDlg&)> OnInit;
+  BOOL InitResult = TRUE;  // what OnInitDialog answers
   bool RefuseOk = false;
   int Presses = 0, Changes = 0, ParentUpdates = 0, SelChanges = 0, DoubleClicks = 0, Shows = 0;
   std::vector<WPARAM> KeysSeen;
@@ -146,7 +147,7 @@ class CTestDlg : public CDialog {
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     if (OnInit) OnInit(*this);
-    return TRUE;
+    return InitResult;
   }
   void OnOK() override {
     if (!RefuseOk) CDialog::OnOK();
@@ -199,6 +200,39 @@ TEST(CDialogTest, ACloseSentFromTheInitialisationEndsTheDialogAsCancel) {
   };
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_FALSE(endedInside) << "the dialog's own Cancel comes posted, once the loop runs";
+}
+
+// The control that has the focus when the dialog's loop runs, before the
+// dialog is cancelled; -1 for none, -2 when another test on the shared
+// desktop took the activation and with it the focus.
+int g_focusAtLoop = -1;
+void CALLBACK RecordFocusAndCancel(HWND wnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(wnd, id);
+  const HWND focus = GetFocus();
+  if (GetForegroundWindow() != wnd)
+    g_focusAtLoop = -2;
+  else
+    g_focusAtLoop = focus && IsChild(wnd, focus) ? GetDlgCtrlID(focus) : -1;
+  PostMessageA(wnd, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST(CDialogTest, TheFocusIsWhereTheInitialisationAskedOnceTheDialogShows) {
+  const struct {
+    BOOL initResult;
+    int focusedId;  // 0: the initialisation focuses the list itself
+    int expectedId;
+  } cases[] = {{TRUE, 0, IDC_PRESS}, {FALSE, IDC_LIST, IDC_LIST}};
+  for (const auto& c : cases) {
+    CTestDlg dlg;
+    dlg.InitResult = c.initResult;
+    dlg.OnInit = [&](CTestDlg& d) {
+      if (c.focusedId) ::SetFocus(::GetDlgItem(d.m_hWnd, c.focusedId));
+      SetTimer(d.m_hWnd, 1, 10, RecordFocusAndCancel);
+    };
+    g_focusAtLoop = -1;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    if (g_focusAtLoop != -2) EXPECT_EQ(g_focusAtLoop, c.expectedId);
+  }
 }
 
 TEST(CDialogTest, ANestedDialogDisablesItsOwnerWhileItRuns) {
