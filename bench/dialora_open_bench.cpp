@@ -58,6 +58,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   MainArguments = [] { return std::vector<std::string>{"-nso"}; };
   TForm_Main* form = nullptr;
   classlib::Application->CreateForm(form);  // the main window, as the program makes it
+  form->TipAtFirstActivation = false;        // nobody is there to close the tip
   form->Show();
   classlib::Application->ProcessMessages();
 
