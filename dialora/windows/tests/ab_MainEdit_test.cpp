@@ -45,10 +45,13 @@ class MainEdit : public ::testing::Test {
     book = folder + "book.dlr";
     InitFieldTables();
     // Saved when the application loses the focus, which the other tests'
-    // windows take at any moment, a book would not stay modified.
-    WithoutAutoSave();
+    // windows take at any moment, a book would not stay modified; and the
+    // desktop's one activation key is left to the tests about it.
+    WriteTestSettings();
   }
   void TearDown() override {
+    if (script.Unexpected)
+      for (const TPromptRequest& r : script.Requests) ADD_FAILURE() << "asked: " << r.Text;
     delete form;
     form = nullptr;
     std::filesystem::remove_all(folder);
@@ -65,9 +68,9 @@ class MainEdit : public ::testing::Test {
     // activation here.
     form->FormActivate(form);
   }
-  void WithoutAutoSave() {
+  void WriteTestSettings() {
     TStringList ini;
-    ini.SetText("[ABOptions]\r\nAutoSave=0\r\n");
+    ini.SetText("[ABOptions]\r\nAutoSave=0\r\nHotKeyActivate=0\r\n");
     ini.SaveToFile(folder + "dialora.ini");
   }
   std::string Panel(int i) { return form->StatusBar->Panels()->Items(i)->GetText(); }
