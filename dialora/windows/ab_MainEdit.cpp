@@ -101,8 +101,10 @@ void TForm_Main::ToggleTag() {
 
 void TForm_Main::TVChecked(TObject*, TTreeExNode* node) {
   TEntry* entry = EntryOfNode(node);
-  if (!entry || !Book) return;
-  TCheckHandlerAside aside(TV);
+  // The twin node's mark set below raises this event again; the handler
+  // stays in place, since it is the one running.
+  if (!entry || !Book || InTagSync) return;
+  InTagSync = true;
   if (node->CheckState() == ckChecked)
     entry->Checked = true;
   else if (node->CheckState() == ckUnchecked)
@@ -111,6 +113,7 @@ void TForm_Main::TVChecked(TObject*, TTreeExNode* node) {
     TTreeExNode* other = node->OverlayIndex() >= 0 ? MainNodeOfEntry(entry) : LinkNodeOfEntry(entry);
     if (other && other != node) other->SetCheckState(node->CheckStateValue());
   }
+  InTagSync = false;
   Book->SetModified(true);
   UpdateStatusInfo(usState);
   // A box may be clicked on a node other than the selected one: the menus
