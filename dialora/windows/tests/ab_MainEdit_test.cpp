@@ -341,6 +341,23 @@ TEST_F(MainEdit, CategoryEditorWritesTheCategoriesFileAndCancelKeepsIt) {
   EXPECT_EQ(script.Unexpected, 0);
 }
 
+// Started with noicn, the program lets the editor touch no icon.
+TEST_F(MainEdit, TheNoIconSwitchReachesTheCategoryEditor) {
+  ASSERT_TRUE(testing::WriteFixtureBook(book, false));
+  MainArguments = [this] { return std::vector<std::string>{book, "-noicn"}; };
+  Make();
+  bool locked = false, addEnabled = true;
+  WhenFormShows<TForm_CatDef>([&](TForm_CatDef& f) {
+    locked = f.IconsLocked;
+    addEnabled = f.Button_ICNAdd->GetEnabled();
+    wintest::Click(f.Button_Cancel->Handle());
+  });
+  Press(VK_F5, wintest::kShift);
+  EXPECT_TRUE(locked);
+  EXPECT_FALSE(addEnabled);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
 TEST_F(MainEdit, FieldChoiceChangesTheFieldListAndMayBecomeTheDefault) {
   ASSERT_TRUE(testing::WriteFixtureBook(book, false));
   Make();
@@ -434,6 +451,14 @@ TEST_F(MainEdit, CopyWritesTheBookElsewhereButNeverOntoItself) {
   form->MMCopytoClick(nullptr);
   EXPECT_EQ(script.Requests.back().Text, "The file " + copy + " already exists. OK to overwrite existing file?");
   EXPECT_EQ(wintest::ReadWholeFile(copy), copied);
+
+  // A book open read-only may still be copied elsewhere, and stays so.
+  form->Book->ReadOnly = true;
+  script.Answer(IDOK, other).Answer(mrYes).Answer(mrOk);
+  form->MMCopytoClick(nullptr);
+  EXPECT_EQ(script.Requests.back().Text, "Successfully copied address book file to\r" + copy);
+  EXPECT_NE(wintest::ReadWholeFile(copy), copied);
+  EXPECT_TRUE(form->Book->ReadOnly);
   EXPECT_EQ(script.Unexpected, 0);
 }
 
