@@ -104,16 +104,21 @@ void TForm_Main::TVChecked(TObject*, TTreeExNode* node) {
   // The twin node's mark set below raises this event again; the handler
   // stays in place, since it is the one running.
   if (!entry || !Book || InTagSync) return;
-  InTagSync = true;
   if (node->CheckState() == ckChecked)
     entry->Checked = true;
   else if (node->CheckState() == ckUnchecked)
     entry->Checked = false;
   if (!entry->LinkName.empty()) {
     TTreeExNode* other = node->OverlayIndex() >= 0 ? MainNodeOfEntry(entry) : LinkNodeOfEntry(entry);
-    if (other && other != node) other->SetCheckState(node->CheckStateValue());
+    InTagSync = true;
+    try {
+      if (other && other != node) other->SetCheckState(node->CheckStateValue());
+    } catch (...) {
+      InTagSync = false;
+      throw;
+    }
+    InTagSync = false;
   }
-  InTagSync = false;
   Book->SetModified(true);
   UpdateStatusInfo(usState);
   // A box may be clicked on a node other than the selected one: the menus
@@ -218,8 +223,9 @@ void TForm_Main::RebuildTree() {
 void TForm_Main::MMGivenNameFirstClick(TObject*) {
   ABOptions.FirstNameFirst = !ABOptions.FirstNameFirst;
   MMGivenNameFirst->SetChecked(ABOptions.FirstNameFirst);
-  if (!Book || Book->Count() == 0) return;
+  // The addresses added to an empty book follow the new order too.
   FirstNameFirst = ABOptions.FirstNameFirst;
+  if (!Book || Book->Count() == 0) return;
   RebuildTree();
   SelectionChanged();
 }
