@@ -91,9 +91,11 @@ void TForm_CatDef::LockIcons() {
     c->SetEnabled(false);
 }
 
-void TForm_CatDef::FormActivate(TObject*) {
-  if (!FFirstActivation) return;
-  FFirstActivation = false;
+// Filled when first shown: a dialog on a busy desktop may show without
+// being activated.
+void TForm_CatDef::FormShow(TObject*) {
+  if (!FFirstShow) return;
+  FFirstShow = false;
   IconFolder = ExcludeTrailingBackslash(IconFolder);
   try {
     FCategories->LoadFromFile(CategoriesFile);
@@ -379,7 +381,7 @@ CLASSLIB_DESCRIBE(TForm_CatDef, c) {
   c.Field("Button_Help", &TForm_CatDef::Button_Help);
   c.Field("IconDlg", &TForm_CatDef::IconDlg);
   c.Method("FormCreate", &TForm_CatDef::FormCreate);
-  c.Method("FormActivate", &TForm_CatDef::FormActivate);
+  c.Method("FormShow", &TForm_CatDef::FormShow);
   c.Method("FormClose", &TForm_CatDef::FormClose);
   c.Method("FormKeyDown", &TForm_CatDef::FormKeyDown);
   c.Method("ImageListBoxClick", &TForm_CatDef::ImageListBoxClick);

@@ -10,7 +10,7 @@ TForm_CatDef Form_CatDef {
   HelpContext = 2130
   Font { Name = "MS Sans Serif" Height = -11 }
   OnCreate = FormCreate
-  OnActivate = FormActivate
+  OnShow = FormShow
   OnClose = FormClose
   OnKeyDown = FormKeyDown
   TLabel Label_List { Left = 8 Top = 8 Caption = "&List of categories:" FocusControl = ImageListBox }

@@ -58,7 +58,7 @@ class TForm_CatDef : public TOKDialog {
   classlib::TImageList* Images() const { return FImages; }
 
   void FormCreate(classlib::TObject* Sender);
-  void FormActivate(classlib::TObject* Sender);
+  void FormShow(classlib::TObject* Sender);
   void FormClose(classlib::TObject* Sender, classlib::TCloseAction& Action);
   void FormKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
   void ImageListBoxClick(classlib::TObject* Sender);
@@ -84,7 +84,7 @@ class TForm_CatDef : public TOKDialog {
   void MoveSelected(int delta);
   std::unique_ptr<TCategoryList> FCategories;
   classlib::TImageList* FImages = nullptr;  // owned by the form
-  bool FFirstActivation = true;
+  bool FFirstShow = true;
 };
 
 }  // namespace dialora

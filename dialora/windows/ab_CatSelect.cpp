@@ -17,9 +17,11 @@ void TForm_Categories::FormCreate(TObject*) {
   List_Cats->SetImageList(Chest ? Chest->IMG_Categories : nullptr);
 }
 
-void TForm_Categories::FormActivate(TObject*) {
-  if (!FFirstActivation) return;
-  FFirstActivation = false;
+// Filled when first shown: a dialog on a busy desktop may show without
+// being activated.
+void TForm_Categories::FormShow(TObject*) {
+  if (!FFirstShow) return;
+  FFirstShow = false;
   if (CategoryList)
     for (int i = 0; i < CategoryList->CategoryCount(); ++i) {
       const TCategory* category = CategoryList->CategoryAt(i);
@@ -70,7 +72,7 @@ CLASSLIB_DESCRIBE(TForm_Categories, c) {
   c.Field("Button_Invert", &TForm_Categories::Button_Invert);
   c.Field("Button_Help", &TForm_Categories::Button_Help);
   c.Method("FormCreate", &TForm_Categories::FormCreate);
-  c.Method("FormActivate", &TForm_Categories::FormActivate);
+  c.Method("FormShow", &TForm_Categories::FormShow);
   c.Method("FormClose", &TForm_Categories::FormClose);
   c.Method("FormKeyDown", &TForm_Categories::FormKeyDown);
   c.Method("Button_AllClick", &TForm_Categories::Button_AllClick);

@@ -9,7 +9,7 @@ TForm_Categories Form_Categories {
   HelpContext = 230
   Font { Name = "MS Sans Serif" Height = -11 }
   OnCreate = FormCreate
-  OnActivate = FormActivate
+  OnShow = FormShow
   OnClose = FormClose
   OnKeyDown = FormKeyDown
   TCheckListBoxEx List_Cats { Left = 8 Top = 8 Width = 200 Height = 264 OnDblClick = List_CatsDblClick }

@@ -26,7 +26,7 @@ class TForm_Categories : public TOKDialog {
   classlib::TButton* Button_Help = nullptr;
 
   void FormCreate(classlib::TObject* Sender);
-  void FormActivate(classlib::TObject* Sender);
+  void FormShow(classlib::TObject* Sender);
   void FormClose(classlib::TObject* Sender, classlib::TCloseAction& Action);
   void FormKeyDown(classlib::TObject* Sender, WORD& Key, classlib::TShiftState Shift);
   void Button_AllClick(classlib::TObject* Sender);
@@ -35,7 +35,7 @@ class TForm_Categories : public TOKDialog {
   void List_CatsDblClick(classlib::TObject* Sender);
 
  private:
-  bool FFirstActivation = true;
+  bool FFirstShow = true;
 };
 
 }  // namespace dialora

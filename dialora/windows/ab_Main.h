@@ -394,6 +394,7 @@ class TForm_Main : public classlib::TForm {
   TBrowseDirectoryDlg* DirDlg = nullptr;
   std::int32_t FilterCategoryID = 0;
   bool CategoryListOpen = false;
+  bool InTagSync = false;
   void ToggleLock();
   void ToggleBold();
   void ToggleTag();

@@ -101,15 +101,23 @@ void TForm_Main::ToggleTag() {
 
 void TForm_Main::TVChecked(TObject*, TTreeExNode* node) {
   TEntry* entry = EntryOfNode(node);
-  if (!entry || !Book) return;
-  TCheckHandlerAside aside(TV);
+  // The twin node's mark set below raises this event again; the handler
+  // stays in place, since it is the one running.
+  if (!entry || !Book || InTagSync) return;
   if (node->CheckState() == ckChecked)
     entry->Checked = true;
   else if (node->CheckState() == ckUnchecked)
     entry->Checked = false;
   if (!entry->LinkName.empty()) {
     TTreeExNode* other = node->OverlayIndex() >= 0 ? MainNodeOfEntry(entry) : LinkNodeOfEntry(entry);
-    if (other && other != node) other->SetCheckState(node->CheckStateValue());
+    InTagSync = true;
+    try {
+      if (other && other != node) other->SetCheckState(node->CheckStateValue());
+    } catch (...) {
+      InTagSync = false;
+      throw;
+    }
+    InTagSync = false;
   }
   Book->SetModified(true);
   UpdateStatusInfo(usState);
@@ -215,8 +223,9 @@ void TForm_Main::RebuildTree() {
 void TForm_Main::MMGivenNameFirstClick(TObject*) {
   ABOptions.FirstNameFirst = !ABOptions.FirstNameFirst;
   MMGivenNameFirst->SetChecked(ABOptions.FirstNameFirst);
-  if (!Book || Book->Count() == 0) return;
+  // The addresses added to an empty book follow the new order too.
   FirstNameFirst = ABOptions.FirstNameFirst;
+  if (!Book || Book->Count() == 0) return;
   RebuildTree();
   SelectionChanged();
 }

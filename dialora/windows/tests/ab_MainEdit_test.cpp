@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
 
 #include "BookFixture.h"
@@ -45,10 +46,13 @@ class MainEdit : public ::testing::Test {
     book = folder + "book.dlr";
     InitFieldTables();
     // Saved when the application loses the focus, which the other tests'
-    // windows take at any moment, a book would not stay modified.
-    WithoutAutoSave();
+    // windows take at any moment, a book would not stay modified; and the
+    // desktop's one activation key is left to the tests about it.
+    WriteTestSettings();
   }
   void TearDown() override {
+    if (script.Unexpected)
+      for (const TPromptRequest& r : script.Requests) ADD_FAILURE() << "asked: " << r.Text;
     delete form;
     form = nullptr;
     std::filesystem::remove_all(folder);
@@ -65,9 +69,9 @@ class MainEdit : public ::testing::Test {
     // activation here.
     form->FormActivate(form);
   }
-  void WithoutAutoSave() {
+  void WriteTestSettings() {
     TStringList ini;
-    ini.SetText("[ABOptions]\r\nAutoSave=0\r\n");
+    ini.SetText("[ABOptions]\r\nAutoSave=0\r\nHotKeyActivate=0\r\n");
     ini.SaveToFile(folder + "dialora.ini");
   }
   std::string Panel(int i) { return form->StatusBar->Panels()->Items(i)->GetText(); }
@@ -114,6 +118,9 @@ class MainEdit : public ::testing::Test {
 };
 
 using testing::WithoutModified;
+
+// A name the list does not hold gives its first category.
+bool HasCategory(const TCategoryList& list, const std::string& name) { return list.CategoryByName(name)->Name == name; }
 
 TEST_F(MainEdit, LockBoldAndTagsGoIntoTheSavedKeys) {
   ASSERT_TRUE(testing::WriteFixtureBook(book, false));
@@ -212,7 +219,7 @@ TEST_F(MainEdit, TagCommandsSetEachAddressOnceOnBothItsNodes) {
 
 TEST_F(MainEdit, CategoryFilterShowsItsAddressesAndCountsThem) {
   // The window reads the categories anew: only the ID is kept from here.
-  ASSERT_NE(CategoryList->CategoryByName("Work"), nullptr);
+  ASSERT_TRUE(HasCategory(*CategoryList, "Work"));
   const std::int32_t workID = CategoryList->CategoryByName("Work")->ID;
   {
     TEntryList list;
@@ -295,22 +302,59 @@ TEST_F(MainEdit, CategoryEditorWritesTheCategoriesFileAndCancelKeepsIt) {
       wintest::Click(f.Button_Rename->Handle());
       wintest::Click((ok ? f.Button_OK : f.Button_Cancel)->Handle());
     });
-    form->TV->SetFocus();
-    wintest::PressKey(form->Handle(), VK_F5, wintest::kShift);
-    wintest::PumpPending();
+    Press(VK_F5, wintest::kShift);
   };
   rename("Friends", true);
   ASSERT_TRUE(FileExists(file));
   const std::string written = wintest::ReadWholeFile(file);
   TCategoryList saved;
   ASSERT_GE(saved.LoadFromFile(file), 2);
-  EXPECT_NE(saved.CategoryByName("Friends"), nullptr);
+  EXPECT_TRUE(HasCategory(saved, "Friends"));
   EXPECT_NE(form->Combo_Category->Items()->IndexOf("Friends"), -1) << "the filter lists the new name";
-  EXPECT_NE(CategoryList->CategoryByName("Friends"), nullptr);
+  EXPECT_TRUE(HasCategory(*CategoryList, "Friends"));
 
   rename("Strangers", false);
   EXPECT_EQ(wintest::ReadWholeFile(file), written);
   EXPECT_EQ(form->Combo_Category->Items()->IndexOf("Strangers"), -1);
+
+  // A deleted category takes its icon along: an address of a later one
+  // shows its own category's icon at its new place.
+  const std::int32_t workID = CategoryList->CategoryByName("Work")->ID;
+  form->Book->GetEntry(1)->CategoryID = workID;
+  form->RebuildTree();
+  const int before = Node("bob Brown")->ImageIndex();
+  script.Answer(mrYes);
+  std::string deleted;
+  WhenFormShows<TForm_CatDef>([&](TForm_CatDef& f) {
+    ASSERT_TRUE(wintest::SelectListItem(f.ImageListBox->Handle(), "Friends"));
+    f.ImageListBoxClick(f.ImageListBox);
+    deleted = f.ImageListBox->Items()->Strings(f.ImageListBox->GetItemIndex());
+    wintest::Click(f.Button_ICNDelete->Handle());
+    wintest::Click(f.Button_OK->Handle());
+  });
+  Press(VK_F5, wintest::kShift);
+  EXPECT_EQ(deleted, "Friends");
+  EXPECT_FALSE(HasCategory(*CategoryList, "Friends"));
+  EXPECT_EQ(Node("bob Brown")->ImageIndex(), CategoryList->IconIndexOfID(workID) + CategoryImageOffset);
+  EXPECT_EQ(Node("bob Brown")->ImageIndex(), before - 1);
+  EXPECT_EQ(Node("Zeta >")->ImageIndex(), before - 1);
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
+// Started with noicn, the program lets the editor touch no icon.
+TEST_F(MainEdit, TheNoIconSwitchReachesTheCategoryEditor) {
+  ASSERT_TRUE(testing::WriteFixtureBook(book, false));
+  MainArguments = [this] { return std::vector<std::string>{book, "-noicn"}; };
+  Make();
+  bool locked = false, addEnabled = true;
+  WhenFormShows<TForm_CatDef>([&](TForm_CatDef& f) {
+    locked = f.IconsLocked;
+    addEnabled = f.Button_ICNAdd->GetEnabled();
+    wintest::Click(f.Button_Cancel->Handle());
+  });
+  Press(VK_F5, wintest::kShift);
+  EXPECT_TRUE(locked);
+  EXPECT_FALSE(addEnabled);
   EXPECT_EQ(script.Unexpected, 0);
 }
 
@@ -350,6 +394,20 @@ TEST_F(MainEdit, FieldChoiceChangesTheFieldListAndMayBecomeTheDefault) {
   EXPECT_EQ(form->Book->FieldOrder, DefaultFieldOrder);
   EXPECT_EQ(form->ABOptions.UserFieldSet, DefaultFieldOrder);
   EXPECT_EQ(form->LV->Items()->Count(), before);
+
+  // A choice kept as the default is stored and new books start with it.
+  script.Answer(mrYes);
+  choose([](TForm_Fields& f) {
+    wintest::Click(f.Button_MarkAll->Handle());
+    wintest::Click(f.CheckBox_AsDefault->Handle());
+  });
+  const std::string all = form->Book->FieldOrder;
+  EXPECT_EQ(form->ABOptions.UserFieldSet, all);
+  form->SaveOptions();
+  EXPECT_EQ(TIniFile(folder + "dialora.ini").ReadString("ABOptions", "UserFieldSet", ""), all);
+  script.Answer(mrNo);  // the changed book is not saved
+  form->MMNewClick(nullptr);
+  EXPECT_EQ(form->Book->FieldOrder, all);
   EXPECT_EQ(script.Unexpected, 0);
 }
 
@@ -393,6 +451,14 @@ TEST_F(MainEdit, CopyWritesTheBookElsewhereButNeverOntoItself) {
   form->MMCopytoClick(nullptr);
   EXPECT_EQ(script.Requests.back().Text, "The file " + copy + " already exists. OK to overwrite existing file?");
   EXPECT_EQ(wintest::ReadWholeFile(copy), copied);
+
+  // A book open read-only may still be copied elsewhere, and stays so.
+  form->Book->ReadOnly = true;
+  script.Answer(IDOK, other).Answer(mrYes).Answer(mrOk);
+  form->MMCopytoClick(nullptr);
+  EXPECT_EQ(script.Requests.back().Text, "Successfully copied address book file to\r" + copy);
+  EXPECT_NE(wintest::ReadWholeFile(copy), copied);
+  EXPECT_TRUE(form->Book->ReadOnly);
   EXPECT_EQ(script.Unexpected, 0);
 }
 
