@@ -332,24 +332,25 @@ TEST_F(MainFind, AMergeFromTheMenuFillsTheBookLogsTheDuplicateAndSavesThemAll) {
   EXPECT_EQ(script.Unexpected, 0);
 }
 
-// A timer of this thread fires while the merge lets messages through.
-std::function<bool()>& MergeRunning() {
+// A timer of this thread runs a step once a search or merge lets messages
+// through.
+std::function<bool()>& BusyNow() {
   static std::function<bool()> running;
   return running;
 }
-std::function<void()>& DuringMerge() {
+std::function<void()>& WhileBusy() {
   static std::function<void()> step;
   return step;
 }
-void CALLBACK DuringMergeTimer(HWND, UINT, UINT_PTR id, DWORD) {
-  if (!DuringMerge()) {
+void CALLBACK WhileBusyTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  if (!WhileBusy()) {
     KillTimer(nullptr, id);
     return;
   }
-  if (!MergeRunning() || !MergeRunning()()) return;
+  if (!BusyNow() || !BusyNow()()) return;
   KillTimer(nullptr, id);
-  const auto step = DuringMerge();
-  DuringMerge() = nullptr;
+  const auto step = WhileBusy();
+  WhileBusy() = nullptr;
   step();
 }
 
@@ -371,7 +372,7 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
     TEntryList* book = nullptr;
     std::string debug;
   } seen;
-  DuringMerge() = [&] {
+  WhileBusy() = [&] {
     seen.ran = true;
     seen.enabled = IsWindowEnabled(form->Handle());
     seen.fileBusy = form->FileBusy;
@@ -388,13 +389,13 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
     form->OtherInstanceActivated();
     seen.book = form->Book;
   };
-  MergeRunning() = [&] { return form->FileBusy; };
-  SetTimer(nullptr, 0, 1, DuringMergeTimer);
+  BusyNow() = [&] { return form->FileBusy; };
+  SetTimer(nullptr, 0, 1, WhileBusyTimer);
   script.AnswerFiles({other});
   WhenFormShows<TForm_MergeAction>([](TForm_MergeAction& f) { wintest::Click(f.Button_OK->Handle()); });
   form->MMMergeClick(nullptr);
-  DuringMerge() = nullptr;
-  MergeRunning() = nullptr;
+  WhileBusy() = nullptr;
+  BusyNow() = nullptr;
   EXPECT_TRUE(seen.ran);
   EXPECT_FALSE(seen.enabled);
   EXPECT_TRUE(seen.fileBusy);
@@ -479,6 +480,54 @@ TEST_F(MainFind, EnterAndSpaceEditOrActByTheSetting) {
   EXPECT_EQ(script.Unexpected, 0);
   // The action dialog keeps its place where the main window keeps its own.
   EXPECT_TRUE(TIniFile(folder + "dialora.mru").SectionExists("Action"));
+}
+
+TEST_F(MainFind, WhileASearchRunsTheWindowTakesNoInputAndItsFindButtonsAreOff) {
+  {
+    TEntryList list;
+    for (int i = 0; i < 300; ++i) NewEntry(list, std::string(1, char('A' + i % 26)) + std::to_string(i), "Many");
+    list.EntryTally = list.Count();
+    ASSERT_EQ(list.SaveToFile(book), 0);
+  }
+  args = {book};
+  Make();
+  TEntryList* const before = form->Book;
+  struct Seen {
+    bool ran = false, enabled = true, findButton = true, closes = true;
+    TEntryList* book = nullptr;
+  } seen;
+  BusyNow() = [&] { return form->SearchRunning; };
+  WhileBusy() = [&] {
+    seen.ran = true;
+    seen.enabled = IsWindowEnabled(form->Handle());
+    seen.findButton = form->TB_Find->GetEnabled() || form->TB_FindNext->GetEnabled();
+    form->MMNewClick(nullptr);
+    form->MMMergeClick(nullptr);
+    bool canClose = true;
+    form->FormCloseQuery(form, canClose);
+    seen.closes = canClose;
+    seen.book = form->Book;
+  };
+  SetTimer(nullptr, 0, 1, WhileBusyTimer);
+  script.Answer(mrOk);
+  WhenFormShows<TForm_Find>([](TForm_Find& f) {
+    f.Combo_Text->SetText("nobody");
+    f.Combo_TextChange(nullptr);
+    wintest::Click(f.Button_Find->Handle());
+  });
+  form->MMFindClick(nullptr);
+  WhileBusy() = nullptr;
+  BusyNow() = nullptr;
+  EXPECT_TRUE(seen.ran);
+  EXPECT_FALSE(seen.enabled);
+  EXPECT_FALSE(seen.findButton);
+  EXPECT_FALSE(seen.closes);
+  EXPECT_EQ(seen.book, before);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Pattern not found: \"nobody\"");
+  EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+  EXPECT_TRUE(form->TB_Find->GetEnabled());
+  EXPECT_EQ(script.Unexpected, 0);
 }
 
 // --- the shell's door and the import/export module --------------------------------
