@@ -368,9 +368,8 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
   Make();
   TEntryList* const before = form->Book;
   struct Seen {
-    bool ran = false, enabled = true, closes = true, fileBusy = false;
+    bool ran = false, enabled = true, closes = true, fileBusy = false, reloadLater = false;
     TEntryList* book = nullptr;
-    std::string debug;
   } seen;
   WhileBusy() = [&] {
     seen.ran = true;
@@ -382,6 +381,8 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
     form->MMMergeClick(nullptr);
     form->MMFindClick(nullptr);
     form->MMImportClick(nullptr);
+    form->ReloadChangedFile();
+    seen.reloadLater = form->ReloadPending;
     bool canClose = true;
     form->FormCloseQuery(form, canClose);
     seen.closes = canClose;
@@ -396,10 +397,12 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
   form->MMMergeClick(nullptr);
   WhileBusy() = nullptr;
   BusyNow() = nullptr;
+  form->ReloadPending = false;
   EXPECT_TRUE(seen.ran);
   EXPECT_FALSE(seen.enabled);
   EXPECT_TRUE(seen.fileBusy);
   EXPECT_FALSE(seen.closes);
+  EXPECT_TRUE(seen.reloadLater) << "a changed file is asked about at the next activation";
   EXPECT_EQ(seen.book, before) << "the book stayed while the merge ran";
   EXPECT_EQ(script.Unexpected, 0);
   // The merge saved nothing yet; the book the later copy named opens after
