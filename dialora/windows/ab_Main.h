@@ -255,7 +255,8 @@ class TForm_Main : public classlib::TForm {
   void MMKeyboardClick(classlib::TObject* Sender);
   void MMAboutClick(classlib::TObject* Sender);
   void MMDebugIsOnClick(classlib::TObject* Sender);
-  void LMActivateClick(classlib::TObject* Sender);
+  // The selected row of the field list: its field's action on its value.
+  void ActivateSelectedRow();
   // Enter, Space and double clicks in the tree and the field list: editing
   // or the address's action, as EnterEdits decides.
   void AttachActionKeys();

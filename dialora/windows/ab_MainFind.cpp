@@ -260,8 +260,7 @@ TDebugInfo TForm_Main::DebugInfo() const {
 
 void TForm_Main::MMDebugIsOnClick(TObject*) { ProcessCommands().ShowDebugInfo(DebugInfo()); }
 
-// The field list's "Activate": the selected row's field and value.
-void TForm_Main::LMActivateClick(TObject*) {
+void TForm_Main::ActivateSelectedRow() {
   TListItem* row = LV->GetSelected();
   if (!row) return;
   const std::string value = row->SubItems()->Count() > 0 ? (*row->SubItems())[0] : "";
@@ -294,7 +293,7 @@ void TForm_Main::TVKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
 }
 
 void TForm_Main::LVKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
-  EditOrAct(Key, Shift, ABOptions.EnterEdits, [&] { MMEditEntryClick(Sender); }, [&] { LMActivateClick(Sender); });
+  EditOrAct(Key, Shift, ABOptions.EnterEdits, [&] { MMEditEntryClick(Sender); }, [this] { ActivateSelectedRow(); });
 }
 
 void TForm_Main::TVDblClick(TObject* Sender) {
@@ -432,7 +431,6 @@ void TForm_Main::RegisterFindMethods(TClassBuilder<TForm_Main>& c) {
   c.Method("MMGeneralhelpClick", &TForm_Main::MMGeneralhelpClick);
   c.Method("MMKeyboardClick", &TForm_Main::MMKeyboardClick);
   c.Method("MMAboutClick", &TForm_Main::MMAboutClick);
-  c.Method("LMActivateClick", &TForm_Main::LMActivateClick);
   c.Method("LVKeyDown", &TForm_Main::LVKeyDown);
   c.Method("LVDblClick", &TForm_Main::LVDblClick);
 }

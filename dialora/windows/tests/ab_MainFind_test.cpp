@@ -603,7 +603,7 @@ TEST_F(MainFind, TheFieldListsActionsHandEachTargetToTheShellAsOneArgument) {
     // The confirmation, then for the program the question before it runs.
     script.Answer(mrYes);
     if (c.target.empty()) script.Answer(mrNo);
-    form->LMActivateClick(nullptr);
+    form->ActivateSelectedRow();
     wintest::PumpPending();
     ASSERT_EQ(script.Requests.size(), c.target.empty() ? 2u : 1u);
     EXPECT_EQ(script.Requests[0].Text, std::string("OK to perform the following action?\r") +
