@@ -1474,6 +1474,11 @@ void TForm_Main::CheckFileChanged() {
 }
 
 void TForm_Main::ReloadChangedFile() {
+  // Not under a search or merge that holds the book: the next activation asks.
+  if (BookLocked()) {
+    ReloadPending = true;
+    return;
+  }
   FolderMon->SetActive(false);
   if (MessageDlg("Another application has modified the addressbook file " + FileState.Name +
                      ". Reload the file from disk?",

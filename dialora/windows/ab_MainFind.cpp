@@ -9,6 +9,7 @@
 #include <classlib/SysUtils.h>
 
 #include "ab_CatSelect.h"
+#include "ab_Fields.h"
 #include "ab_Main.h"
 #include "ab_MergeAction.h"
 #include "InstanceManager.h"
@@ -91,6 +92,20 @@ TFindCommand& TForm_Main::FindCommand() {
       form->SetShowHint(ABOptions.ShowTooltips);
       form->ShowModal();
     };
+    // The find keeps the book's order: only which fields are searched is chosen.
+    if (!FindFieldChoice)
+      FindFieldChoice = [this](std::string& fieldOrder) {
+        std::unique_ptr<TForm_Fields> dialog(NewForm<TForm_Fields>(this));
+        dialog->FieldOrder = fieldOrder;
+        dialog->SetShowHint(ABOptions.ShowTooltips);
+        dialog->Button_Up->SetEnabled(false);
+        dialog->Button_Down->SetEnabled(false);
+        dialog->CheckBox_AsDefault->SetEnabled(false);
+        dialog->ShowModal();
+        if (!dialog->OKPressed) return false;
+        fieldOrder = dialog->FieldOrder;
+        return true;
+      };
   }
   FFind->ShowTooltips = ABOptions.ShowTooltips;
   FFind->DialogStore = FormStorage->GetIniFileName();
@@ -286,7 +301,7 @@ void TForm_Main::TVKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
 }
 
 void TForm_Main::LVKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
-  EditOrAct(Key, Shift, ABOptions.EnterEdits, [&] { MMEditEntryClick(Sender); }, [&] { LMActivateClick(Sender); });
+  EditOrAct(Key, Shift, ABOptions.EnterEdits, [&] { MMEditEntryClick(Sender); }, [this] { ActivateListItem(); });
 }
 
 void TForm_Main::TVDblClick(TObject* Sender) {

@@ -58,5 +58,39 @@ TEST_F(HandOverRun, ALaterCopysQuotedBookOpensInTheFirstAndTheCloseMessageEndsIt
   EXPECT_EQ(classlib::AnsiLowerCase(last), classlib::AnsiLowerCase(spaced)) << "closed the ordinary way";
 }
 
+// The program itself reaches the shell: Export starts the module beside it
+// with the book, and the address book ends for it.
+TEST_F(HandOverRun, ExportStartsTheModuleBesideTheProgramAndTheProgramEnds) {
+  const std::string book = folder + "book.dlr", module = folder + "dlrport.exe";
+  ASSERT_TRUE(testing::WriteFixtureBook(book, false));
+  ASSERT_TRUE(CopyFileA(SUITE_EXE_PORT_RECORDER, module.c_str(), FALSE));
+  WritePrivateProfileStringA("ABOptions", "ConfirmDLRPORTStart", "0", (folder + "dialora.ini").c_str());
+  ASSERT_TRUE(program.Start(exe, {book}, folder));
+  const HWND wnd = program.WaitForWindow("Dialora10", "Dialora 1.2 - book.dlr");
+  ASSERT_NE(wnd, nullptr);
+  // Another process's menus are out of reach: the keys open them as a
+  // person would, Alt+T for Tools, then E for Export.
+  wintest::PressKey(wnd, 'T', wintest::kAlt);
+  ASSERT_TRUE(wintest::PumpUntil([&] {
+    for (HWND menu = FindWindowA("#32768", nullptr); menu; menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(menu, &pid);
+      if (pid == program.Pid() && IsWindowVisible(menu)) return true;
+    }
+    return false;
+  }, 20s));
+  wintest::PressKey(wnd, 'E');
+  EXPECT_TRUE(program.WaitForExit(20s));
+  std::string line;
+  ASSERT_TRUE(wintest::PumpUntil([&] {
+    line = wintest::ReadWholeFile(module + ".log");
+    return !line.empty();
+  }, 20s));
+  const std::string expected = "\"" + classlib::AnsiLowerCase(book) + "\" /export /restart\n";
+  ASSERT_GE(line.size(), expected.size());
+  EXPECT_EQ(classlib::AnsiLowerCase(line.substr(line.size() - expected.size())), expected);
+  DeleteFileA((module + ".log").c_str());
+}
+
 }  // namespace
 }  // namespace dialora

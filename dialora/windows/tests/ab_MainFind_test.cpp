@@ -16,6 +16,8 @@
 #include "ab_CategoryObj.h"
 #include "ab_Chest.h"
 #include "ab_EntryDef.h"
+#include "ab_Fields.h"
+#include "ab_Fields.h"
 #include "ab_Main.h"
 #include "ab_Merge.h"
 #include "ab_MergeAction.h"
@@ -165,9 +167,10 @@ TEST_F(MainFind, CtrlFFindsWithTheDialogsOptionsAndF3GoesOnPastTheLinkNode) {
     }
   }
   // Only the categories ticked in the category choice: here none. The
-  // field choice comes with the field dialog; until then its button is off.
+  // field choice opens the field dialog with the order and the default
+  // fixed.
   for (int i = 0; i < CategoryList->CategoryCount(); ++i) CategoryList->CategoryAt(i)->Selected = false;
-  bool categoriesOffered = false, fieldsOffered = true;
+  bool categoriesOffered = false, fieldsOffered = false, orderFixed = false;
   script.Requests.clear();
   script.Answer(mrOk);
   WhenFormShows<TForm_Find>([&](TForm_Find& f) {
@@ -178,12 +181,18 @@ TEST_F(MainFind, CtrlFFindsWithTheDialogsOptionsAndF3GoesOnPastTheLinkNode) {
     categoriesOffered = f.Button_Categories->GetEnabled();
     f.CheckBox_AllFields->SetChecked(false);
     fieldsOffered = f.Button_Fields->GetEnabled();
+    WhenFormShows<TForm_Fields>([&](TForm_Fields& d) {
+      orderFixed = !d.Button_Up->GetEnabled() && !d.Button_Down->GetEnabled() && !d.CheckBox_AsDefault->GetEnabled();
+      wintest::Click(d.Button_OK->Handle());
+    });
+    wintest::Click(f.Button_Fields->Handle());
     f.CheckBox_AllFields->SetChecked(true);
     wintest::Click(f.Button_Find->Handle());
   });
   form->MMFindClick(nullptr);
   EXPECT_TRUE(categoriesOffered);
-  EXPECT_FALSE(fieldsOffered);
+  EXPECT_TRUE(fieldsOffered);
+  EXPECT_TRUE(orderFixed);
   ASSERT_EQ(script.Requests.size(), 1u);
   EXPECT_EQ(script.Requests[0].Text, "Pattern not found: \"Ann\"");
   for (int i = 0; i < CategoryList->CategoryCount(); ++i) CategoryList->CategoryAt(i)->Selected = true;
@@ -332,24 +341,25 @@ TEST_F(MainFind, AMergeFromTheMenuFillsTheBookLogsTheDuplicateAndSavesThemAll) {
   EXPECT_EQ(script.Unexpected, 0);
 }
 
-// A timer of this thread fires while the merge lets messages through.
-std::function<bool()>& MergeRunning() {
+// A timer of this thread runs a step once a search or merge lets messages
+// through.
+std::function<bool()>& BusyNow() {
   static std::function<bool()> running;
   return running;
 }
-std::function<void()>& DuringMerge() {
+std::function<void()>& WhileBusy() {
   static std::function<void()> step;
   return step;
 }
-void CALLBACK DuringMergeTimer(HWND, UINT, UINT_PTR id, DWORD) {
-  if (!DuringMerge()) {
+void CALLBACK WhileBusyTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  if (!WhileBusy()) {
     KillTimer(nullptr, id);
     return;
   }
-  if (!MergeRunning() || !MergeRunning()()) return;
+  if (!BusyNow() || !BusyNow()()) return;
   KillTimer(nullptr, id);
-  const auto step = DuringMerge();
-  DuringMerge() = nullptr;
+  const auto step = WhileBusy();
+  WhileBusy() = nullptr;
   step();
 }
 
@@ -367,11 +377,10 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
   Make();
   TEntryList* const before = form->Book;
   struct Seen {
-    bool ran = false, enabled = true, closes = true, fileBusy = false;
+    bool ran = false, enabled = true, closes = true, fileBusy = false, reloadLater = false;
     TEntryList* book = nullptr;
-    std::string debug;
   } seen;
-  DuringMerge() = [&] {
+  WhileBusy() = [&] {
     seen.ran = true;
     seen.enabled = IsWindowEnabled(form->Handle());
     seen.fileBusy = form->FileBusy;
@@ -381,6 +390,8 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
     form->MMMergeClick(nullptr);
     form->MMFindClick(nullptr);
     form->MMImportClick(nullptr);
+    form->ReloadChangedFile();
+    seen.reloadLater = form->ReloadPending;
     bool canClose = true;
     form->FormCloseQuery(form, canClose);
     seen.closes = canClose;
@@ -388,17 +399,19 @@ TEST_F(MainFind, WhileAMergeRunsNothingElseChangesTheBookAndAHandedOverBookOpens
     form->OtherInstanceActivated();
     seen.book = form->Book;
   };
-  MergeRunning() = [&] { return form->FileBusy; };
-  SetTimer(nullptr, 0, 1, DuringMergeTimer);
+  BusyNow() = [&] { return form->FileBusy; };
+  SetTimer(nullptr, 0, 1, WhileBusyTimer);
   script.AnswerFiles({other});
   WhenFormShows<TForm_MergeAction>([](TForm_MergeAction& f) { wintest::Click(f.Button_OK->Handle()); });
   form->MMMergeClick(nullptr);
-  DuringMerge() = nullptr;
-  MergeRunning() = nullptr;
+  WhileBusy() = nullptr;
+  BusyNow() = nullptr;
+  form->ReloadPending = false;
   EXPECT_TRUE(seen.ran);
   EXPECT_FALSE(seen.enabled);
   EXPECT_TRUE(seen.fileBusy);
   EXPECT_FALSE(seen.closes);
+  EXPECT_TRUE(seen.reloadLater) << "a changed file is asked about at the next activation";
   EXPECT_EQ(seen.book, before) << "the book stayed while the merge ran";
   EXPECT_EQ(script.Unexpected, 0);
   // The merge saved nothing yet; the book the later copy named opens after
@@ -481,6 +494,54 @@ TEST_F(MainFind, EnterAndSpaceEditOrActByTheSetting) {
   EXPECT_TRUE(TIniFile(folder + "dialora.mru").SectionExists("Action"));
 }
 
+TEST_F(MainFind, WhileASearchRunsTheWindowTakesNoInputAndItsFindButtonsAreOff) {
+  {
+    TEntryList list;
+    for (int i = 0; i < 300; ++i) NewEntry(list, std::string(1, char('A' + i % 26)) + std::to_string(i), "Many");
+    list.EntryTally = list.Count();
+    ASSERT_EQ(list.SaveToFile(book), 0);
+  }
+  args = {book};
+  Make();
+  TEntryList* const before = form->Book;
+  struct Seen {
+    bool ran = false, enabled = true, findButton = true, closes = true;
+    TEntryList* book = nullptr;
+  } seen;
+  BusyNow() = [&] { return form->SearchRunning; };
+  WhileBusy() = [&] {
+    seen.ran = true;
+    seen.enabled = IsWindowEnabled(form->Handle());
+    seen.findButton = form->TB_Find->GetEnabled() || form->TB_FindNext->GetEnabled();
+    form->MMNewClick(nullptr);
+    form->MMMergeClick(nullptr);
+    bool canClose = true;
+    form->FormCloseQuery(form, canClose);
+    seen.closes = canClose;
+    seen.book = form->Book;
+  };
+  SetTimer(nullptr, 0, 1, WhileBusyTimer);
+  script.Answer(mrOk);
+  WhenFormShows<TForm_Find>([](TForm_Find& f) {
+    f.Combo_Text->SetText("nobody");
+    f.Combo_TextChange(nullptr);
+    wintest::Click(f.Button_Find->Handle());
+  });
+  form->MMFindClick(nullptr);
+  WhileBusy() = nullptr;
+  BusyNow() = nullptr;
+  EXPECT_TRUE(seen.ran);
+  EXPECT_FALSE(seen.enabled);
+  EXPECT_FALSE(seen.findButton);
+  EXPECT_FALSE(seen.closes);
+  EXPECT_EQ(seen.book, before);
+  ASSERT_EQ(script.Requests.size(), 1u);
+  EXPECT_EQ(script.Requests[0].Text, "Pattern not found: \"nobody\"");
+  EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+  EXPECT_TRUE(form->TB_Find->GetEnabled());
+  EXPECT_EQ(script.Unexpected, 0);
+}
+
 // --- the shell's door and the import/export module --------------------------------
 
 // The lines a recorder wrote so far; it may be writing meanwhile.
@@ -551,7 +612,7 @@ TEST_F(MainFind, TheFieldListsActionsHandEachTargetToTheShellAsOneArgument) {
     // The confirmation, then for the program the question before it runs.
     script.Answer(mrYes);
     if (c.target.empty()) script.Answer(mrNo);
-    form->LMActivateClick(nullptr);
+    form->ActivateListItem();
     wintest::PumpPending();
     ASSERT_EQ(script.Requests.size(), c.target.empty() ? 2u : 1u);
     EXPECT_EQ(script.Requests[0].Text, std::string("OK to perform the following action?\r") +
