@@ -73,7 +73,10 @@ class GlobalDialog : public ::testing::Test {
   }
   static std::string Counters(TForm_Global& f) { return f.LabelCNT->GetCaption() + "|" + f.LabelSEL->GetCaption(); }
   // A click on the item's check box, or on its text.
+  // The list is given the focus first, as the press of a user's pointer
+  // gives it: a test's window need not be the active one.
   static void ClickItem(TForm_Global& f, int index, bool onBox) {
+    f.FocusControl(f.ListAdr);
     const RECT r = f.ListAdr->ItemRect(index);
     wintest::ClickAt(f.ListAdr->Handle(), {r.left + (onBox ? 5 : 60), (r.top + r.bottom) / 2});
   }
@@ -104,7 +107,9 @@ TEST_F(GlobalDialog, ShowsTheBookSortedWithItsChecksPicturesAndTheActionsValues)
     for (int i = 0; i < f.ListAdr->Items()->Count(); ++i) images.push_back(f.ListAdr->GetImageIndex(i));
     itemHeight = f.ListAdr->GetItemHeight();
     selected = f.ListAdr->GetItemIndex();
-    listFocused = GetFocus() == f.ListAdr->Handle();
+    // The form's own choice: the system's focus stays with whichever window
+    // of the shared desktop is active.
+    listFocused = f.GetActiveControl() == f.ListAdr;
     actions = Texts(f.Combo_Act->Items());
     categories = Texts(f.Combo_Category->Items());
     category = f.Combo_Category->GetText();
@@ -206,22 +211,24 @@ TEST_F(GlobalDialog, OkAsksFirstAndOnlyTheConfirmationMarksTheCheckedAddresses) 
   std::vector<bool> checksAfterCancel;
   bool openAfterCancel = false;
   // The question comes once the modal loop has the OK: each answer is looked
-  // at on a later tick.
+  // at on a later tick. A stage is left before its clicks, whose messages
+  // may bring the next tick while they are still going.
   int stage = 0;
   testing_forms::UntilDone([&] {
     TForm_Global* f = Showing();
     if (!f) return false;
     if (stage == 0) {
+      stage = 1;
       ClickItem(*f, 0, true);  // Ann on, Bell Ltd stays on
       ClickItem(*f, 1, true);  // Bell Ltd off
       ClickItem(*f, 2, true);  // Cy on
       wintest::SelectListItem(f->Combo_Act->Handle(), gaNote);
       f->Edit_Note->SetText("  Call back  ");
       wintest::Click(f->Button_OK->Handle());
-      stage = 1;
       return false;
     }
-    if (prompts.Requests.size() < 1) return false;
+    if (stage != 1 || prompts.Requests.size() < 1) return false;
+    stage = 2;
     openAfterCancel = f->Showing();
     checksAfterCancel = Checks(f->ListAdr);
     wintest::SelectListItem(f->Combo_Act->Handle(), gaDisplayBy);
