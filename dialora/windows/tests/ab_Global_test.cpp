@@ -144,6 +144,7 @@ TEST_F(GlobalDialog, ShowsTheBookSortedWithItsChecksPicturesAndTheActionsValues)
 TEST_F(GlobalDialog, OnlyTheChosenActionsValueCanBeEdited) {
   auto form = NewDialog();
   std::vector<std::vector<bool>> enabled;
+  int escWhileDropped = -1;
   WhenFormShows<TForm_Global>([&](TForm_Global& f) {
     for (int action = 0; action < GlobalActionCount; ++action) {
       wintest::SelectListItem(f.Combo_Act->Handle(), action);
@@ -151,9 +152,15 @@ TEST_F(GlobalDialog, OnlyTheChosenActionsValueCanBeEdited) {
                          f.Combo_DisplayBy->GetEnabled(), f.Label_DisplayByL->GetEnabled(),
                          f.Edit_Note->GetEnabled(), f.Label_NoteL->GetEnabled()});
     }
+    // Esc while a list is dropped down only closes that list.
+    SendMessageA(f.Combo_Act->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    wintest::PressKey(f.Combo_Act->Handle(), VK_ESCAPE);
+    escWhileDropped = f.ModalResult;
+    SendMessageA(f.Combo_Act->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
     wintest::PressKey(f.ListAdr->Handle(), VK_ESCAPE);
   });
   EXPECT_EQ(form->ShowModal(), classlib::mrCancel) << "Esc cancels";
+  EXPECT_EQ(escWhileDropped, classlib::mrNone);
   const std::vector<bool> none(6, false), category{true, true, false, false, false, false},
       displayBy{false, false, true, true, false, false}, note{false, false, false, false, true, true};
   EXPECT_EQ(enabled, (std::vector<std::vector<bool>>{none, none, none, none, category, displayBy, note, none}));
