@@ -31,8 +31,8 @@ extern bool LanguageFileApplied;
 // tabbed view takes them the same way.
 void LocalizeTabCaptions(TPageExControl* pages);
 
-// A category combo's items: `first` with the picture of the first category,
-// then the other categories with theirs; the first item selected.
+// A category combo's items: `first` with the picture of icon 0, then every
+// category after the first with its own picture; the first item selected.
 void FillCategoryCombo(TComboBoxImg* combo, const std::string& first);
 
 class TForm_Entry : public TOKDialog {

@@ -37,14 +37,21 @@ void TForm_Global::FormCreate(TObject*) {
 void TForm_Global::FormShow(TObject*) {
   if (FFilled) return;
   FFilled = true;
+  // The items' objects are filled in directly and kept: a book of
+  // thousands then costs the list no message an item for its state, and
+  // the counters no message at all.
   ListAdr->Items()->BeginUpdate();
-  if (Book)
+  if (Book) {
+    FItems.reserve(Book->Count());
     for (int i = 0; i < Book->Count(); ++i) {
       TEntry* entry = Book->GetEntry(i);
-      const int image = (CategoryList ? CategoryList->IconIndexOfID(entry->CategoryID) : 0) + CategoryImageOffset;
-      const int index = ListAdr->AddItem(entry->GetDisplayName(FirstNameFirst), entry->ActionMark != 0, image);
-      ListAdr->ItemObject(index)->Reference = entry;
+      TItemObject* item = ListAdr->ItemObject(ListAdr->Items()->Add(entry->GetDisplayName(FirstNameFirst)));
+      item->State = entry->ActionMark != 0 ? csCheckedState : csUncheckedState;
+      item->ImageIndex = (CategoryList ? CategoryList->IconIndexOfID(entry->CategoryID) : 0) + CategoryImageOffset;
+      item->Reference = entry;
+      FItems.push_back(item);
     }
+  }
   ListAdr->Items()->EndUpdate();
   Combo_ActChange(nullptr);
   UpdateCounters();
@@ -69,11 +76,10 @@ void TForm_Global::Combo_ActChange(TObject*) {
 }
 
 void TForm_Global::UpdateCounters() {
-  const int count = ListAdr->Items()->Count();
   int checked = 0;
-  for (int i = 0; i < count; ++i)
-    if (ListAdr->GetChecked(i)) ++checked;
-  LabelCNT->SetCaption(Format("Addresses : %d", {count}));
+  for (const TItemObject* item : FItems)
+    if (item->State == csCheckedState) ++checked;
+  LabelCNT->SetCaption(Format("Addresses : %d", {static_cast<int>(FItems.size())}));
   LabelSEL->SetCaption(Format("Selected  : %d", {checked}));
 }
 
@@ -97,22 +103,23 @@ void TForm_Global::ListAdrKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   UpdateCounters();
 }
 
-void TForm_Global::Button_AllClick(TObject*) {
-  ListAdr->SetAll(csCheckedState);
+void TForm_Global::SetAllItems(const std::function<std::uint8_t(std::uint8_t)>& state) {
+  for (TItemObject* item : FItems)
+    if (!item->Locked) item->State = state(item->State);
+  ListAdr->Invalidate();
   UpdateCounters();
+}
+
+void TForm_Global::Button_AllClick(TObject*) {
+  SetAllItems([](std::uint8_t) { return csCheckedState; });
 }
 
 void TForm_Global::Button_NoneClick(TObject*) {
-  ListAdr->SetAll(csUncheckedState);
-  UpdateCounters();
+  SetAllItems([](std::uint8_t) { return csUncheckedState; });
 }
 
 void TForm_Global::Button_InvertClick(TObject*) {
-  ListAdr->Items()->BeginUpdate();
-  for (int i = 0; i < ListAdr->Items()->Count(); ++i) ListAdr->SetChecked(i, !ListAdr->GetChecked(i));
-  ListAdr->Items()->EndUpdate();
-  ListAdr->Invalidate();
-  UpdateCounters();
+  SetAllItems([](std::uint8_t state) { return state == csCheckedState ? csUncheckedState : csCheckedState; });
 }
 
 // OK asks first; the answer Cancel keeps the dialog open with its checks, so
@@ -128,9 +135,8 @@ void TForm_Global::FormCloseQuery(TObject*, bool& CanClose) {
     return;
   }
   Action = action;
-  for (int i = 0; i < ListAdr->Items()->Count(); ++i)
-    if (auto* entry = static_cast<TEntry*>(ListAdr->ItemObject(i)->Reference))
-      entry->ActionMark = ListAdr->GetChecked(i) ? ActionMarked : 0;
+  for (const TItemObject* item : FItems)
+    static_cast<TEntry*>(item->Reference)->ActionMark = item->State == csCheckedState ? ActionMarked : 0;
   OKPressed = true;
 }
 

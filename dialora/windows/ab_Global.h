@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <classlib/Forms.h>
 #include <classlib/StdCtrls.h>
@@ -70,7 +72,11 @@ class TForm_Global : public TOKDialog {
 
  private:
   std::uint8_t SelectedAction() const;
+  // All at once, with one repaint: the buttons on a list of thousands.
+  void SetAllItems(const std::function<std::uint8_t(std::uint8_t)>& state);
   bool FFilled = false;
+  // Each item's object, one an address, as the list filled.
+  std::vector<TItemObject*> FItems;
 };
 
 }  // namespace dialora

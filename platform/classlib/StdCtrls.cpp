@@ -1132,7 +1132,9 @@ void TCustomListBox::CreateHandleDone() {
 }
 
 void TCustomListBox::DestroyWnd() {
-  if (FHandle) {
+  // A list box that goes for good keeps nothing for a window to come: a
+  // copy of thousands of items would cost its closing several messages each.
+  if (FHandle && !ComponentState.Contains(csDestroying)) {
     FSavedIndex = GetItemIndex();
     FSavedTop = GetTopIndex();
     FSavedSelection.clear();

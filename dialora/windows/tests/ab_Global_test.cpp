@@ -73,7 +73,10 @@ class GlobalDialog : public ::testing::Test {
   }
   static std::string Counters(TForm_Global& f) { return f.LabelCNT->GetCaption() + "|" + f.LabelSEL->GetCaption(); }
   // A click on the item's check box, or on its text.
+  // The list is given the focus first, as the press of a user's pointer
+  // gives it: a test's window need not be the active one.
   static void ClickItem(TForm_Global& f, int index, bool onBox) {
+    f.FocusControl(f.ListAdr);
     const RECT r = f.ListAdr->ItemRect(index);
     wintest::ClickAt(f.ListAdr->Handle(), {r.left + (onBox ? 5 : 60), (r.top + r.bottom) / 2});
   }
@@ -104,7 +107,9 @@ TEST_F(GlobalDialog, ShowsTheBookSortedWithItsChecksPicturesAndTheActionsValues)
     for (int i = 0; i < f.ListAdr->Items()->Count(); ++i) images.push_back(f.ListAdr->GetImageIndex(i));
     itemHeight = f.ListAdr->GetItemHeight();
     selected = f.ListAdr->GetItemIndex();
-    listFocused = GetFocus() == f.ListAdr->Handle();
+    // The form's own choice: the system's focus stays with whichever window
+    // of the shared desktop is active.
+    listFocused = f.GetActiveControl() == f.ListAdr;
     actions = Texts(f.Combo_Act->Items());
     categories = Texts(f.Combo_Category->Items());
     category = f.Combo_Category->GetText();
@@ -139,6 +144,7 @@ TEST_F(GlobalDialog, ShowsTheBookSortedWithItsChecksPicturesAndTheActionsValues)
 TEST_F(GlobalDialog, OnlyTheChosenActionsValueCanBeEdited) {
   auto form = NewDialog();
   std::vector<std::vector<bool>> enabled;
+  int escWhileDropped = -1;
   WhenFormShows<TForm_Global>([&](TForm_Global& f) {
     for (int action = 0; action < GlobalActionCount; ++action) {
       wintest::SelectListItem(f.Combo_Act->Handle(), action);
@@ -146,9 +152,15 @@ TEST_F(GlobalDialog, OnlyTheChosenActionsValueCanBeEdited) {
                          f.Combo_DisplayBy->GetEnabled(), f.Label_DisplayByL->GetEnabled(),
                          f.Edit_Note->GetEnabled(), f.Label_NoteL->GetEnabled()});
     }
+    // Esc while a list is dropped down only closes that list.
+    SendMessageA(f.Combo_Act->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    wintest::PressKey(f.Combo_Act->Handle(), VK_ESCAPE);
+    escWhileDropped = f.ModalResult;
+    SendMessageA(f.Combo_Act->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
     wintest::PressKey(f.ListAdr->Handle(), VK_ESCAPE);
   });
   EXPECT_EQ(form->ShowModal(), classlib::mrCancel) << "Esc cancels";
+  EXPECT_EQ(escWhileDropped, classlib::mrNone);
   const std::vector<bool> none(6, false), category{true, true, false, false, false, false},
       displayBy{false, false, true, true, false, false}, note{false, false, false, false, true, true};
   EXPECT_EQ(enabled, (std::vector<std::vector<bool>>{none, none, none, none, category, displayBy, note, none}));
@@ -206,22 +218,24 @@ TEST_F(GlobalDialog, OkAsksFirstAndOnlyTheConfirmationMarksTheCheckedAddresses) 
   std::vector<bool> checksAfterCancel;
   bool openAfterCancel = false;
   // The question comes once the modal loop has the OK: each answer is looked
-  // at on a later tick.
+  // at on a later tick. A stage is left before its clicks, whose messages
+  // may bring the next tick while they are still going.
   int stage = 0;
   testing_forms::UntilDone([&] {
     TForm_Global* f = Showing();
     if (!f) return false;
     if (stage == 0) {
+      stage = 1;
       ClickItem(*f, 0, true);  // Ann on, Bell Ltd stays on
       ClickItem(*f, 1, true);  // Bell Ltd off
       ClickItem(*f, 2, true);  // Cy on
       wintest::SelectListItem(f->Combo_Act->Handle(), gaNote);
       f->Edit_Note->SetText("  Call back  ");
       wintest::Click(f->Button_OK->Handle());
-      stage = 1;
       return false;
     }
-    if (prompts.Requests.size() < 1) return false;
+    if (stage != 1 || prompts.Requests.size() < 1) return false;
+    stage = 2;
     openAfterCancel = f->Showing();
     checksAfterCancel = Checks(f->ListAdr);
     wintest::SelectListItem(f->Combo_Act->Handle(), gaDisplayBy);

@@ -17,7 +17,6 @@
 #include "ab_Chest.h"
 #include "ab_EntryDef.h"
 #include "ab_Fields.h"
-#include "ab_Fields.h"
 #include "ab_Main.h"
 #include "ab_Merge.h"
 #include "ab_MergeAction.h"

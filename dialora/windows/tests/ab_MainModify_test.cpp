@@ -98,6 +98,9 @@ class ModifyAddresses : public ::testing::Test {
     WhenFormShows<TForm_Global>([this, names, action, value](TForm_Global& f) {
       busyWhileOpen = form->Busy;
       for (const std::string& name : names) {
+        // As a user's press would, the list takes the focus first: this
+        // window need not be the shared desktop's active one.
+        f.FocusControl(f.ListAdr);
         const int index = f.ListAdr->Items()->IndexOf(name);
         ASSERT_GE(index, 0) << name;
         const RECT r = f.ListAdr->ItemRect(index);
@@ -209,6 +212,31 @@ TEST_F(ModifyAddresses, DisplayByMovesTheOwnNodeToItsNewLetterAndKeepsTheLink) {
   EXPECT_EQ(Panel(4), "Performed action [Change \"Display by\" property] on 2 addresses");
 }
 
+// The category filter shows some addresses only: the others get no nodes
+// from a changed name, and a deleted shown one leaves the shown count.
+TEST_F(ModifyAddresses, AddressesTheFilterHidesStayOffTheTree) {
+  WriteBook();
+  Make();
+  form->CreateIndexNodes();
+  form->FilterActive = true;
+  form->Book->GetEntry(1)->Shown = false;  // Bea
+  form->ShownCount = 3;
+  form->FillTree();
+  ASSERT_EQ(NodeWithText("Bea Bell"), nullptr);
+  form->Book->GetEntry(1)->Text[fiCompany] = "Quz Co";
+  script.Answer(mrOk);
+  Modify({"Bea Bell", "Cy Cole"}, gaDisplayBy,
+         [](TForm_Global& f) { wintest::SelectListItem(f.Combo_DisplayBy->Handle(), 2); });
+  EXPECT_EQ(form->Book->GetEntry(1)->DisplayBy, 2);
+  EXPECT_EQ(NodeWithText("Quz Co"), nullptr);
+  EXPECT_NE(NodeWithText("Quill Ltd"), nullptr);
+  script.Answer(mrOk);
+  Modify({"Quill Ltd", "Quz Co"}, gaDelete);
+  EXPECT_EQ(form->Book->Count(), 2);
+  EXPECT_EQ(form->ShownCount, 2);
+  EXPECT_EQ(Panel(1), " [2 of 2]");
+}
+
 TEST_F(ModifyAddresses, DisplayByKeepsASortedTreeSortedAndTheNodesStyle) {
   WriteBook();
   Make("[ABOptions]\r\nAutoSave=0\r\nFirstNameFirst=1\r\nTVSortType=1\r\n");
@@ -272,6 +300,7 @@ TEST_F(ModifyAddresses, NothingCheckedChangesNothingAndAnEmptyBookIsRefused) {
 
   // Cancel in the dialog itself: nothing either.
   WhenFormShows<TForm_Global>([](TForm_Global& f) {
+    f.FocusControl(f.ListAdr);
     const RECT r = f.ListAdr->ItemRect(1);
     wintest::ClickAt(f.ListAdr->Handle(), {r.left + 5, (r.top + r.bottom) / 2});
     wintest::Click(f.Button_Cancel->Handle());

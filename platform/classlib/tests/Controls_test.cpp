@@ -430,6 +430,34 @@ TEST_F(ControlsTest, ANewItemTextKeepsItsObjectAndSelection) {
   }
 }
 
+// Counts the reads of its items that reach its window.
+class TCountingListBox : public TListBox {
+ public:
+  explicit TCountingListBox(TComponent* AOwner) : TListBox(AOwner) {}
+  int* Reads = nullptr;
+  void WndProc(TMessage& m) override {
+    if (Reads && (m.Msg == LB_GETTEXT || m.Msg == LB_GETTEXTLEN)) ++*Reads;
+    TListBox::WndProc(m);
+  }
+};
+
+// Only a window made again needs the items back: a list box that goes with
+// its form reads none of them, so a list of thousands closes at once.
+TEST_F(ControlsTest, ListBoxReadsItsItemsBackOnlyForAWindowMadeAgain) {
+  int reads = 0;
+  auto* list = Add<TCountingListBox>(Form.get(), 10, 10, 150, 100);
+  for (const char* text : {"one", "two", "three"}) list->Items()->Add(text);
+  Form->Show();
+  list->Reads = &reads;
+  list->RecreateWnd();
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(list->Items()->Count(), 3);
+  EXPECT_EQ(list->Items()->Get(2), "three");
+  reads = 0;
+  Form.reset();
+  EXPECT_EQ(reads, 0);
+}
+
 // The test helpers see the system control under the layer's class name.
 TEST_F(ControlsTest, TestHelpersKnowTheLayersListsByTheirSystemClass) {
   auto* combo = Add<TComboBox>(Form.get(), 10, 10, 120, 100);
