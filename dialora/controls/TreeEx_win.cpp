@@ -295,7 +295,10 @@ TTreeItemId TCustomTreeEx::InsertItem(TTreeItemId parent, TTreeItemId after, TTr
   insert.hParent = parent ? H(parent) : TVI_ROOT;
   insert.hInsertAfter = after == TreeInsertFirst ? TVI_FIRST : after == TreeInsertLast ? TVI_LAST : H(after);
   insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_CHILDREN;
-  insert.item.pszText = LPSTR_TEXTCALLBACKA;
+  // The window keeps its own copy of the text: laying out thousands of items
+  // it measures each, and a text it had to ask for would cost a notification
+  // through the parent every time.
+  insert.item.pszText = const_cast<char*>(node->Text().c_str());
   insert.item.iImage = I_IMAGECALLBACK;
   insert.item.iSelectedImage = I_IMAGECALLBACK;
   insert.item.cChildren = 0;
@@ -376,11 +379,12 @@ void TCustomTreeEx::SetItemState(TTreeItemId item, std::uint32_t state, std::uin
 }
 
 void TCustomTreeEx::ItemTextChanged(TTreeItemId item) {
-  if (!FHandle || !item) return;
+  TTreeExNode* node = NodeFromItem(item);
+  if (!node) return;
   TVITEMA tv{};
   tv.mask = TVIF_TEXT;
   tv.hItem = H(item);
-  tv.pszText = LPSTR_TEXTCALLBACKA;
+  tv.pszText = const_cast<char*>(node->Text().c_str());
   cc::SetItem(FHandle, tv);
 }
 

@@ -230,6 +230,9 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   EXPECT_TRUE(a->HasChildren());
   EXPECT_TRUE(b->HasChildren());
   EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"A1", "A2"}));
+  // The window holds each text itself, renames included.
+  a1->SetText("A1 renamed");
+  EXPECT_EQ(WindowChildren(a), (std::vector<std::string>{"A1 renamed", "A2"}));
 
   tree->FullExpand();
   EXPECT_TRUE(WindowExpanded(a));
@@ -250,7 +253,7 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   std::vector<std::string> deletions;
   for (const std::string& e : Events)
     if (e.rfind("deletion", 0) == 0) deletions.push_back(e);
-  EXPECT_EQ(deletions, (std::vector<std::string>{"deletion B1", "deletion B", "deletion A2", "deletion A1", "deletion A"}));
+  EXPECT_EQ(deletions, (std::vector<std::string>{"deletion B1", "deletion B", "deletion A2", "deletion A1 renamed", "deletion A"}));
 
   // And the tree fills again as before.
   TTreeExNode* c = Group("C", 2);
