@@ -211,7 +211,9 @@ void TEntryList::FreeEntries() {
   // Every entry goes, so the quick lists go whole instead of item by item.
   QuickDial.ClearItems();
   QuickEmail.ClearItems();
-  for (int i = 0; i < Count(); ++i) {
+  // Last first: the memory goes back in the reverse of the order the reader
+  // took it, which the allocator merges at once instead of sorting later.
+  for (int i = Count() - 1; i >= 0; --i) {
     TEntry* entry = GetEntry(i);
     entry->FOwner = nullptr;
     delete entry;

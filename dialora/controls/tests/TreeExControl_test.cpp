@@ -253,7 +253,7 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   std::vector<std::string> deletions;
   for (const std::string& e : Events)
     if (e.rfind("deletion", 0) == 0) deletions.push_back(e);
-  EXPECT_EQ(deletions, (std::vector<std::string>{"deletion B1", "deletion B", "deletion A2", "deletion A1", "deletion A"}));
+  EXPECT_EQ(deletions, (std::vector<std::string>{"deletion B1", "deletion B", "deletion A2", "deletion A1 renamed", "deletion A"}));
 
   // And the tree fills again as before.
   TTreeExNode* c = Group("C", 2);
