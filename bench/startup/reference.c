@@ -2,7 +2,8 @@
    libraries as the program it stands beside: the floor of a start under
    Wine, which loads and initialises every imported library first. Each
    REF_* macro names a library to import; one function of it is referenced
-   so that the linker keeps the import. */
+   so that the linker keeps the import. Its manifest (reference.rc) asks
+   for the common controls the programs' manifests ask for. */
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>

@@ -5,7 +5,9 @@
 // `arguments` go to the program ("-" for none): a program that asks for its
 // data file at a first start is given one, so that its first window is its
 // own. Each start is timed to the first visible top-level window of the new
-// process, which is then ended. Prints the medians and the ratio.
+// process, which is then ended. Prints the medians and the ratio: the
+// median of each pair's ratio, as the two starts of a pair share the
+// machine's load of the moment.
 #include <windows.h>
 
 #include <algorithm>
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
   for (int i = first; i + 3 < argc; i += 4) {
     const std::string name = argv[i], program = argv[i + 1], reference = argv[i + 2];
     const std::string arguments = std::string(argv[i + 3]) == "-" ? std::string() : argv[i + 3];
-    std::vector<double> ours, floor;
+    std::vector<double> ours, floor, ratios;
     // One start of each first, not counted: the libraries come into the
     // file cache, which every later start of either finds.
     TimeToFirstWindow(program, FolderOf(program), arguments);
@@ -110,15 +112,15 @@ int main(int argc, char** argv) {
       }
       if (a >= 0) ours.push_back(a);
       if (b >= 0) floor.push_back(b);
+      if (a >= 0 && b > 0) ratios.push_back(a / b);
     }
-    if (ours.empty() || floor.empty()) {
+    if (ours.empty() || floor.empty() || ratios.empty()) {
       std::printf("%-10s %6d %12s %14s %7s\n", name.c_str(), runs, ours.empty() ? "no window" : "",
                   floor.empty() ? "no window" : "", "-");
       allFound = false;
       continue;
     }
-    const double mo = Median(ours), mf = Median(floor);
-    std::printf("%-10s %6d %12.1f %14.1f %7.2f\n", name.c_str(), runs, mo, mf, mo / mf);
+    std::printf("%-10s %6d %12.1f %14.1f %7.2f\n", name.c_str(), runs, Median(ours), Median(floor), Median(ratios));
     std::fflush(stdout);
   }
   return allFound ? 0 : 1;

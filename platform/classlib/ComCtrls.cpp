@@ -98,7 +98,7 @@ void TPageControl::CreateParams(TCreateParams& p) {
 }
 
 void TPageControl::CreateHandleDone() {
-  SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
+  // The font came with the window; each WM_SETFONT lays the tabs out anew.
   if (GetImages()) SendMessageA(FHandle, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(GetImages()->Handle()));
   for (size_t i = 0; i < FPages.size(); ++i) SendTab(FHandle, TCM_INSERTITEMA, static_cast<int>(i), FPages[i]->GetText(), FPages[i]->FImageIndex);
   SendMessageA(FHandle, TCM_SETCURSEL, GetActivePageIndex(), 0);
@@ -687,24 +687,43 @@ DWORD TCustomListView::ExtendedStyles() const {
   return ex;
 }
 
+namespace {
+
+// Off, a list or tree takes its columns and items in a fraction of the
+// time; an update still running keeps it off until it ends. Only a shown
+// window's: the default handling of the message would show a hidden one.
+struct TQuietFill {
+  HWND wnd;
+  const int& updates;
+  bool quiet;
+  TQuietFill(HWND window, const int& updateCount)
+      : wnd(window), updates(updateCount), quiet((GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0) {
+    if (quiet) SendMessageA(wnd, WM_SETREDRAW, FALSE, 0);
+  }
+  ~TQuietFill() {
+    if (quiet && updates == 0) SendMessageA(wnd, WM_SETREDRAW, TRUE, 0);
+  }
+};
+
+}  // namespace
+
 void TCustomListView::CreateHandleDone() {
   SendMessageA(FHandle, CCM_SETUNICODEFORMAT, FALSE, 0);
-  SendMessageA(FHandle, LVM_SETEXTENDEDLISTVIEWSTYLE, ~0u, ExtendedStyles());
-  const COLORREF back = ColorToRGB(FColor);
-  SendMessageA(FHandle, LVM_SETBKCOLOR, 0, back);
-  SendMessageA(FHandle, LVM_SETTEXTBKCOLOR, 0, back);
-  SendMessageA(FHandle, LVM_SETTEXTCOLOR, 0, ColorToRGB(Font()->GetColor()));
-  ImageListChanged(LVSIL_NORMAL);
-  ImageListChanged(LVSIL_SMALL);
-  ImageListChanged(LVSIL_STATE);
-  UpdateColumns();
-  SendMessageA(FHandle, LVM_SETITEMCOUNT, FItems->Count(), 0);
-  // Without redrawing, a list takes its items in a fraction of the time;
-  // an update still running keeps it off until it ends.
-  const bool quiet = !FItems->FItems.empty() || FItems->FUpdateCount > 0;
-  if (quiet) SendMessageA(FHandle, WM_SETREDRAW, FALSE, 0);
-  for (const auto& item : FItems->FItems) FItems->InsertIntoWindow(item.get());
-  if (quiet && FItems->FUpdateCount == 0) SendMessageA(FHandle, WM_SETREDRAW, TRUE, 0);
+  {
+    // Scrolling to the kept top row needs the list drawing again.
+    TQuietFill quiet(FHandle, FItems->FUpdateCount);
+    SendMessageA(FHandle, LVM_SETEXTENDEDLISTVIEWSTYLE, ~0u, ExtendedStyles());
+    const COLORREF back = ColorToRGB(FColor);
+    SendMessageA(FHandle, LVM_SETBKCOLOR, 0, back);
+    SendMessageA(FHandle, LVM_SETTEXTBKCOLOR, 0, back);
+    SendMessageA(FHandle, LVM_SETTEXTCOLOR, 0, ColorToRGB(Font()->GetColor()));
+    ImageListChanged(LVSIL_NORMAL);
+    ImageListChanged(LVSIL_SMALL);
+    ImageListChanged(LVSIL_STATE);
+    UpdateColumns();
+    SendMessageA(FHandle, LVM_SETITEMCOUNT, FItems->Count(), 0);
+    for (const auto& item : FItems->FItems) FItems->InsertIntoWindow(item.get());
+  }
   if (FSavedTop > 0 && FSavedTop < FItems->Count()) {
     SendMessageA(FHandle, LVM_ENSUREVISIBLE, FItems->Count() - 1, FALSE);
     SendMessageA(FHandle, LVM_ENSUREVISIBLE, FSavedTop, FALSE);
@@ -1755,15 +1774,14 @@ void TCustomTreeView::CreateHandleDone() {
   FImages.OnChange();
   FStateImages.OnChange();
   FFilling = true;
-  // As a list view: the nodes go in without a redraw for each.
-  const bool quiet = !FNodes->FRoots.empty() || FNodes->FUpdateCount > 0;
-  if (quiet) SendMessageA(FHandle, WM_SETREDRAW, FALSE, 0);
-  HTREEITEM last = TVI_FIRST;
-  for (TTreeNode* root : FNodes->FRoots) {
-    root->InsertIntoWindow(last);
-    last = root->FItemId;
+  {
+    TQuietFill quiet(FHandle, FNodes->FUpdateCount);
+    HTREEITEM last = TVI_FIRST;
+    for (TTreeNode* root : FNodes->FRoots) {
+      root->InsertIntoWindow(last);
+      last = root->FItemId;
+    }
   }
-  if (quiet && FNodes->FUpdateCount == 0) SendMessageA(FHandle, WM_SETREDRAW, TRUE, 0);
   if (FSavedSelected) SendMessageA(FHandle, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(FSavedSelected->FItemId));
   if (FSavedTop) SendMessageA(FHandle, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(FSavedTop->FItemId));
   FSavedSelected = FSavedTop = nullptr;

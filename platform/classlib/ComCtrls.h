@@ -34,6 +34,7 @@ class TTabSheet : public TWinControl {
   // A page that is not shown makes its controls' windows when it shows:
   // a dialog of many pages opens at the cost of one.
   bool ChildHandlesWait() const override { return !FVisible; }
+  bool HandleWaits() const override { return !FVisible; }
 
  private:
   friend class TPageControl;

@@ -1007,7 +1007,7 @@ void TWinControl::CreateHandle() {
   // The window's own z order follows the control list.
   if (!ChildHandlesWait())
     for (TControl* c : FControls)
-      if (auto* w = dynamic_cast<TWinControl*>(c)) w->CreateHandle();
+      if (auto* w = dynamic_cast<TWinControl*>(c); w && !w->HandleWaits()) w->CreateHandle();
   SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont->Handle()), 0);
   RECT r;
   ::GetClientRect(FHandle, &r);

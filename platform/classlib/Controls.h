@@ -452,6 +452,9 @@ class TWinControl : public TControl {
   // True while the windows of the children may wait until this control
   // shows (a page that is not the active one): they come in UpdateShowing.
   virtual bool ChildHandlesWait() const { return false; }
+  // True while this control's own window may wait until it shows; the
+  // parent's window is then made without it.
+  virtual bool HandleWaits() const { return false; }
   virtual void AlignControls(TControl* control);
   virtual void AdjustClientRect(RECT& rect) { (void)rect; }
   // The form's preview first, then the control's own handler; true when the

@@ -81,6 +81,8 @@ class ComCtrlsTest : public ::testing::Test {
 
 TEST_F(ComCtrlsTest, SheetsBecomeTabsAndOnlyTheChosenOneShows) {
   ASSERT_EQ(form->Pages->PageCount(), 3);
+  // Nor has a page not shown yet a window of its own.
+  EXPECT_FALSE(form->PageC->HandleAllocated());
   EXPECT_EQ(TabCount(), 3);
   EXPECT_EQ(TabText(1), "Second");
   EXPECT_EQ(form->PageB->GetPageIndex(), 1);
@@ -113,6 +115,11 @@ TEST_F(ComCtrlsTest, SheetsBecomeTabsAndOnlyTheChosenOneShows) {
 
   form->Pages->SetActivePageIndex(2);
   EXPECT_TRUE(IsWindowVisible(form->PageC->Handle()));
+  EXPECT_FALSE(IsWindowVisible(form->PageB->Handle()));
+  RECT first, late;
+  GetWindowRect(form->PageA->Handle(), &first);
+  GetWindowRect(form->PageC->Handle(), &late);
+  EXPECT_TRUE(EqualRect(&first, &late)) << "a page whose window came late fills the page area too";
   EXPECT_EQ(SendMessageA(form->Pages->Handle(), TCM_GETCURSEL, 0, 0), 2);
   form->PageC->SetCaption("Renamed");
   EXPECT_EQ(TabText(2), "Renamed");
