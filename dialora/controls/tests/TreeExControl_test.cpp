@@ -225,6 +225,7 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   EXPECT_TRUE(Events.empty());
   tree->Items().EndUpdate();
   EXPECT_EQ(Events, (std::vector<std::string>{"change B1"}));
+  EXPECT_TRUE(IsWindowVisible(Wnd()));
   EXPECT_EQ(WindowMark(a1), cmBox);
   EXPECT_EQ(WindowMark(a2), cmBox);
   EXPECT_TRUE(a->HasChildren());
@@ -254,6 +255,21 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   for (const std::string& e : Events)
     if (e.rfind("deletion", 0) == 0) deletions.push_back(e);
   EXPECT_EQ(deletions, (std::vector<std::string>{"deletion B1", "deletion B", "deletion A2", "deletion A1 renamed", "deletion A"}));
+
+  // A hidden tree stays hidden through an update, a shown one shown.
+  tree->SetVisible(false);
+  tree->Items().BeginUpdate();
+  Group("H", 1);
+  tree->Items().EndUpdate();
+  EXPECT_FALSE(IsWindowVisible(Wnd()));
+  tree->SetVisible(true);
+  tree->Items().BeginUpdate();
+  tree->SetVisible(false);
+  tree->Items().EndUpdate();
+  EXPECT_FALSE(IsWindowVisible(Wnd()));
+  tree->SetVisible(true);
+  ASSERT_TRUE(IsWindowVisible(Wnd()));
+  tree->Items().Clear();
 
   // And the tree fills again as before.
   TTreeExNode* c = Group("C", 2);
