@@ -281,6 +281,26 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   EXPECT_EQ(c->Item(1)->GetPrev(), c->Item(0));
 }
 
+void NoHook(THookKind, HWND, WPARAM, LPARAM) {}
+
+// The tool bars' call-window hook makes every message of the thread dearer:
+// it stands aside from an update's start to its end, however deep.
+TEST_F(TreeExControlTest, TheCallWindowHookStandsAsideDuringAnUpdate) {
+  RegisterHookCallback(NoHook, {hkActivateApp});
+  ASSERT_TRUE(HookInstalled(0));
+  tree->Items().BeginUpdate();
+  EXPECT_FALSE(HookInstalled(0));
+  tree->Items().BeginUpdate();
+  Group("A", 2);
+  tree->Items().EndUpdate();
+  EXPECT_FALSE(HookInstalled(0));
+  tree->Items().EndUpdate();
+  EXPECT_TRUE(HookInstalled(0));
+  tree->Items().Clear();
+  EXPECT_TRUE(HookInstalled(0));
+  UnregisterHookCallback(NoHook);
+}
+
 TEST_F(TreeExControlTest, OptionsThatNeedANewWindowKeepEveryNode) {
   TTreeExNode* a = Group("A", 3);
   TTreeExNode* b = Group("B", 2);
