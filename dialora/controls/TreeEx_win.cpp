@@ -274,6 +274,7 @@ void TCustomTreeEx::DestroyWnd() {
   }
   changeTimer_->SetEnabled(false);
   changeNode_ = nullptr;
+  redrawHid_ = false;
   anchor_ = pressedCheck_ = dragNode_ = rightClickNode_ = nullptr;
   TWinControl::DestroyWnd();
   recreating_ = false;
@@ -451,8 +452,19 @@ void TCustomTreeEx::SetRedraw(bool on) {
     // Turned on again, the window measures every item it shows, asking for
     // each text: still within the pause.
     SendMessageA(FHandle, WM_SETREDRAW, on ? TRUE : FALSE, 0);
-    // What changed meanwhile was not drawn, pictures included.
-    if (on) InvalidateRect(FHandle, nullptr, TRUE);
+    // The system's own handling too, which the tree view may leave out: a
+    // shown window counts as hidden meanwhile, so that its scroll bars, which
+    // each opened letter changes, are not drawn again every time. Only a
+    // window that was shown, and still should be, is shown again.
+    if (!on && (GetWindowLongPtrA(FHandle, GWL_STYLE) & WS_VISIBLE)) {
+      DefWindowProcA(FHandle, WM_SETREDRAW, FALSE, 0);
+      redrawHid_ = true;
+    } else if (on && redrawHid_) {
+      redrawHid_ = false;
+      if (GetVisible()) DefWindowProcA(FHandle, WM_SETREDRAW, TRUE, 0);
+    }
+    // What changed meanwhile was not drawn, pictures and scroll bars included.
+    if (on) RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
   }
   if (on) updateHookPause_.reset();
 }

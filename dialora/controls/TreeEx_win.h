@@ -225,6 +225,7 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   // From the start of an update to its end: thousands of items are added,
   // changed or expanded one message each, and nothing is pumped meanwhile.
   std::unique_ptr<THookPause> updateHookPause_;
+  bool redrawHid_ = false;  // the update took the shown window's visible mark
   std::unique_ptr<classlib::TTimer> hoverTimer_, scrollTimer_, changeTimer_;
   TTreeExNode* changeNode_ = nullptr;  // what the change timer reports
   classlib::TChangeLink images_, stateImages_;

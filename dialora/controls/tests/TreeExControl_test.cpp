@@ -225,6 +225,7 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   EXPECT_TRUE(Events.empty());
   tree->Items().EndUpdate();
   EXPECT_EQ(Events, (std::vector<std::string>{"change B1"}));
+  EXPECT_TRUE(IsWindowVisible(Wnd()));
   EXPECT_EQ(WindowMark(a1), cmBox);
   EXPECT_EQ(WindowMark(a2), cmBox);
   EXPECT_TRUE(a->HasChildren());
@@ -255,6 +256,21 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
     if (e.rfind("deletion", 0) == 0) deletions.push_back(e);
   EXPECT_EQ(deletions, (std::vector<std::string>{"deletion B1", "deletion B", "deletion A2", "deletion A1 renamed", "deletion A"}));
 
+  // A hidden tree stays hidden through an update, a shown one shown.
+  tree->SetVisible(false);
+  tree->Items().BeginUpdate();
+  Group("H", 1);
+  tree->Items().EndUpdate();
+  EXPECT_FALSE(IsWindowVisible(Wnd()));
+  tree->SetVisible(true);
+  tree->Items().BeginUpdate();
+  tree->SetVisible(false);
+  tree->Items().EndUpdate();
+  EXPECT_FALSE(IsWindowVisible(Wnd()));
+  tree->SetVisible(true);
+  ASSERT_TRUE(IsWindowVisible(Wnd()));
+  tree->Items().Clear();
+
   // And the tree fills again as before.
   TTreeExNode* c = Group("C", 2);
   EXPECT_EQ(WindowChildren(nullptr), (std::vector<std::string>{"C"}));
@@ -263,6 +279,26 @@ TEST_F(TreeExControlTest, AFillInOneUpdateAndEmptyingTheTreeAtOnce) {
   tree->SetSelected(c->Item(1));
   EXPECT_EQ(tree->GetSelected(), c->Item(1));
   EXPECT_EQ(c->Item(1)->GetPrev(), c->Item(0));
+}
+
+void NoHook(THookKind, HWND, WPARAM, LPARAM) {}
+
+// The tool bars' call-window hook makes every message of the thread dearer:
+// it stands aside from an update's start to its end, however deep.
+TEST_F(TreeExControlTest, TheCallWindowHookStandsAsideDuringAnUpdate) {
+  RegisterHookCallback(NoHook, {hkActivateApp});
+  ASSERT_TRUE(HookInstalled(0));
+  tree->Items().BeginUpdate();
+  EXPECT_FALSE(HookInstalled(0));
+  tree->Items().BeginUpdate();
+  Group("A", 2);
+  tree->Items().EndUpdate();
+  EXPECT_FALSE(HookInstalled(0));
+  tree->Items().EndUpdate();
+  EXPECT_TRUE(HookInstalled(0));
+  tree->Items().Clear();
+  EXPECT_TRUE(HookInstalled(0));
+  UnregisterHookCallback(NoHook);
 }
 
 TEST_F(TreeExControlTest, OptionsThatNeedANewWindowKeepEveryNode) {
