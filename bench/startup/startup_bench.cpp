@@ -30,7 +30,10 @@ BOOL CALLBACK CheckWindow(HWND wnd, LPARAM lp) {
   auto* f = reinterpret_cast<FindWindowOf*>(lp);
   DWORD pid = 0;
   GetWindowThreadProcessId(wnd, &pid);
-  if (pid == f->pid && IsWindowVisible(wnd)) {
+  // The hidden application window that carries a program's task-bar button
+  // is shown too, with no size: only a window the user can see counts.
+  RECT r{};
+  if (pid == f->pid && IsWindowVisible(wnd) && GetWindowRect(wnd, &r) && r.right > r.left && r.bottom > r.top) {
     f->found = true;
     return FALSE;
   }

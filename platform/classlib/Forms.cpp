@@ -609,11 +609,21 @@ void TCustomForm::SetVisible(bool visible) {
     DoShow();
     if (!FVisible) return;  // OnShow hid it again
     if (StartTracing()) StartMark("showing", ClassName());
-    if (Application->MainForm() == this) ShowWindow(Application->Handle(), SW_SHOWNOACTIVATE);
-    if (FWindowState == wsNormal)
+    // The window first, then the application window that gives it its
+    // task-bar button: the user waits for the one, not the other.
+    const bool main = Application->MainForm() == this;
+    if (main && FWindowState == wsNormal) {
       ShowWindow(FHandle, SW_SHOW);
-    else
-      ApplyWindowState();
+      ShowWindow(Application->Handle(), SW_SHOWNOACTIVATE);
+    } else {
+      // A main form that starts minimised or maximised needs its button
+      // before it changes state.
+      if (main) ShowWindow(Application->Handle(), SW_SHOWNOACTIVATE);
+      if (FWindowState == wsNormal)
+        ShowWindow(FHandle, SW_SHOW);
+      else
+        ApplyWindowState();
+    }
     if (!FActiveControl) {
       std::vector<TWinControl*> list;
       GetTabOrderList(list);
