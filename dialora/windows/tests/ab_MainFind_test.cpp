@@ -18,6 +18,7 @@
 #include "ab_EntryDef.h"
 #include "ab_Fields.h"
 #include "ab_Main.h"
+#include "MainWindowSetUp.h"
 #include "ab_Merge.h"
 #include "ab_MergeAction.h"
 #include "ab_about.h"
@@ -65,20 +66,11 @@ bool WriteFindBook(const std::string& name) {
 class MainFind : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegisterMainWindowClasses();
-    InstallMessageDlgHandler();
-    if (!Chest) (new TChest(nullptr))->FinishCreate();
-    TrayShell::SetShellNotify([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
+    testing::PrepareMainWindowSuite();
   }
   void SetUp() override {
     InitFieldTables();
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    folder = std::string(temp) + "dlrfind" + std::to_string(GetCurrentProcessId()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    MainProgramPath = [this] { return folder + "dialora.exe"; };
+    folder = testing::FreshProgramFolder("dlrfind");
     MainArguments = [this] { return args; };
     book = folder + "book.dlr";
     // The tip, the file type question and the position store stay out of the way.

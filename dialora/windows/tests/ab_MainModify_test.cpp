@@ -16,6 +16,7 @@
 #include "ab_Chest.h"
 #include "ab_Global.h"
 #include "ab_Main.h"
+#include "MainWindowSetUp.h"
 #include "gen_misc.h"
 #include "wintest.h"
 
@@ -28,19 +29,10 @@ using testing_forms::WhenFormShows;
 class ModifyAddresses : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegisterMainWindowClasses();
-    InstallMessageDlgHandler();
-    if (!Chest) (new TChest(nullptr))->FinishCreate();
-    TrayShell::SetShellNotify([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
+    testing::PrepareMainWindowSuite();
   }
   void SetUp() override {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    folder = std::string(temp) + "dlrmodify" + std::to_string(GetCurrentProcessId()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    MainProgramPath = [this] { return folder + "dialora.exe"; };
+    folder = testing::FreshProgramFolder("dlrmodify");
     book = folder + "book.dlr";
     MainArguments = [this] { return std::vector<std::string>{book}; };
   }

@@ -13,6 +13,7 @@
 #include "ab_Chest.h"
 #include "ab_FieldActions.h"
 #include "ab_Main.h"
+#include "MainWindowSetUp.h"
 #include "gen_misc.h"
 #include "wintest.h"
 #include "BookFixture.h"
@@ -49,20 +50,11 @@ void CALLBACK MenuTick(HWND, UINT, UINT_PTR id, DWORD) {
 class MainView : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegisterMainWindowClasses();
-    InstallMessageDlgHandler();
-    if (!Chest) (new TChest(nullptr))->FinishCreate();
-    TrayShell::SetShellNotify([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
+    testing::PrepareMainWindowSuite();
   }
 
   void SetUp() override {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    folder = std::string(temp) + "dlrview" + std::to_string(GetCurrentProcessId()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    MainProgramPath = [this] { return folder + "dialora.exe"; };
+    folder = testing::FreshProgramFolder("dlrview");
     MainArguments = [this] { return args; };
     book = folder + "book.dlr";
     ASSERT_TRUE(testing::WriteFixtureBook(book, false));

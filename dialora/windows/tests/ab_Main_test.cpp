@@ -14,6 +14,7 @@
 #include "ab_Chest.h"
 #include "InstanceManager.h"
 #include "ab_Main.h"
+#include "MainWindowSetUp.h"
 #include "gen_misc.h"
 #include "wintest.h"
 #include "BookFixture.h"
@@ -33,24 +34,15 @@ std::string& TrayHint() {
 class MainWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegisterMainWindowClasses();
-    InstallMessageDlgHandler();
-    if (!Chest) (new TChest(nullptr))->FinishCreate();
     // The notification-area icon stays with the test: the shell shows none.
-    TrayShell::SetShellNotify([](DWORD message, NOTIFYICONDATAA* data) {
+    testing::PrepareMainWindowSuite([](DWORD message, NOTIFYICONDATAA* data) {
       if (message != NIM_DELETE) TrayHint() = data->szTip;
       return TRUE;
     });
   }
 
   void SetUp() override {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    folder = std::string(temp) + "dlrmain" + std::to_string(GetCurrentProcessId()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    MainProgramPath = [this] { return folder + "dialora.exe"; };
+    folder = testing::FreshProgramFolder("dlrmain");
     args.clear();
     MainArguments = [this] { return args; };
     book = folder + "book.dlr";
