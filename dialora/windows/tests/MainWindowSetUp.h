@@ -15,6 +15,7 @@
 #include "ab_Chest.h"
 #include "ab_Main.h"
 #include "gen_misc.h"
+#include "wintest.h"
 
 namespace dialora::testing {
 
@@ -37,6 +38,17 @@ inline std::string FreshProgramFolder(const std::string& prefix) {
   std::filesystem::create_directories(folder);
   MainProgramPath = [folder] { return folder + "dialora.exe"; };
   return folder;
+}
+
+// Made and shown as the program makes it, without the tip of the day.
+inline TForm_Main* ShowMainWindow() {
+  auto* form = new TForm_Main(classlib::Application);
+  form->TipAtFirstActivation = false;
+  form->FinishCreate();
+  form->Show();
+  EXPECT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
+  wintest::PumpPending();
+  return form;
 }
 
 }  // namespace dialora::testing

@@ -51,12 +51,7 @@ class MainEdit : public ::testing::Test {
   }
   // Opens `book` in a new main window, as it is after its first activation.
   void Make() {
-    form = new TForm_Main(Application);
-    form->TipAtFirstActivation = false;
-    form->FinishCreate();
-    form->Show();
-    ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
-    wintest::PumpPending();
+    form = testing::ShowMainWindow();
     // A window that the busy test desktop did not activate gets its first
     // activation here.
     form->FormActivate(form);

@@ -89,12 +89,7 @@ class MainFind : public ::testing::Test {
     lines.SaveToFile(folder + "dialora.ini");
   }
   void Make() {
-    form = new TForm_Main(Application);
-    form->TipAtFirstActivation = false;
-    form->FinishCreate();
-    form->Show();
-    ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
-    wintest::PumpPending();
+    form = testing::ShowMainWindow();
   }
   std::string Selected() {
     TEntry* entry = form->SelectedEntry();

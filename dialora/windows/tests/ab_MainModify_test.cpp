@@ -73,12 +73,7 @@ class ModifyAddresses : public ::testing::Test {
     TStringList lines;
     lines.SetText(settings);
     lines.SaveToFile(folder + "dialora.ini");
-    form = new TForm_Main(Application);
-    form->TipAtFirstActivation = false;
-    form->FinishCreate();
-    form->Show();
-    ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
-    wintest::PumpPending();
+    form = testing::ShowMainWindow();
     // The status bar's last panel would otherwise show the hint of whatever
     // the shared desktop's pointer rests on.
     Application->OnHint = nullptr;

@@ -77,12 +77,7 @@ class MainView : public ::testing::Test {
     lines.SaveToFile(folder + "dialora.ini");
   }
   void Make() {
-    form = new TForm_Main(Application);
-    form->TipAtFirstActivation = false;
-    form->FinishCreate();
-    form->Show();
-    ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
-    wintest::PumpPending();
+    form = testing::ShowMainWindow();
   }
   void Remake() {
     form->Close();
