@@ -385,6 +385,8 @@ void CBirthdayDlg::AskForStandardFile() {
 }
 
 void CBirthdayDlg::CreateColumns() {
+  // As the rows: the columns go in with one redraw at the end.
+  EventList.SetRedraw(false);
   EventList.SetExtendedStyle(EventList.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   EventList.InsertColumn(0, "", LVCFMT_CENTER, 18);
   EventList.InsertColumn(1, LoadText(114), LVCFMT_CENTER, 40);
@@ -392,6 +394,7 @@ void CBirthdayDlg::CreateColumns() {
   EventList.InsertColumn(3, LoadText(110), LVCFMT_LEFT, 120);
   EventList.InsertColumn(4, LoadText(111), LVCFMT_LEFT, 180);
   EventList.InsertColumn(5, LoadText(112), LVCFMT_CENTER, 70);
+  EventList.SetRedraw(true);
 }
 
 void CBirthdayDlg::FillEventList() {

@@ -887,6 +887,11 @@ void TWinControl::CreateSubClass(TCreateParams& p, const char* sysClass) {
   p.WindowClass.style = (wc.style & ~keep) | (p.WindowClass.style & keep & wc.style) | (wc.style & CS_DBLCLKS);
 }
 
+HICON ClassSmallIcon(HINSTANCE module, LPCSTR name) {
+  return static_cast<HICON>(LoadImageA(module, name, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                       GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+}
+
 void TWinControl::CreateWnd() {
   TCreateParams p;
   CreateParams(p);
@@ -896,12 +901,12 @@ void TWinControl::CreateWnd() {
   WNDCLASSA existing{};
   const HINSTANCE inst = HInstance();
   if (!GetClassInfoA(inst, p.WinClassName.c_str(), &existing)) {
-    WNDCLASSA wc = p.WindowClass;
-    ClassProcs()[p.WinClassName] = wc.lpfnWndProc ? wc.lpfnWndProc : DefWindowProcA;
-    wc.lpfnWndProc = InitWndProc;
-    wc.hInstance = inst;
-    wc.lpszClassName = p.WinClassName.c_str();
-    if (!RegisterClassA(&wc)) throw EOutOfResources("Cannot register window class " + p.WinClassName);
+    const WNDCLASSA& from = p.WindowClass;
+    ClassProcs()[p.WinClassName] = from.lpfnWndProc ? from.lpfnWndProc : DefWindowProcA;
+    WNDCLASSEXA wc{sizeof wc,     from.style,   InitWndProc,         from.cbClsExtra,
+                   from.cbWndExtra, inst,        from.hIcon,          from.hCursor,
+                   from.hbrBackground, from.lpszMenuName, p.WinClassName.c_str(), p.SmallIcon};
+    if (!RegisterClassExA(&wc)) throw EOutOfResources("Cannot register window class " + p.WinClassName);
   }
   FSysClass = p.SysClassName;
   FDefWndProc = ClassProcs()[p.WinClassName];

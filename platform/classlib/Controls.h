@@ -188,11 +188,18 @@ struct TCreateParams {
   HWND WndParent = nullptr;
   void* Param = nullptr;
   WNDCLASSA WindowClass{};
+  // The caption's picture of a class with an icon (ClassSmallIcon): given,
+  // Wine need not scale the icon down when the class is registered.
+  HICON SmallIcon = nullptr;
   // Our class name; a subclassed system class is registered again under it.
   std::string WinClassName;
   // The system class this window is built on (empty for the layer's own).
   std::string SysClassName;
 };
+
+// The small picture of an icon resource (shared, never freed), as a window
+// class wants it beside the large one.
+HICON ClassSmallIcon(HINSTANCE module, LPCSTR name);
 
 class TControl : public TComponent {
   CLASSLIB_CLASS(TControl, TComponent)

@@ -333,7 +333,9 @@ void TCustomForm::CreateParams(TCreateParams& p) {
   // Wine a conversion of the picture when the class is registered.
   if ((p.Style & WS_SYSMENU) && !(p.ExStyle & (WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME))) {
     static const HICON icon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    static const HICON small = ClassSmallIcon(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
     p.WindowClass.hIcon = icon;
+    p.SmallIcon = small;
   }
   if (FFormStyle == fsStayOnTop) p.ExStyle |= WS_EX_TOPMOST;
   if (FPosition == poDefault || FPosition == poDefaultPosOnly) {
@@ -1242,15 +1244,19 @@ void TApplication::Initialize() {
 
 HWND TApplication::Handle() {
   if (FHandle) return FHandle;
-  WNDCLASSA wc{};
-  if (!GetClassInfoA(HInstance(), kAppClass, &wc)) {
+  WNDCLASSEXA wc{sizeof wc};
+  if (!GetClassInfoExA(HInstance(), kAppClass, &wc)) {
     wc.lpfnWndProc = AppWndProc;
     wc.hInstance = HInstance();
     wc.hIcon = LoadIconA(HInstance(), "MAINICON");
-    if (!wc.hIcon) wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    wc.hIconSm = ClassSmallIcon(HInstance(), "MAINICON");
+    if (!wc.hIcon) {
+      wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+      wc.hIconSm = ClassSmallIcon(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    }
     wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     wc.lpszClassName = kAppClass;
-    RegisterClassA(&wc);
+    RegisterClassExA(&wc);
   }
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
   FHandle = CreateWindowExA(0, kAppClass, FTitle.c_str(),
