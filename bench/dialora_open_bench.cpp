@@ -90,6 +90,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       t("options", [&] { form->ApplyTreeOptions(); });
       t("fill", [&] { form->FillTree(); });
       t("expand", [&] { form->TV->FullExpand(); });
+      t("recent", [&] { form->MRU->AddItem(name); });
       t("buttons", [&] { form->UpdateIndexButtons(); });
       t("menus", [&] { form->BuildQuickMenus(); });
       t("monitor", [&] { form->WatchBookFolder(); });
