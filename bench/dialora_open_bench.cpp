@@ -90,8 +90,27 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       t("options", [&] { form->ApplyTreeOptions(); });
       t("fill", [&] { form->FillTree(); });
       t("expand", [&] { form->TV->FullExpand(); });
+      t("sort", [&] {
+        const TSortType sort = form->TV->GetSortType();
+        form->TV->Items().BeginUpdate();
+        form->TV->SetSortType(stNone);
+        form->TV->SetSortType(sort);
+        form->TV->Items().EndUpdate();
+      });
+      t("recent", [&] { form->MRU->AddItem(name); });
+      t("buttons", [&] { form->UpdateIndexButtons(); });
+      t("menus", [&] { form->BuildQuickMenus(); });
+      t("monitor", [&] { form->WatchBookFolder(); });
+      t("status", [&] { form->UpdateStatusInfo(usOpened | usState); });
+      t("letter", [&] { form->TV->SetSelected(form->TV->Items().GetFirstNode()); });
       t("first", [&] { form->MoveToAddress(true); });
+      t("show", [&] { form->SelectionChanged(); });
+      t("entry", [&] { form->ShowEntry(form->SelectedEntry()); });
+      t("commands", [&] { form->UpdateEntryCommands(form->TV->GetSelected()); });
       t("pump", [&] { classlib::Application->ProcessMessages(); });
+      t("paint", [&] {
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      });
     }
     std::fflush(stdout);
   }

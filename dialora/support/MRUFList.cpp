@@ -86,7 +86,10 @@ void KeepValuesOnly(TStrings& lines) {
 // --- TMRUMenuItem ----------------------------------------------------------------
 
 TMRUMenuItem::~TMRUMenuItem() {
-  if (OwnerList) OwnerList->DoDestroyMRUItem(this);
+  if (OwnerList) {
+    --OwnerList->menuItems_;
+    OwnerList->DoDestroyMRUItem(this);
+  }
 }
 
 // --- TMRUFileList -----------------------------------------------------------------
@@ -134,7 +137,11 @@ void TMRUFileList::AddItem(const std::string& fileName) {
       items_.Add(fileName);
     Trim();
   } else {
-    items_.Move(found, AddToTop ? 0 : items_.Count() - 1);
+    // The name already in its place leaves the menus as they are, unless
+    // their items went; making them again would rebuild the menu bar.
+    const int place = AddToTop ? 0 : items_.Count() - 1;
+    if (found == place && menuItems_ > 0 && menuItems_ == menuMade_) return;
+    items_.Move(found, place);
   }
   PopulateMenu();
 }
@@ -279,6 +286,8 @@ void TMRUFileList::PopulateMenu() {
   if (popupMenu_)
     for (int i = 0; i < items_.Count(); ++i) popupMenu_->Items()->Insert(i, fileItem(i));
   for (TMRUMenuItem* item : made) DoCreateMRUItem(item);
+  menuItems_ += int(made.size());
+  menuMade_ = menuItems_;
 }
 
 void TMRUFileList::ItemClick(int itemNumber) {

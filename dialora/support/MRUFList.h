@@ -122,6 +122,8 @@ class TMRUFileList : public classlib::TComponent {
   TMRUDisplay display_ = mdFullPath;
   HWND clickWnd_ = nullptr;
   bool destroying_ = false;
+  // The items the menus were last given, and how many of them are left.
+  int menuMade_ = 0, menuItems_ = 0;
 };
 
 // "&1 " .. "&9 ", "&0 ", "&A " .. "&Z " for entries 0 to 35; nothing after.

@@ -1,12 +1,14 @@
 #include "ab_Main.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <classlib/Clipbrd.h>
 #include <classlib/IniFiles.h>
 #include <classlib/SysUtils.h>
 
 #include "InstanceManager.h"
+#include "ToolCmn.h"
 #include "ab_CategoryObj.h"
 #include "ab_Chest.h"
 #include "gen_misc.h"
@@ -850,6 +852,7 @@ void TForm_Main::TVChange(TObject*, TTreeExNode* node) {
 void TForm_Main::SelectionChanged() {
   TTreeExNode* node = TV->GetSelected();
   if (!node) return;
+  ++SelectionShows;
   if (TEntry* entry = EntryOf(node)) {
     ShowEntry(entry);
     TTreeExNode* parent = node->Parent();
@@ -994,6 +997,8 @@ void TForm_Main::ApplyTreeOptions() {
 // --- navigation ------------------------------------------------------------------
 
 void TForm_Main::MoveToAddress(bool forward) {
+  // A move the tree reports has shown the address already.
+  const int shown = SelectionShows;
   if (!CheckBookLoaded(false, true)) {
     // Without addresses the keys move as the arrows do.
     SendMessageA(TV->Handle(), WM_KEYDOWN, forward ? VK_DOWN : VK_UP, 0);
@@ -1007,7 +1012,7 @@ void TForm_Main::MoveToAddress(bool forward) {
     }
     if (found) TV->SetSelected(found);
   }
-  SelectionChanged();
+  if (SelectionShows == shown) SelectionChanged();
 }
 
 void TForm_Main::MoveToFirstAddress() {
@@ -1250,6 +1255,10 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
     }
     return -1;
   }
+  // Nothing in an open but its dialogs pumps messages, so no activation or
+  // move of the form can come that the tool bars' hook would have to see;
+  // it stands aside meanwhile, and each dialog brings it back.
+  std::optional<THookPause> hookPause(std::in_place);
   delete Book;
   Book = new TEntryList();
   if (!ABOptions.UserFieldSet.empty()) Book->SetFieldOrder(ABOptions.UserFieldSet);
@@ -1270,7 +1279,9 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
   } catch (const Exception& e) {
     notice = " ERROR";
     ShowNotice(notice);
+    hookPause.reset();
     MessageDlg("Unexpected error while opening address book: " + e.Message, mtError, {mbOK});
+    hookPause.emplace();
   }
 
   // Books on removable, network and read-only media open read-only.
@@ -1293,11 +1304,14 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
   }
   if (!kind.empty()) {
     forcedReadOnly = true;
-    if (ABOptions.OpenReadOnlyWarn)
+    if (ABOptions.OpenReadOnlyWarn) {
+      hookPause.reset();
       MessageDlgRestored(Format("Address book \"%s\" was opened in Read-Only mode, because it resides on a %s drive "
                                 "\"%s\".",
                                 {ExtractFileName(Book->FileName), kind, drive}),
                          mtInformation, {mbOK});
+      hookPause.emplace();
+    }
   }
   Book->ReadOnly = forcedReadOnly || Book->ReadOnly;
   ApplyCustomFieldNames();
@@ -1316,7 +1330,9 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
   try {
     WatchBookFolder();
   } catch (const Exception& e) {
+    hookPause.reset();
     Application->MessageBox("Error in Folder Monitor: " + e.Message, "Dialora", MB_OK);
+    hookPause.emplace();
   }
   TV->Items().EndUpdate();
   UpdateStatusInfo(usOpened | usState);
@@ -1326,6 +1342,7 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
   // Selecting the first node empties the notices; the outcome of the open
   // stays in view unless the address shown has one of its own.
   if (StatusBar->Panels()->Items(4)->GetText().empty()) ShowNotice(notice);
+  hookPause.reset();
 
   if (Book->Warnings.Count() > 0) {
     try {

@@ -285,6 +285,9 @@ class TForm_Main : public classlib::TForm {
   void GoToLetter(char letter);
   void TVChange(classlib::TObject* Sender, TTreeExNode* Node);
   void SelectionChanged();
+  // How many times the selection has been shown (a move the tree reports
+  // shows it once, and nothing shows it again).
+  int SelectionShows = 0;
   void ShowEntry(TEntry* entry);
   void UpdateEntryCommands(TTreeExNode* node);
   void UpdateStatusInfo(int flags);

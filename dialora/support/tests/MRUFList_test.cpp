@@ -106,6 +106,27 @@ TEST_F(MRUTest, OrderAndLimit) {
   EXPECT_EQ(Captions(popup->Items()), (Texts{"&1 6.dlr", "&2 7.dlr"}));
 }
 
+// Opening the book at the top again leaves the menus' items as they are
+// (rebuilding them rebuilds the menu bar); once they are gone, or the name
+// moves, they are made again.
+TEST_F(MRUTest, TheNameAlreadyAtTheTopLeavesTheMenusAlone) {
+  for (const char* name : {"b.dlr", "a.dlr"}) list->AddItem(name);
+  popup->Items()->Items(0)->Tag = 7;  // marks the item made first
+  list->AddItem("A.DLR");
+  EXPECT_EQ(popup->Items()->Items(0)->Tag, 7);
+  EXPECT_EQ(Captions(popup->Items()), (Texts{"&1 a.dlr", "&2 b.dlr"}));
+  delete popup->Items()->Items(1);
+  list->AddItem("a.dlr");
+  EXPECT_EQ(Captions(popup->Items()), (Texts{"&1 a.dlr", "&2 b.dlr"}));
+  list->AddItem("b.dlr");
+  EXPECT_EQ(Captions(popup->Items()), (Texts{"&1 b.dlr", "&2 a.dlr"}));
+
+  list->AddToTop = false;
+  popup->Items()->Items(0)->Tag = 7;
+  list->AddItem("a.dlr");  // the last place is its place now
+  EXPECT_EQ(popup->Items()->Items(0)->Tag, 7);
+}
+
 TEST_F(MRUTest, AcceleratorsRunOutAfterTheThirtySixth) {
   list->SetMaximum(40);
   for (int i = 37; i >= 1; --i) list->AddItem("f" + std::to_string(i));
