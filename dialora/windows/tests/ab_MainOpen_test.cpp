@@ -11,6 +11,7 @@
 #include "ToolCmn.h"
 #include "ab_Chest.h"
 #include "ab_Main.h"
+#include "MainWindowSetUp.h"
 #include "gen_misc.h"
 #include "wintest.h"
 #include "BookFixture.h"
@@ -23,29 +24,15 @@ using namespace classlib;
 class MainOpen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegisterMainWindowClasses();
-    InstallMessageDlgHandler();
-    if (!Chest) (new TChest(nullptr))->FinishCreate();
-    TrayShell::SetShellNotify([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
+    testing::PrepareMainWindowSuite();
   }
 
   void SetUp() override {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    folder = std::string(temp) + "dlropen" + std::to_string(GetCurrentProcessId()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    MainProgramPath = [this] { return folder + "dialora.exe"; };
+    folder = testing::FreshProgramFolder("dlropen");
     MainArguments = [] { return std::vector<std::string>{"-nso"}; };
     book = folder + "book.dlr";
     ASSERT_TRUE(testing::WriteFixtureBook(book, false));
-    form = new TForm_Main(Application);
-    form->TipAtFirstActivation = false;
-    form->FinishCreate();
-    form->Show();
-    ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
-    wintest::PumpPending();
+    form = testing::ShowMainWindow();
   }
   void TearDown() override {
     delete form;
