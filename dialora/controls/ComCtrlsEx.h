@@ -236,6 +236,10 @@ class TTabExSheet : public classlib::TWinControl {
   TPageExControl* GetPageControl() const { return FPageControl; }
   void SetPageControl(TPageExControl* control);
   void SetParent(classlib::TWinControl* parent) override;
+  // A page that is not shown makes its window, and its controls theirs,
+  // when it first shows: a window of many pages opens at the cost of one.
+  bool ChildHandlesWait() const override { return !FVisible; }
+  bool HandleWaits() const override { return !FVisible; }
   int GetPageIndex() const;
   void SetPageIndex(int index);
   // -1 while the tab is not showing; else the pages before it that show theirs.

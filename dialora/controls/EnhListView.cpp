@@ -44,6 +44,7 @@ TCustomEnhListView::~TCustomEnhListView() {
   // The window goes while this class still stands: its destroy message
   // stores the settings and the header gets its own procedure back.
   ComponentState.Include(csDestroying);
+  if (!HandleAllocated() && FLoadedWithoutWindow) AutoSaveSettings();
   DestroyHandle();
   ReleaseHeader();
 }
@@ -381,14 +382,18 @@ bool TCustomEnhListView::AutoLoadSettings() {
 
 void TCustomEnhListView::Loaded() {
   TCustomListView::Loaded();
-  HandleNeeded();
+  // The window comes when the list first shows or is asked for it: made
+  // here it would make every window of the form during the form's read.
+  // Columns, items and the sort live in the list until then.
+  FLoadedWithoutWindow = !HandleAllocated();
   FUpdateCount = 0;
   const bool ran = AutoLoadSettings();
   if (!(ran && FSaveSettings->SaveCurrentSort) && Columns()->Count() > 0) {
     SetCurrentSortColumn(0);
     Resort();
   }
-  PostMessageA(FHandle, WM_ENHLV_LOADED, 0, 0);
+  // A window made later draws its header as it is created.
+  if (HandleAllocated()) PostMessageA(FHandle, WM_ENHLV_LOADED, 0, 0);
 }
 
 // --- the window ------------------------------------------------------------------------------
@@ -411,6 +416,7 @@ void TCustomEnhListView::CreateWnd() {
 
 void TCustomEnhListView::CreateHandleDone() {
   TCustomListView::CreateHandleDone();
+  FLoadedWithoutWindow = false;
   if (!ComponentState.Contains(csLoading)) FUpdateCount = 0;
   SubclassHeader();
   if (FShowSortArrows) CreateSortBitmaps();

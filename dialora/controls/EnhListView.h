@@ -224,6 +224,9 @@ class TCustomEnhListView : public classlib::TCustomListView {
   int FUpdateCount = 1;
   bool FResortPending = false;
   bool FCreating = false;
+  // Read from a form while it had no window: the settings are stored at
+  // destruction even if the list never showed.
+  bool FLoadedWithoutWindow = false;
   bool FApplyingHeaderDraw = false;
   TLVHDrawItemEvent FOnDrawHeader;
   WNDPROC FHeaderProc = nullptr;

@@ -381,7 +381,7 @@ void TCustomExtListView::DestroyWnd() {
 
 void TCustomExtListView::Loaded() {
   TCustomEnhListView::Loaded();
-  HandleNeeded();
+  // Both wait for the window when there is none yet (CreateHandleDone).
   ApplyHeaderImages();
   ApplyCallbackMask();
 }

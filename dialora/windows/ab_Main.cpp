@@ -651,9 +651,10 @@ void TForm_Main::MakeTabbedView() {
       {"Tab_Memo", "Memo", {}},
       {"Tab_Custom", "Custom", {}},
   };
-  // A page makes its window inside the page control's: that one must exist
-  // before anything on a page asks for its own (the memo does when filled).
-  Pages->HandleNeeded();
+  // The pages wait for their windows until the page control makes its own
+  // (a page's window, and what is on it, first when the page shows): made
+  // here, every control of every page would get its window before the
+  // main window shows.
   TTabExSheet** const sheets[] = {&Tab_Main, &Tab_Contact, &Tab_Home, &Tab_Office, &Tab_Misc, &Tab_Memo, &Tab_Custom};
   int index = 0;
   for (const TPageDesign& page : design) {

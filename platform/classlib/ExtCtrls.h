@@ -202,6 +202,10 @@ class TPage : public TCustomControl {
 
  public:
   explicit TPage(TComponent* AOwner);
+  // A page that is not shown makes its window, and its controls theirs,
+  // when it first shows: a window opens at the cost of the page it shows.
+  bool ChildHandlesWait() const override { return !FVisible; }
+  bool HandleWaits() const override { return !FVisible; }
 };
 
 // Pages on top of each other, one showing, chosen by index or by caption.

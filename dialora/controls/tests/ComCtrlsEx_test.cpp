@@ -146,10 +146,16 @@ TEST_F(PageExControlTest, PagesBecomeTabsInFormOrderAndAClickChangesThePage) {
   EXPECT_EQ(form->PageC->GetPageIndex(), 2);
   EXPECT_EQ(pages->Tabs()->GetObject(3), form->PageD);
   EXPECT_TRUE(GetWindowLongA(Wnd(), GWL_STYLE) & TCS_OWNERDRAWFIXED);
+  // A page that has not shown has no window yet; it gets one when it shows.
+  EXPECT_TRUE(form->PageA->HandleAllocated());
+  EXPECT_FALSE(form->PageB->HandleAllocated());
 
   ClickTab(1);
   EXPECT_EQ(pages->GetActivePage(), form->PageB);
   EXPECT_EQ(Visible(), (std::vector<TTabExSheet*>{form->PageB}));
+  ASSERT_TRUE(form->PageB->HandleAllocated());
+  EXPECT_TRUE(IsWindowVisible(form->PageB->Handle()));
+  EXPECT_EQ(GetParent(form->PageB->Handle()), Wnd());
   EXPECT_EQ(form->Events, (std::vector<std::string>{"changing", "change PageB"}));
 
   // A refused change keeps the window's selection.

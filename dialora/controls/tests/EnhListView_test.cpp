@@ -341,6 +341,49 @@ TEST_F(EnhListViewTest, NothingIsStoredWithoutAKeyOrWithoutColumns) {
   EXPECT_FALSE(reg.KeyExists("\\Columns"));
 }
 
+// Reading the form makes no window: the list takes its stored settings and
+// sorts without one, shows them when it first shows, and a list that never
+// showed still stores them when it goes.
+TEST_F(EnhListViewTest, AReadListWaitsForItsWindowAndKeepsItsSettings) {
+  const std::string settings = std::string("AutoColumnSort = acsSortToggle SaveSettings = { AutoSave = True RegistryKey = \"") +
+                               "Software\\\\DialoraControlsTest\\\\EnhListView\" }";
+  {
+    TRegIniFile reg(kTestKey);
+    reg.WriteString("Columns", "Sizes", "60,70,80");
+    reg.WriteString("Sort", "SortCol", "1");
+    reg.WriteBool("Sort", "Ascending", false);
+  }
+  form = NewForm<TListForm>(Application);
+  ReadComponentText(form, FormText(settings));
+  list = form->List;
+  EXPECT_FALSE(list->HandleAllocated());
+  EXPECT_FALSE(form->HandleAllocated()) << "the list made its parents' windows";
+  EXPECT_EQ(list->GetCurrentSortColumn(), 1);
+  EXPECT_EQ(list->UpdateCount(), 0) << "sorts wait for an update that never ends";
+  Fill({{"Carla", "10", "3/1/2021"}, {"anton", "9", "12/24/2020"}, {"Berta", "100", "1/5/2021"}});
+  list->Resort();
+  form->Show();
+  ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
+  wintest::PumpPending();
+  EXPECT_EQ(Width(0), 60);
+  EXPECT_EQ(Width(2), 80);
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"100", "10", "9"}));
+  delete form;
+  form = nullptr;
+
+  {
+    TRegIniFile reg(kTestKey);
+    reg.WriteString("Columns", "Sizes", "<none>");
+  }
+  form = NewForm<TListForm>(Application);
+  ReadComponentText(form, FormText(settings));
+  form->List->Columns()->Items(1)->SetWidth(75);
+  delete form;
+  form = nullptr;
+  EXPECT_EQ(RegValue("Columns", "Sizes"), "120,75,100");
+  EXPECT_EQ(RegValue("Sort", "SortCol"), "1");
+}
+
 int TextWidthIn(TControl* control, const std::string& text) {
   TBitmap b(1, 1);
   b.Canvas()->Font()->Assign(control->Font());

@@ -8,6 +8,7 @@
 
 #include "classlib/ActnList.h"
 #include "classlib/Buttons.h"
+#include "classlib/ComCtrls.h"
 #include "classlib/ExtCtrls.h"
 #include "classlib/ImgList.h"
 #include "classlib/Forms.h"
@@ -281,6 +282,44 @@ TEST_F(ControlsTest, RadioGroupBitButtonAndNotebook) {
   EXPECT_FALSE(book->Pages(0)->GetVisible());
   EXPECT_TRUE(IsWindowVisible(book->Pages(1)->Handle()));
   EXPECT_EQ(book->GetActivePage(), "PAGELV");
+}
+
+// The windows of a notebook's and a page control's hidden pages, and of
+// what is on them, come when the page first shows; the form opens without.
+TEST_F(ControlsTest, HiddenPagesMakeTheirWindowsWhenTheyFirstShow) {
+  auto* book = Add<TNotebook>(Form.get(), 0, 0, 150, 100);
+  auto* tabs = Add<TPageControl>(Form.get(), 150, 0, 150, 100);
+  std::vector<TWinControl*> pages;
+  std::vector<TEdit*> edits;
+  for (int i = 0; i < 2; ++i) {
+    auto* page = new TPage(Form.get());
+    page->SetCaption(i == 0 ? "FIRST" : "SECOND");
+    page->SetParent(book);
+    auto* sheet = new TTabSheet(Form.get());
+    sheet->SetPageControl(tabs);
+    for (TWinControl* parent : {static_cast<TWinControl*>(page), static_cast<TWinControl*>(sheet)}) {
+      pages.push_back(parent);
+      edits.push_back(Add<TEdit>(parent, 5, 5, 60, 20));
+    }
+  }
+  tabs->SetActivePage(tabs->Pages(0));
+  Form->Show();
+  ASSERT_TRUE(Form->HandleAllocated());
+  // pages: the notebook's first, the first tab, the notebook's second, the second tab.
+  for (int i = 0; i < 4; ++i) {
+    const bool shown = i < 2;
+    EXPECT_EQ(pages[i]->HandleAllocated(), shown) << i;
+    EXPECT_EQ(edits[i]->HandleAllocated(), shown) << i;
+  }
+  edits[2]->SetText("kept");
+  book->SetPageIndex(1);
+  tabs->SetActivePage(tabs->Pages(1));
+  for (int i : {2, 3}) {
+    ASSERT_TRUE(edits[i]->HandleAllocated()) << i;
+    EXPECT_TRUE(IsWindowVisible(edits[i]->Handle())) << i;
+    EXPECT_EQ(GetParent(edits[i]->Handle()), pages[i]->Handle()) << i;
+  }
+  EXPECT_EQ(wintest::WindowText(edits[2]->Handle()), "kept");
 }
 
 TEST_F(ControlsTest, MainMenuAndPopupMenuCommandsReachTheirItems) {
