@@ -1837,14 +1837,6 @@ void TForm_Main::UpdateIndexButtons() {
   }
 }
 
-void TForm_Main::NotAvailableClick(TObject* Sender) {
-  std::string caption;
-  if (auto* item = dynamic_cast<TMenuItem*>(Sender)) caption = item->GetCaption();
-  if (auto* button = dynamic_cast<TToolbarButton*>(Sender)) caption = button->GetHint();
-  caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
-  MessageDlg("\"" + caption + "\" is not available in this version of Dialora yet.", mtInformation, {mbOK});
-}
-
 void TForm_Main::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   if (MarkKeyDown(Key, Shift)) return;
   const TShiftState none;
@@ -2031,7 +2023,6 @@ CLASSLIB_DESCRIBE(TForm_Main, c) {
   c.Method("MMIgnorefieldselectionClick", &TForm_Main::MMIgnorefieldselectionClick);
   c.Method("MMExpandallClick", &TForm_Main::MMExpandallClick);
   c.Method("MMCollapseallClick", &TForm_Main::MMCollapseallClick);
-  c.Method("NotAvailableClick", &TForm_Main::NotAvailableClick);
   TForm_Main::RegisterEditMethods(c);
   TForm_Main::RegisterFindMethods(c);
   TForm_Main::RegisterModifyMethods(c);

@@ -128,7 +128,7 @@ TForm_Main Form_Main {
   }
   TPopupMenu PopupMenu_LV {
     TMenuItem LMDial { Caption = "&Dial..." OnClick = DialClick }
-    TMenuItem LMActivate { Caption = "Acti&vate" OnClick = NotAvailableClick }
+    TMenuItem LMActivate { Caption = "Acti&vate" OnClick = LMActivateClick }
     TMenuItem LMCopy { Caption = "&Copy" OnClick = MMCopyClick }
     TMenuItem LMSep1 { Caption = "-" }
     TMenuItem LMAddAddress { Caption = "&Add Address" OnClick = MMAddentryClick }

@@ -363,9 +363,6 @@ class TForm_Main : public classlib::TForm {
   void ModifyAddresses();
   void MMModifyClick(classlib::TObject* Sender);
   static void RegisterModifyMethods(classlib::TClassBuilder<TForm_Main>& c);
-  // The commands that later work brings: each tells so instead of doing
-  // nothing.
-  void NotAvailableClick(classlib::TObject* Sender);
 
   // --- the window's look, the tool bars' drop-downs, the redial command and the splitter (ab_MainView.cpp)
   static void RegisterViewMembers(classlib::TClassBuilder<TForm_Main>& c);
