@@ -31,22 +31,19 @@ namespace {
 constexpr char LetterOrder[] = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr char NoNameText[] = "__no data!__";
 
-TEntry* EntryOf(const TTreeExNode* node) {
-  return node ? reinterpret_cast<TEntry*>(node->Data()) : nullptr;
-}
-
-void MakeBold(TTreeExNode* node) {
-  TTreeExFont font = node->Font();
-  font.Style |= 1;
-  node->SetFont(font);
-}
-
 bool IsIndexLetter(char c) { return c == '@' || (c >= 'A' && c <= 'Z'); }
 
 // The six pages whose order the tab-order setting keeps, and the seventh.
 constexpr int StoredTabCount = 6;
 
 }  // namespace
+
+void SetNodeBold(TTreeExNode* node, bool bold) {
+  if (!node) return;
+  TTreeExFont font = node->Font();
+  font.Style = bold ? (font.Style | 1) : (font.Style & ~1);
+  node->SetFont(font);
+}
 
 char IndexLetterOf(const std::string& name) {
   if (name.empty()) return '@';
@@ -759,7 +756,7 @@ void TForm_Main::CreateIndexNodes() {
     TTreeExNode* node = nodes.AddChild(nullptr, std::string(1, *c));
     node->SetImageIndex(0);
     node->SetSelectedIndex(1);
-    if (ABOptions.TVAlphabetBold) MakeBold(node);
+    if (ABOptions.TVAlphabetBold) SetNodeBold(node, true);
     node->SetCheckType(ABOptions.TVCheckBoxes ? ctCheckBox : ctNone);
   }
   nodes.EndUpdate();
@@ -791,7 +788,7 @@ TTreeExNode* TForm_Main::AddEntryNode(TEntry* entry) {
     node->SetData(reinterpret_cast<std::intptr_t>(entry));
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);
-    if (entry->Bold) MakeBold(node);
+    if (entry->Bold) SetNodeBold(node, true);
     if (ABOptions.TVCheckBoxes && entry->Checked) node->SetCheckState(ckChecked);
     return node;
   };
@@ -829,14 +826,14 @@ void TForm_Main::RemoveEntryNodes(TEntry* entry) {
   TTreeExNodes& nodes = TV->Items();
   for (int pass = 0; pass < 2; ++pass)
     for (TTreeExNode* node = nodes.GetFirstNode(); node; node = node->GetNext())
-      if (EntryOf(node) == entry) {
+      if (EntryOfNode(node) == entry) {
         if (LastLetterNode == node) LastLetterNode = nullptr;
         nodes.Delete(node);
         break;
       }
 }
 
-TEntry* TForm_Main::SelectedEntry() { return EntryOf(TV ? TV->GetSelected() : nullptr); }
+TEntry* TForm_Main::SelectedEntry() { return EntryOfNode(TV ? TV->GetSelected() : nullptr); }
 
 void TForm_Main::GoToLetter(char letter) {
   TTreeExNode* node = FindIndexNode(letter);
@@ -854,7 +851,7 @@ void TForm_Main::SelectionChanged() {
   TTreeExNode* node = TV->GetSelected();
   if (!node) return;
   ++SelectionShows;
-  if (TEntry* entry = EntryOf(node)) {
+  if (TEntry* entry = EntryOfNode(node)) {
     ShowEntry(entry);
     TTreeExNode* parent = node->Parent();
     if (ABOptions.AutoCollapse && LastLetterNode && LastLetterNode != parent) LastLetterNode->Collapse(false);
@@ -867,7 +864,7 @@ void TForm_Main::SelectionChanged() {
 }
 
 void TForm_Main::UpdateEntryCommands(TTreeExNode* node) {
-  TEntry* entry = EntryOf(node);
+  TEntry* entry = EntryOfNode(node);
   const bool on = entry != nullptr;
   for (TMenuItem* item : {TMEditAddress, TMDeleteAddress, TMAddToQD, TMAddToQE, TMLocked, MMEditEntry, MMDeleteentry,
                           MMLockAddress, MMClone, MMShortcutlink, MMAddToQD, MMAddToQE, MMJumptoLink, MMCopy})
@@ -1009,7 +1006,7 @@ void TForm_Main::MoveToAddress(bool forward) {
     TTreeExNode* found = nullptr;
     for (TTreeExNode* next = node; next && !found;) {
       next = forward ? next->GetNext() : next->GetPrev();
-      if (next && EntryOf(next)) found = next;
+      if (next && EntryOfNode(next)) found = next;
     }
     if (found) TV->SetSelected(found);
   }
@@ -1039,7 +1036,7 @@ void TForm_Main::EditShortcutLink() {
     entry->SetLinkName(name);
     AddEntryNode(entry);
     for (TTreeExNode* node = TV->Items().GetFirstNode(); node; node = node->GetNext())
-      if (EntryOf(node) == entry && node->OverlayIndex() == 0) TV->SetSelected(node);
+      if (EntryOfNode(node) == entry && node->OverlayIndex() == 0) TV->SetSelected(node);
     Book->SetModified(true);
   } else if (name.empty() && !entry->LinkName.empty()) {
     RemoveEntryNodes(entry);
@@ -1061,7 +1058,7 @@ void TForm_Main::EditShortcutLink() {
 void TForm_Main::JumpToLink() {
   if (!CheckBookLoaded(true, true)) return;
   TTreeExNode* from = TV->GetSelected();
-  TEntry* entry = EntryOf(from);
+  TEntry* entry = EntryOfNode(from);
   if (!entry) return;
   if (entry->LinkName.empty()) {
     Application->MessageBox("This entry does not have a link assigned.", Application->GetTitle(), MB_OK);
@@ -1069,7 +1066,7 @@ void TForm_Main::JumpToLink() {
   }
   const bool toLink = from->OverlayIndex() < 0;
   for (TTreeExNode* node = TV->Items().GetFirstNode(); node; node = node->GetNext())
-    if (EntryOf(node) == entry && node != from && (node->OverlayIndex() >= 0) == toLink) {
+    if (EntryOfNode(node) == entry && node != from && (node->OverlayIndex() >= 0) == toLink) {
       TV->SetSelected(node);
       break;
     }
@@ -1448,7 +1445,7 @@ void TForm_Main::DeleteEntry(bool askFirst) {
   }
   if (askFirst && MessageDlg("OK to delete entry for \"" + name + "\"?", mtConfirmation, mbYesNo) != mrYes) return;
   TTreeExNode* next = TV->GetSelected()->GetNext();
-  while (next && EntryOf(next) == entry) next = next->GetNext();
+  while (next && EntryOfNode(next) == entry) next = next->GetNext();
   RemoveEntryNodes(entry);
   Book->DeleteEntry(Book->IndexOf(entry));
   UpdateIndexButtons();

@@ -70,6 +70,13 @@ enum : int {
   usFiltered = 256,
 };
 
+// The address a tree node stands for; nothing for a letter node.
+inline TEntry* EntryOfNode(const TTreeExNode* node) {
+  return node ? reinterpret_cast<TEntry*>(node->Data()) : nullptr;
+}
+// Sets or clears the bold style of a node's own font; nothing without a node.
+void SetNodeBold(TTreeExNode* node, bool bold);
+
 class TForm_Main : public classlib::TForm {
   CLASSLIB_CLASS(TForm_Main, classlib::TForm)
 

@@ -20,15 +20,6 @@ using namespace classlib;
 
 namespace {
 
-TEntry* EntryOfNode(const TTreeExNode* node) { return node ? reinterpret_cast<TEntry*>(node->Data()) : nullptr; }
-
-void SetBold(TTreeExNode* node, bool bold) {
-  if (!node) return;
-  TTreeExFont font = node->Font();
-  font.Style = bold ? (font.Style | 1) : (font.Style & ~1);
-  node->SetFont(font);
-}
-
 // Keeps the tree's check handler away while the marks are set from the
 // addresses, so that setting them changes no address.
 class TCheckHandlerAside {
@@ -61,8 +52,8 @@ TTreeExNode* TForm_Main::LinkNodeOfEntry(TEntry* entry) {
 
 void TForm_Main::UpdateEntryNodeStyle(TEntry* entry) {
   if (!entry) return;
-  SetBold(MainNodeOfEntry(entry), entry->Bold);
-  if (!entry->LinkName.empty()) SetBold(LinkNodeOfEntry(entry), entry->Bold);
+  SetNodeBold(MainNodeOfEntry(entry), entry->Bold);
+  if (!entry->LinkName.empty()) SetNodeBold(LinkNodeOfEntry(entry), entry->Bold);
 }
 
 void TForm_Main::ToggleLock() {

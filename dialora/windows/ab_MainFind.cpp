@@ -21,8 +21,6 @@ using namespace classlib;
 
 namespace {
 
-TEntry* NodeEntryOf(const TTreeExNode* node) { return node ? reinterpret_cast<TEntry*>(node->Data()) : nullptr; }
-
 // The letter tree as the search walks it. The nodes are taken once before
 // each search: while it runs the book is locked, so the tree stays as taken.
 class TMainSearchTree : public TSearchTree {
@@ -38,7 +36,7 @@ class TMainSearchTree : public TSearchTree {
     }
   }
   int NodeCount() const override { return static_cast<int>(nodes_.size()); }
-  TEntry* NodeEntry(int node) const override { return NodeEntryOf(nodes_[node]); }
+  TEntry* NodeEntry(int node) const override { return EntryOfNode(nodes_[node]); }
   // An address's second node, under its link name's letter, carries the
   // link overlay.
   bool IsLinkNode(int node) const override { return nodes_[node]->OverlayIndex() == 0; }
@@ -48,7 +46,7 @@ class TMainSearchTree : public TSearchTree {
   }
   void SelectEntry(TEntry* entry) override {
     for (TTreeExNode* node : nodes_)
-      if (NodeEntryOf(node) == entry && node->OverlayIndex() != 0) {
+      if (EntryOfNode(node) == entry && node->OverlayIndex() != 0) {
         form_.TV->SetSelected(node);
         node->MakeVisible();
         form_.SelectionChanged();

@@ -31,16 +31,10 @@ TEntryNodes NodesOfEntries(TTreeEx& tree) {
     TTreeExNode* letter = root->Item(l);
     for (int i = 0; i < letter->Count(); ++i) {
       TTreeExNode* node = letter->Item(i);
-      if (auto* entry = reinterpret_cast<TEntry*>(node->Data())) found[entry].push_back(node);
+      if (TEntry* entry = EntryOfNode(node)) found[entry].push_back(node);
     }
   }
   return found;
-}
-
-void SetNodeBold(TTreeExNode* node, bool bold) {
-  TTreeExFont font = node->Font();
-  font.Style = bold ? font.Style | 1 : font.Style & ~1;
-  node->SetFont(font);
 }
 
 }  // namespace
