@@ -669,6 +669,9 @@ TEST_F(MainWindow, ACommandLineHandedOverOpensItsBook) {
   WriteBook(book);
   const std::string other = folder + "other book.dlr";
   WriteBook(other);
+  // Another test's window taking the desktop would save the changed book on
+  // the deactivation, and Revert would then find the change on disk.
+  WriteSettings("[ABOptions]\r\nAutoSave=0\r\n");
   Make();
   form->OpenFromCommandLine("\"C:\\Program Files\\Dialora\\DIALORA.EXE\" -min \"" + other + "\"");
   EXPECT_EQ(form->GetCaption(), "Dialora 1.2 - other book.dlr");
