@@ -41,8 +41,6 @@ TReminderMainForm::TReminderMainForm(TComponent* AOwner) : TForm(AOwner) {
 }
 
 TReminderMainForm::~TReminderMainForm() {
-  // OnDestroy runs while the data part and the icon still exist.
-  BeforeDestruction();
   RemoveTrayIcon();
   if (FEmptyIcon) DestroyIcon(FEmptyIcon);
   if (FFilledIcon) DestroyIcon(FFilledIcon);

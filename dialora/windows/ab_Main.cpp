@@ -64,7 +64,7 @@ void RegisterMainWindowClasses() {
 
 TForm_Main::TForm_Main(TComponent* AOwner) : TForm(AOwner) {}
 
-TForm_Main::~TForm_Main() { BeforeDestruction(); }
+TForm_Main::~TForm_Main() = default;
 
 // --- start-up ------------------------------------------------------------------
 

@@ -13,18 +13,23 @@ inline std::function<bool()>& PendingStep() {
   return step;
 }
 inline void CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD) {
-  const std::function<bool()> step = PendingStep();
-  if (step && step()) KillTimer(nullptr, id);
+  // Off while it runs: a click inside a step pumps messages, and the next
+  // tick would run the same step again within it (a box clicked twice).
+  std::function<bool()> step = std::move(PendingStep());
+  PendingStep() = nullptr;
+  if (!step) return;
+  if (step()) {
+    KillTimer(nullptr, id);
+    return;
+  }
+  // Not done yet: tried again at the next tick, unless it armed another.
+  if (!PendingStep()) PendingStep() = std::move(step);
 }
 
 // Runs `step` on every tick until it answers true: for steps that wait for
 // what the form does after a click has returned.
 inline void UntilDone(std::function<bool()> step) {
-  PendingStep() = [step] {
-    if (!step()) return false;
-    PendingStep() = nullptr;
-    return true;
-  };
+  PendingStep() = step;
   SetTimer(nullptr, 0, 20, StepTimer);
 }
 
@@ -34,7 +39,6 @@ void WhenFormShows(std::function<void(F&)> step) {
     for (int i = 0; i < classlib::Screen->FormCount(); ++i) {
       auto* form = dynamic_cast<F*>(classlib::Screen->Forms(i));
       if (form && form->Showing()) {
-        PendingStep() = nullptr;
         step(*form);
         return true;
       }
