@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 
 #include <classlib/SysUtils.h>
@@ -102,6 +103,43 @@ TEST_F(MainOpen, TheFirstAddressIsShownOnce) {
   EXPECT_FALSE(form->LV->Items()->Count() == 0);
   EXPECT_TRUE(HookInstalled(0));
   EXPECT_EQ(script.Unexpected, 0);
+}
+
+// With AutoExpand every letter that holds addresses is open once the book is
+// (one expand event each), in the nodes and in the window, and its addresses
+// can be seen; an empty letter stays shut without a button. Without it the
+// letters stay shut.
+TEST_F(MainOpen, TheLettersWithAddressesOpenOnceWithAutoExpand) {
+  for (const bool autoExpand : {true, false}) {
+    SCOPED_TRACE(autoExpand ? "AutoExpand" : "no AutoExpand");
+    form->ABOptions.AutoExpand = autoExpand;
+    std::map<TTreeExNode*, int> expanded;
+    form->TV->OnExpanded = [&](TObject*, TTreeExNode* node) { ++expanded[node]; };
+    ASSERT_EQ(form->OpenAddressBook(book), 0);
+    form->TV->OnExpanded = nullptr;
+    const HWND tv = form->TV->Handle();
+    int withAddresses = 0, shown = 0;
+    for (TTreeExNode* letter = form->TV->Items().GetFirstNode(); letter; letter = letter->GetNextSibling()) {
+      SCOPED_TRACE(letter->Text());
+      const auto item = reinterpret_cast<HTREEITEM>(letter->ItemId());
+      TVITEMA native{};
+      native.mask = TVIF_CHILDREN | TVIF_STATE;
+      native.hItem = item;
+      native.stateMask = TVIS_EXPANDED;
+      ASSERT_TRUE(TreeView_GetItem(tv, &native));
+      const bool open = autoExpand && letter->Count() > 0;
+      EXPECT_EQ(letter->Expanded(), open);
+      EXPECT_EQ((native.state & TVIS_EXPANDED) != 0, open);
+      EXPECT_EQ(native.cChildren != 0, letter->Count() > 0);
+      EXPECT_EQ(expanded[letter], open ? 1 : 0);
+      withAddresses += letter->Count() > 0;
+      shown += 1 + (open ? letter->Count() : 0);
+    }
+    EXPECT_GE(withAddresses, 2);
+    int visible = 0;
+    for (HTREEITEM i = TreeView_GetRoot(tv); i; i = TreeView_GetNextVisible(tv, i)) ++visible;
+    EXPECT_EQ(visible, shown);
+  }
 }
 
 // Each move shows its address once; a move past the last address, which
