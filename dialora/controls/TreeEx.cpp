@@ -7,6 +7,7 @@
 
 #include <classlib/FormResource.h>
 #include <classlib/SysConst.h>
+#include <classlib/SysUtils.h>
 
 namespace dialora {
 
@@ -630,6 +631,23 @@ void TTreeExNode::ToggleCheck() {
 
 // --- sorting, deleting, copying ----------------------------------------------
 
+// The window's order, the user's locale: "Müller" among the M's. Each text's
+// sort key is made once; a locale compare at every comparison would cost a
+// conversion of both texts each time, a tenth of a second for 10,000 names.
+// Stable, as the list's own sort: equal texts keep their order.
+void TTreeExNode::SortChildrenByText(bool thenByData) {
+  const int n = children_.Count();
+  if (n < 2) return;
+  std::vector<std::pair<std::string, TTreeExNode*>> keyed;
+  keyed.reserve(std::size_t(n));
+  for (int i = 0; i < n; ++i) keyed.emplace_back(AnsiSortKey(children_[i]->text_), children_[i]);
+  std::stable_sort(keyed.begin(), keyed.end(), [thenByData](const auto& a, const auto& b) {
+    if (const int byText = a.first.compare(b.first); byText != 0 || !thenByData) return byText < 0;
+    return a.second->data_ < b.second->data_;
+  });
+  for (int i = 0; i < n; ++i) children_.Put(i, keyed[std::size_t(i)].second);
+}
+
 // The children list is sorted first and the window then shows exactly that
 // order: one order for what the user sees and for every walk over the nodes.
 bool TTreeExNode::CustomSort(const TTreeExCompare& compare, std::intptr_t data) {
@@ -639,17 +657,12 @@ bool TTreeExNode::CustomSort(const TTreeExCompare& compare, std::intptr_t data) 
     listCompare = [&](TTreeExNode* a, TTreeExNode* b) { return compare(a, b, data); };
   } else if (host->HasCompareHandler()) {
     listCompare = [&](TTreeExNode* a, TTreeExNode* b) { return host->Compare(a, b, data); };
+  } else if (host->SortType == stData) {
+    listCompare = [](TTreeExNode* a, TTreeExNode* b) { return a->data_ < b->data_ ? -1 : a->data_ > b->data_ ? 1 : 0; };
   } else {
-    const TSortType sortType = host->SortType;
-    listCompare = [sortType](TTreeExNode* a, TTreeExNode* b) {
-      if (sortType == stData) return a->data_ < b->data_ ? -1 : a->data_ > b->data_ ? 1 : 0;
-      // The window's order, the user's locale: "Müller" among the M's.
-      const int byText = AnsiCompareStr(a->text_, b->text_);
-      if (byText != 0 || sortType != stBoth) return byText;
-      return a->data_ < b->data_ ? -1 : a->data_ > b->data_ ? 1 : 0;
-    };
+    SortChildrenByText(host->SortType == stBoth);
   }
-  children_.Sort(listCompare);
+  if (listCompare) children_.Sort(listCompare);
   owner_->ClearCache();
   std::unordered_map<const TTreeExNode*, int> rank;
   rank.reserve(std::size_t(children_.Count()));

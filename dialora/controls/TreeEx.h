@@ -320,6 +320,7 @@ class TTreeExNode : public classlib::TPersistent {
   virtual int ReadData(const std::uint8_t* record, int length, bool& expanded);
 
  private:
+  void SortChildrenByText(bool thenByData);
   friend class TTreeExNodes;
   void SetMark(int mark);
   void ExpandOrCollapse(bool expand, bool recurse);

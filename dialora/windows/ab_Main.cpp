@@ -881,12 +881,23 @@ void TForm_Main::UpdateEntryCommands(TTreeExNode* node) {
   }
 }
 
-void TForm_Main::ShowEntry(TEntry* entry) {
-  DateIsLong = ABOptions.DateIsLong;
-  Memo_LV->Lines()->Clear();
-  TListItems* rows = LV->Items();
-  rows->BeginUpdate();
-  rows->Clear();
+namespace {
+
+// One change of the memo's text, none when it holds these lines already:
+// under Wine each change of a visible memo redraws its scroll bar at once.
+void SetMemoLines(TMemo* memo, const TStrings* lines) {
+  std::string text;
+  for (int i = 0, n = lines ? lines->Count() : 0; i < n; ++i) {
+    if (i) text += "\r\n";
+    text += lines->Get(i);
+  }
+  memo->SetText(text);
+}
+
+}  // namespace
+
+void TForm_Main::FillEntryViews(TEntry* entry) {
+  std::vector<std::pair<std::string, std::string>> wanted;
   if (entry) {
     const std::string order = ABOptions.IgnoreFieldSet || !Book ? DefaultFieldOrder : Book->FieldOrder;
     for (std::size_t i = 0; i + 1 < order.size(); i += 2) {
@@ -900,12 +911,10 @@ void TForm_Main::ShowEntry(TEntry* entry) {
         continue;
       }
       if (text.empty() && ABOptions.HideBlankFields) continue;
-      TListItem* row = rows->Add();
-      row->SetCaption(FieldNameOfCode(code));
-      row->SubItems()->Add(text);
+      wanted.emplace_back(FieldNameOfCode(code), std::move(text));
     }
   }
-  rows->EndUpdate();
+  FillFieldRows(wanted);
   for (const TValueLabel& label : ValueLabels) {
     std::string text;
     if (entry) {
@@ -922,14 +931,67 @@ void TForm_Main::ShowEntry(TEntry* entry) {
     }
     label.Value->SetCaption(text);
   }
-  Entry_Memo->Lines()->BeginUpdate();
-  if (entry)
-    Entry_Memo->Lines()->Assign(&entry->Memo);
-  else
-    Entry_Memo->Lines()->Clear();
-  Entry_Memo->Lines()->EndUpdate();
+  SetMemoLines(Memo_LV, entry ? &entry->Memo : nullptr);
+  SetMemoLines(Entry_Memo, entry ? &entry->Memo : nullptr);
+}
+
+// The rows change in place when there are as many as before: adding or
+// deleting rows, or ending an update of them, makes the list show or hide
+// its scroll bar, which costs milliseconds a row under Wine. What the user
+// sees is what emptying and filling it gives: no row selected or focused,
+// the first row at the top.
+void TForm_Main::FillFieldRows(const std::vector<std::pair<std::string, std::string>>& wanted) {
+  TListItems* rows = LV->Items();
+  if (rows->Count() != static_cast<int>(wanted.size())) {
+    rows->BeginUpdate();
+    rows->Clear();
+    for (const auto& [caption, text] : wanted) {
+      TListItem* row = rows->Add();
+      row->SetCaption(caption);
+      row->SubItems()->Add(text);
+    }
+    rows->EndUpdate();
+    return;
+  }
+  for (int i = 0; i < rows->Count(); ++i) {
+    TListItem* row = rows->Item(i);
+    const auto& [caption, text] = wanted[static_cast<std::size_t>(i)];
+    if (row->GetSelected()) row->SetSelected(false);
+    if (row->GetFocused()) row->SetFocused(false);
+    row->SetCaption(caption);
+    TStrings* sub = row->SubItems();
+    if (sub->Count() != 1) {
+      sub->Clear();
+      sub->Add(text);
+    } else if (sub->Get(0) != text) {
+      sub->Put(0, text);
+    }
+  }
+  if (rows->Count() > 0) rows->Item(0)->MakeVisible(false);
+}
+
+TForm_Main::TEntryViewsHold::TEntryViewsHold(TForm_Main& form) : Form(form), Outer(form.EntryViewsHeld) {
+  if (!Outer) {
+    Form.EntryViewsHeld = true;
+    Form.HeldEntry = nullptr;
+    Form.HeldShow = false;
+  }
+}
+
+TForm_Main::TEntryViewsHold::~TEntryViewsHold() {
+  if (Outer) return;
+  Form.EntryViewsHeld = false;
+  if (Form.HeldShow) Form.FillEntryViews(Form.HeldEntry);
+}
+
+void TForm_Main::ShowEntry(TEntry* entry) {
+  DateIsLong = ABOptions.DateIsLong;
+  if (EntryViewsHeld) {
+    HeldEntry = entry;
+    HeldShow = true;
+  } else
+    FillEntryViews(entry);
   if (entry) {
-    Memo_LV->Lines()->Assign(&entry->Memo);
     MMLockAddress->SetChecked(entry->Locked);
     TMLocked->SetChecked(entry->Locked);
     SetPanel(4, entry->Locked ? " Locked" : "");
@@ -1334,8 +1396,13 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
   }
   TV->Items().EndUpdate();
   UpdateStatusInfo(usOpened | usState);
-  if (TTreeExNode* first = TV->Items().GetFirstNode()) TV->SetSelected(first);
-  if (ABOptions.AutoExpand) MoveToAddress(true);
+  {
+    // The first letter is selected and then, with the letters open, the
+    // first address: the views are filled once, for the node selected last.
+    TEntryViewsHold hold(*this);
+    if (TTreeExNode* first = TV->Items().GetFirstNode()) TV->SetSelected(first);
+    if (ABOptions.AutoExpand) MoveToAddress(true);
+  }
   Busy = false;
   // Selecting the first node empties the notices; the outcome of the open
   // stays in view unless the address shown has one of its own.

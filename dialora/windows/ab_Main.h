@@ -458,6 +458,22 @@ class TForm_Main : public classlib::TForm {
   void WMHotKey(classlib::TMessage& Message);
   void ShowNotice(const std::string& text) { SetPanel(4, text); }
   void SetPanel(int index, const std::string& text);
+  // The field list, the memo boxes and the tabbed view's labels: what a
+  // show writes over whole. While `EntryViewsHeld`, a show leaves them to
+  // the one that ends the hold, for the address shown last.
+  void FillEntryViews(TEntry* entry);
+  void FillFieldRows(const std::vector<std::pair<std::string, std::string>>& wanted);
+  struct TEntryViewsHold {
+    explicit TEntryViewsHold(TForm_Main& form);
+    ~TEntryViewsHold();
+    TEntryViewsHold(const TEntryViewsHold&) = delete;
+    TEntryViewsHold& operator=(const TEntryViewsHold&) = delete;
+    TForm_Main& Form;
+    bool Outer;
+  };
+  bool EntryViewsHeld = false;
+  bool HeldShow = false;
+  TEntry* HeldEntry = nullptr;
   std::string BookName() const;
   std::unique_ptr<TForm_Entry> MakeEntryEditor(TEntry* entry);
   void EntryStored(TTreeExNode* node);

@@ -322,7 +322,11 @@ void TMenuItem::RebuildParent() {
 
 void TMenuItem::MenuChanged() {
   RebuildParent();
-  if (TMenu* m = RootMenu()) m->MenuChanged();
+  // Only the bar's own items are drawn in the window's frame; a drop-down
+  // is read afresh each time it opens. Redrawing the bar recomputes the
+  // whole frame, which costs milliseconds under Wine, and a window that
+  // enables its commands on every selection would pay it for each item.
+  if (!FParent && FMenu) FMenu->MenuChanged();
 }
 
 #define ITEM_SETTER(Type, Prop, Field) \

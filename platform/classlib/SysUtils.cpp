@@ -128,6 +128,7 @@ bool SameText(std::string_view a, std::string_view b) { return a.size() == b.siz
 
 int AnsiCompareStr(std::string_view a, std::string_view b) { return os::AnsiCompare(a, b, false); }
 int AnsiCompareText(std::string_view a, std::string_view b) { return os::AnsiCompare(a, b, true); }
+std::string AnsiSortKey(std::string_view s, bool ignoreCase) { return os::AnsiSortKey(s, ignoreCase); }
 bool AnsiSameStr(std::string_view a, std::string_view b) { return a == b; }
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
 

@@ -246,6 +246,11 @@ bool SameText(std::string_view a, std::string_view b);
 // Locale-aware comparisons (CompareStringA with the user locale).
 int AnsiCompareStr(std::string_view a, std::string_view b);
 int AnsiCompareText(std::string_view a, std::string_view b);
+// A text's sort key: keys compared as unsigned bytes (std::string's own
+// order) order as AnsiCompareStr (AnsiCompareText when ignoring case) orders
+// the texts. For sorting many texts: one key each instead of a locale compare
+// at every comparison.
+std::string AnsiSortKey(std::string_view s, bool ignoreCase = false);
 bool AnsiSameStr(std::string_view a, std::string_view b);
 bool AnsiSameText(std::string_view a, std::string_view b);
 // Whether `text` starts with `sub`, ignoring case, locale-aware.

@@ -18,6 +18,8 @@ std::string AnsiUpper(std::string_view s);
 std::string AnsiLower(std::string_view s);
 // < 0, 0, > 0 like CompareStringA.
 int AnsiCompare(std::string_view a, std::string_view b, bool ignoreCase);
+// Bytes that order as AnsiCompare orders the texts (byte by byte, unsigned).
+std::string AnsiSortKey(std::string_view s, bool ignoreCase);
 
 unsigned LastError();
 std::string ErrorMessage(unsigned code);

@@ -59,6 +59,23 @@ std::string AnsiLower(std::string_view s) {
   return r;
 }
 
+std::string AnsiSortKey(std::string_view s, bool ignoreCase) {
+  // Each folded byte as two, the first never zero, so that a zero ends the
+  // letters and a shorter text sorts first; then, when case counts, each
+  // byte inverted: the lower case (the greater byte) first.
+  std::string key;
+  key.reserve(s.size() * 3 + 1);
+  for (unsigned char c : s) {
+    const unsigned char u = Upper1252(c);
+    key += static_cast<char>(1 + (u >> 1));
+    key += static_cast<char>(u & 1);
+  }
+  key += '\0';
+  if (!ignoreCase)
+    for (unsigned char c : s) key += static_cast<char>(255 - c);
+  return key;
+}
+
 int AnsiCompare(std::string_view a, std::string_view b, bool ignoreCase) {
   // Like the locale compare in spirit: letters first without regard to case,
   // then (when case counts) lower case before upper case.

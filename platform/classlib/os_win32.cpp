@@ -1,5 +1,6 @@
 // The OS layer over the Windows API: the user locale, CharUpperA and
 // CompareStringA, FormatMessageA.
+#include <algorithm>
 #include <vector>
 
 #include "classlib/WinApi.h"
@@ -23,6 +24,23 @@ int AnsiCompare(std::string_view a, std::string_view b, bool ignoreCase) {
   const int r = CompareStringA(LOCALE_USER_DEFAULT, ignoreCase ? NORM_IGNORECASE : 0, a.data(),
                                static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
   return r - CSTR_EQUAL;
+}
+
+std::string AnsiSortKey(std::string_view s, bool ignoreCase) {
+  // The same locale and flags as the compare above: the system orders keys
+  // exactly as it compares their texts. The key ends in a zero byte, which
+  // stays out of it.
+  const DWORD flags = LCMAP_SORTKEY | (ignoreCase ? NORM_IGNORECASE : 0);
+  const int length = static_cast<int>(s.size());
+  std::string key(s.size() * 4 + 16, '\0');
+  int n = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, key.data(), static_cast<int>(key.size()));
+  if (n == 0) {
+    n = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, nullptr, 0);
+    key.assign(static_cast<std::size_t>(std::max(n, 0)), '\0');
+    if (n > 0) n = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), length, key.data(), n);
+  }
+  key.resize(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
+  return key;
 }
 
 unsigned LastError() { return GetLastError(); }

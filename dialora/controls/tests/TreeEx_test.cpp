@@ -443,6 +443,26 @@ TEST(TreeSort, WindowAndChildrenKeepOneOrder) {
   }
 }
 
+// Namesakes keep the order they came in when sorted by text, and go by
+// their data when sorted by both.
+TEST(TreeSort, NamesakesStayInOrderOrGoByData) {
+  const std::pair<TSortType, Texts> cases[] = {
+      {stText, {"Adams 9", "smith 2", "Smith 3", "Smith 1"}},
+      {stBoth, {"Adams 9", "smith 2", "Smith 1", "Smith 3"}},
+  };
+  for (const auto& [sortType, expected] : cases) {
+    TFakeTreeView tree;
+    const std::pair<const char*, int> items[] = {{"Smith", 3}, {"Adams", 9}, {"Smith", 1}, {"smith", 2}};
+    for (auto [text, data] : items) tree.Items().Add(nullptr, text)->SetData(data);
+    tree.SortType = sortType;
+    tree.AlphaSort();
+    Texts children;
+    for (TTreeExNode* n = tree.Items().GetFirstNode(); n; n = n->GetNextSibling())
+      children.push_back(n->Text() + " " + std::to_string(n->Data()));
+    EXPECT_EQ(children, expected) << sortType;
+  }
+}
+
 TEST(TreeSort, RenamingResortsTheSiblings) {
   TFakeTreeView tree;
   TTreeExNodes& nodes = tree.Items();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <ostream>
 
 #include <classlib/SysUtils.h>
 
@@ -50,6 +52,32 @@ class MainOpen : public ::testing::Test {
     return nodes;
   }
 
+  // What the address view shows: its rows of caption and text, whether a
+  // row is selected or focused, the row at the top, the memo box.
+  struct TView {
+    std::vector<std::pair<std::string, std::string>> Rows;
+    bool RowMarked = false;
+    int TopRow = 0;
+    std::string Memo;
+    bool operator==(const TView&) const = default;
+    friend void PrintTo(const TView& v, std::ostream* os) {
+      for (const auto& [caption, text] : v.Rows) *os << "[" << caption << ": " << text << "] ";
+      *os << (v.RowMarked ? "marked " : "") << "top " << v.TopRow << " memo \"" << v.Memo << "\"";
+    }
+  };
+  TView View() {
+    TView view;
+    TListItems* rows = form->LV->Items();
+    for (int i = 0; i < rows->Count(); ++i) {
+      TListItem* row = rows->Item(i);
+      view.Rows.emplace_back(row->GetCaption(), row->SubItems()->Count() ? row->SubItems()->Get(0) : "");
+      view.RowMarked = view.RowMarked || row->GetSelected() || row->GetFocused();
+    }
+    view.TopRow = static_cast<int>(SendMessageA(form->LV->Handle(), LVM_GETTOPINDEX, 0, 0));
+    view.Memo = form->Memo_LV->GetText();
+    return view;
+  }
+
   std::string folder, book;
   TPromptScript script;
   TForm_Main* form = nullptr;
@@ -70,8 +98,48 @@ TEST_F(MainOpen, TheFirstAddressIsShownOnce) {
   for (const auto& label : form->ValueLabels) {
     if (label.Field == fiFirstName) EXPECT_EQ(label.Value->GetCaption(), form->SelectedEntry()->GetField(fiFirstName));
   }
+  // The letter's show of nothing, held during the open, leaves no trace.
+  EXPECT_EQ(form->Memo_LV->GetText(), "likes tea");
+  EXPECT_FALSE(form->LV->Items()->Count() == 0);
   EXPECT_TRUE(HookInstalled(0));
   EXPECT_EQ(script.Unexpected, 0);
+}
+
+// With AutoExpand every letter that holds addresses is open once the book is
+// (one expand event each), in the nodes and in the window, and its addresses
+// can be seen; an empty letter stays shut without a button. Without it the
+// letters stay shut.
+TEST_F(MainOpen, TheLettersWithAddressesOpenOnceWithAutoExpand) {
+  for (const bool autoExpand : {true, false}) {
+    SCOPED_TRACE(autoExpand ? "AutoExpand" : "no AutoExpand");
+    form->ABOptions.AutoExpand = autoExpand;
+    std::map<TTreeExNode*, int> expanded;
+    form->TV->OnExpanded = [&](TObject*, TTreeExNode* node) { ++expanded[node]; };
+    ASSERT_EQ(form->OpenAddressBook(book), 0);
+    form->TV->OnExpanded = nullptr;
+    const HWND tv = form->TV->Handle();
+    int withAddresses = 0, shown = 0;
+    for (TTreeExNode* letter = form->TV->Items().GetFirstNode(); letter; letter = letter->GetNextSibling()) {
+      SCOPED_TRACE(letter->Text());
+      const auto item = reinterpret_cast<HTREEITEM>(letter->ItemId());
+      TVITEMA native{};
+      native.mask = TVIF_CHILDREN | TVIF_STATE;
+      native.hItem = item;
+      native.stateMask = TVIS_EXPANDED;
+      ASSERT_TRUE(TreeView_GetItem(tv, &native));
+      const bool open = autoExpand && letter->Count() > 0;
+      EXPECT_EQ(letter->Expanded(), open);
+      EXPECT_EQ((native.state & TVIS_EXPANDED) != 0, open);
+      EXPECT_EQ(native.cChildren != 0, letter->Count() > 0);
+      EXPECT_EQ(expanded[letter], open ? 1 : 0);
+      withAddresses += letter->Count() > 0;
+      shown += 1 + (open ? letter->Count() : 0);
+    }
+    EXPECT_GE(withAddresses, 2);
+    int visible = 0;
+    for (HTREEITEM i = TreeView_GetRoot(tv); i; i = TreeView_GetNextVisible(tv, i)) ++visible;
+    EXPECT_EQ(visible, shown);
+  }
 }
 
 // Each move shows its address once; a move past the last address, which
@@ -99,6 +167,37 @@ TEST_F(MainOpen, EachMoveShowsItsAddressOnce) {
   form->MMNextClick(nullptr);
   EXPECT_EQ(form->SelectionShows - before, 1);
   EXPECT_EQ(form->TV->GetSelected(), nodes.back());
+}
+
+// However the last address left the view (a row selected, the list
+// scrolled, more or fewer rows), the next one shows exactly what emptying
+// the view and showing it afresh gives, and so does the letter's nothing.
+TEST_F(MainOpen, EachShowLeavesTheViewAsAFreshShowWould) {
+  for (const bool hideBlank : {true, false}) {
+    SCOPED_TRACE(hideBlank ? "blank fields hidden" : "blank fields shown");
+    form->ABOptions.HideBlankFields = hideBlank;
+    ASSERT_EQ(form->OpenAddressBook(book), 0);
+    const std::vector<TTreeExNode*> nodes = AddressNodes();
+    ASSERT_GE(nodes.size(), 2u);
+    TTreeExNode* const letter = form->TV->Items().GetFirstNode();
+    for (TTreeExNode* target : {nodes[1], nodes[0], letter, nodes[0], nodes[1], nodes[1]}) {
+      if (const int n = form->LV->Items()->Count()) {
+        form->LV->Items()->Item(n - 1)->SetSelected(true);
+        form->LV->Items()->Item(n - 1)->SetFocused(true);
+        form->LV->Items()->Item(n - 1)->MakeVisible(false);
+      }
+      form->TV->SetSelected(target);
+      form->SelectionChanged();
+      const TView shown = View();
+      EXPECT_FALSE(shown.RowMarked);
+      EXPECT_EQ(shown.TopRow, 0);
+      form->LV->Items()->Clear();
+      form->Memo_LV->SetText("stale");
+      form->ShowEntry(form->SelectedEntry());
+      EXPECT_EQ(shown, View());
+      EXPECT_EQ(shown.Rows.empty(), target == letter);
+    }
+  }
 }
 
 // The notice of a read-only open is a dialog that pumps messages: the hook

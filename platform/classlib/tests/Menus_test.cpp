@@ -240,6 +240,52 @@ TEST_F(MenusTest, ChangingImagesOrImageIndexRemakesTheNativeItems) {
   EXPECT_EQ(NativeItem(menu->Items(), 0).hbmpItem, nullptr);
 }
 
+HWND g_framed = nullptr;
+int g_frameRecalcs = 0;
+
+LRESULT CALLBACK CountFrameRecalcs(int code, WPARAM wp, LPARAM lp) {
+  const auto* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code == HC_ACTION && m->hwnd == g_framed && m->message == WM_NCCALCSIZE) ++g_frameRecalcs;
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// A drop-down's items are read when it opens: changing them updates the
+// native items without redrawing the bar (which recomputes the window's
+// frame); a change to the bar's own items redraws it.
+TEST_F(MenusTest, DropDownChangesUpdateTheNativeItemsWithoutRedrawingTheBar) {
+  auto* menu = new TMainMenu(Form.get());
+  TMenuItem* file = Item(menu->Items(), "&File");
+  TMenuItem* save = Item(file, "&Save");
+  Item(file, "&Close");
+  Form->SetMenu(menu);
+  Form->Show();
+  wintest::PumpPending();
+  g_framed = Form->Handle();
+  g_frameRecalcs = 0;
+  const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountFrameRecalcs, nullptr, GetCurrentThreadId());
+  auto state = [&](int position) { return GetMenuState(file->Handle(), static_cast<UINT>(position), MF_BYPOSITION); };
+  auto text = [&](HMENU m, int position) {
+    char buffer[64] = {};
+    GetMenuStringA(m, static_cast<UINT>(position), buffer, sizeof buffer, MF_BYPOSITION);
+    return std::string(buffer);
+  };
+  save->SetEnabled(false);
+  save->SetChecked(true);
+  save->SetCaption("Save &all");
+  const int dropDownRecalcs = g_frameRecalcs;
+  file->SetCaption("F&ile");
+  const int barRecalcs = g_frameRecalcs - dropDownRecalcs;
+  UnhookWindowsHookEx(hook);
+  g_framed = nullptr;
+  EXPECT_TRUE(state(0) & MF_GRAYED);
+  EXPECT_TRUE(state(0) & MF_CHECKED);
+  EXPECT_EQ(text(file->Handle(), 0), "Save &all");
+  EXPECT_FALSE(state(1) & (MF_GRAYED | MF_CHECKED));
+  EXPECT_EQ(text(GetMenu(Form->Handle()), 0), "F&ile");
+  EXPECT_EQ(dropDownRecalcs, 0);
+  EXPECT_GT(barRecalcs, 0);
+}
+
 // The form owns its menu bar: its owner-drawn items are measured and drawn
 // as top-level items, and Alt with an accelerator finds them.
 TEST_F(MenusTest, OwnerDrawnMenuBarItemsAreDrawnThroughTheForm) {

@@ -54,6 +54,25 @@ TEST(Strings, CaseFolding) {
   EXPECT_EQ(AnsiLowerCase("ABC\xC9\x8A"), "abc\xE9\x9A");
 }
 
+// Sorting by keys gives the locale compare's order, pair by pair, over names
+// that differ in case, accents, hyphens and apostrophes, digits, length, or
+// not at all.
+TEST(Strings, SortKeysOrderAsTheLocaleCompares) {
+  const std::vector<std::string> names = {
+      "", "a", "A", "ab", "Ab", "aB", "abc", "M\xFCller", "Muller", "Mueller", "M\xFC", "MULLER", "\xC9mile",
+      "emile", "Emile", "co-op", "coop", "co op", "Co-op", "O'Brien", "OBrien", "Anne-Marie", "Annemarie",
+      "Anne Marie", "abc1", "abc10", "abc2", "ABC2", "1abc", "@home", "zeta", "Zeta", "\xE6" "ble", "\xC6r\xF8",
+      "stra\xDF" "e", "strasse", "\xF1u", "nu", "\xD6l", "Ol", "Ann", "Ann", "__no data!__", "tab\tx", "x-"};
+  auto sign = [](int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
+  for (const bool ignoreCase : {false, true})
+    for (const std::string& a : names)
+      for (const std::string& b : names) {
+        const int byCompare = sign(ignoreCase ? AnsiCompareText(a, b) : AnsiCompareStr(a, b));
+        const int byKey = sign(AnsiSortKey(a, ignoreCase).compare(AnsiSortKey(b, ignoreCase)));
+        EXPECT_EQ(byKey, byCompare) << "\"" << a << "\" and \"" << b << "\"" << (ignoreCase ? " ignoring case" : "");
+      }
+}
+
 TEST(Strings, Comparisons) {
   EXPECT_LT(CompareStr("abc", "abd"), 0);
   EXPECT_GT(CompareStr("abc", "ABC"), 0);
