@@ -591,6 +591,25 @@ void TCustomForm::ApplyPosition() {
   }
 }
 
+void TCustomForm::PlacedHandleNeeded() {
+  if (FHandle || FPositioned) {
+    HandleNeeded();
+    return;
+  }
+  // Placed before its window exists, the window is made in its place:
+  // moving it afterwards costs a round of messages to the window and to
+  // the display before the user sees anything.
+  const int width = FWidth, height = FHeight;
+  ApplyPosition();
+  HandleNeeded();
+  // Making the window changed its size (a menu bar, its limits): the place
+  // follows the size it has.
+  if (FWidth != width || FHeight != height) {
+    FPositioned = false;
+    ApplyPosition();
+  }
+}
+
 TMonitor* TCustomForm::Monitor() {
   if (FHandle) return Screen->MonitorFromWindow(FHandle);
   return Screen->MonitorFromRect(BoundsRect());
@@ -605,7 +624,7 @@ void TCustomForm::SetVisible(bool visible) {
   }
   if (visible == FVisible && (!visible || Showing())) return;
   if (visible) {
-    HandleNeeded();
+    PlacedHandleNeeded();
     ApplyPosition();
     FVisible = true;
     DoShow();
@@ -754,7 +773,7 @@ int TCustomForm::ShowModal() {
   HWND previous = GetActiveWindow();
   FormState.Include(fsModal);
   ModalResult = mrNone;
-  HandleNeeded();
+  PlacedHandleNeeded();
   // Every other window of this thread is disabled for the dialog's lifetime.
   TDisabledWindows disabled{FHandle, {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));

@@ -154,6 +154,8 @@ class TCustomForm : public TWinControl {
   void CMDialogKey(TMessage& m);
   void CMDialogChar(TMessage& m);
   void ApplyPosition();
+  // The window of a form about to show, made where the form shows.
+  void PlacedHandleNeeded();
   void ApplyWindowState();
   void CloseModal();
   // Realises the palettes of the form and its controls, the first one found
