@@ -421,6 +421,8 @@ class TApplication : public TComponent {
   void HintTimerExpired();
   void DestroyOwnedForms();
   void RunDeferredCommands();
+  void GiveWindowIcon();
+  bool FWindowIconGiven = false;
   std::vector<std::function<void()>> FDeferredCommands;
   std::vector<TCustomForm*> FModalForms;
 

@@ -486,6 +486,20 @@ TEST_F(FormTest, TheHintOfTheControlUnderTheMouseShows) {
   EXPECT_FALSE(IsWindowVisible(hint));
 }
 
+TEST_F(FormTest, TheApplicationWindowShowsWithTheProgramsIcon) {
+  // This program has no icon of its own: the system's stands for it.
+  const HICON big = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  const HICON small = ClassSmallIcon(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  HWND app = Application->Handle();
+  const bool wasVisible = IsWindowVisible(app);
+  ShowWindow(app, SW_SHOWNOACTIVATE);
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrA(app, GCLP_HICON)), big);
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrA(app, GCLP_HICONSM)), small);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(app, WM_GETICON, ICON_BIG, 0)), big);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(app, WM_GETICON, ICON_SMALL, 0)), small);
+  if (!wasVisible) ShowWindow(app, SW_HIDE);
+}
+
 TEST_F(FormTest, TheApplicationMinimisesAndRestores) {
   int minimised = 0, restored = 0;
   Application->OnMinimize = [&](TObject*) { ++minimised; };
