@@ -7,7 +7,8 @@
 // own. Each start is timed to the first visible top-level window of the new
 // process, which is then ended. Prints the medians and the ratio: the
 // median of each pair's ratio, as the two starts of a pair share the
-// machine's load of the moment.
+// machine's load of the moment; beside it the middle half of the pairs'
+// ratios, which tells how far one run's figure can be trusted.
 #include <windows.h>
 
 #include <algorithm>
@@ -67,12 +68,18 @@ double TimeToFirstWindow(const std::string& exe, const std::string& folder, cons
   return ms;
 }
 
-double Median(std::vector<double> v) {
+// The value below which the fraction q of the values lies, between the two
+// nearest when it falls between them.
+double Quantile(std::vector<double> v, double q) {
   if (v.empty()) return -1;
   std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  const double at = q * static_cast<double>(v.size() - 1);
+  const size_t below = static_cast<size_t>(at);
+  if (below + 1 >= v.size()) return v.back();
+  return v[below] + (at - static_cast<double>(below)) * (v[below + 1] - v[below]);
 }
+
+double Median(const std::vector<double>& v) { return Quantile(v, 0.5); }
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of("\\/");
@@ -82,7 +89,7 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int first = 1, runs = 7;
+  int first = 1, runs = 21;
   if (argc > 1 && std::atoi(argv[1]) > 0) {
     runs = std::atoi(argv[1]);
     first = 2;
@@ -91,7 +98,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: startup_bench [runs] name program.exe reference.exe arguments ...\n");
     return 2;
   }
-  std::printf("%-10s %6s %12s %14s %7s\n", "program", "runs", "program ms", "reference ms", "ratio");
+  std::printf("%-10s %6s %12s %14s %7s %11s\n", "program", "runs", "program ms", "reference ms", "ratio",
+              "middle half");
   bool allFound = true;
   for (int i = first; i + 3 < argc; i += 4) {
     const std::string name = argv[i], program = argv[i + 1], reference = argv[i + 2];
@@ -123,7 +131,8 @@ int main(int argc, char** argv) {
       allFound = false;
       continue;
     }
-    std::printf("%-10s %6d %12.1f %14.1f %7.2f\n", name.c_str(), runs, Median(ours), Median(floor), Median(ratios));
+    std::printf("%-10s %6d %12.1f %14.1f %7.2f %5.2f-%5.2f\n", name.c_str(), runs, Median(ours), Median(floor),
+                Median(ratios), Quantile(ratios, 0.25), Quantile(ratios, 0.75));
     std::fflush(stdout);
   }
   return allFound ? 0 : 1;

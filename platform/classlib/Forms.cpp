@@ -591,6 +591,25 @@ void TCustomForm::ApplyPosition() {
   }
 }
 
+void TCustomForm::PlacedHandleNeeded() {
+  if (FHandle || FPositioned) {
+    HandleNeeded();
+    return;
+  }
+  // Placed before its window exists, the window is made in its place:
+  // moving it afterwards costs a round of messages to the window and to
+  // the display before the user sees anything.
+  const int width = FWidth, height = FHeight;
+  ApplyPosition();
+  HandleNeeded();
+  // Making the window changed its size (a menu bar, its limits): the place
+  // follows the size it has.
+  if (FWidth != width || FHeight != height) {
+    FPositioned = false;
+    ApplyPosition();
+  }
+}
+
 TMonitor* TCustomForm::Monitor() {
   if (FHandle) return Screen->MonitorFromWindow(FHandle);
   return Screen->MonitorFromRect(BoundsRect());
@@ -605,7 +624,7 @@ void TCustomForm::SetVisible(bool visible) {
   }
   if (visible == FVisible && (!visible || Showing())) return;
   if (visible) {
-    HandleNeeded();
+    PlacedHandleNeeded();
     ApplyPosition();
     FVisible = true;
     DoShow();
@@ -754,7 +773,7 @@ int TCustomForm::ShowModal() {
   HWND previous = GetActiveWindow();
   FormState.Include(fsModal);
   ModalResult = mrNone;
-  HandleNeeded();
+  PlacedHandleNeeded();
   // Every other window of this thread is disabled for the dialog's lifetime.
   TDisabledWindows disabled{FHandle, {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
@@ -1248,12 +1267,9 @@ HWND TApplication::Handle() {
   if (!GetClassInfoExA(HInstance(), kAppClass, &wc)) {
     wc.lpfnWndProc = AppWndProc;
     wc.hInstance = HInstance();
-    wc.hIcon = LoadIconA(HInstance(), "MAINICON");
-    wc.hIconSm = ClassSmallIcon(HInstance(), "MAINICON");
-    if (!wc.hIcon) {
-      wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
-      wc.hIconSm = ClassSmallIcon(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
-    }
+    // The icon comes when the window first shows (GiveWindowIcon): made
+    // with it, the window would load and convert the picture before the
+    // program's first window, which the user waits for.
     wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     wc.lpszClassName = kAppClass;
     RegisterClassExA(&wc);
@@ -1263,6 +1279,22 @@ HWND TApplication::Handle() {
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
                             nullptr, nullptr, HInstance(), nullptr);
   return FHandle;
+}
+
+void TApplication::GiveWindowIcon() {
+  if (FWindowIconGiven || !FHandle) return;
+  FWindowIconGiven = true;
+  HICON big = LoadIconA(HInstance(), "MAINICON");
+  HICON small = big ? ClassSmallIcon(HInstance(), "MAINICON") : nullptr;
+  if (!big) {
+    big = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    small = ClassSmallIcon(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  }
+  SetClassLongPtrA(FHandle, GCLP_HICON, reinterpret_cast<LONG_PTR>(big));
+  SetClassLongPtrA(FHandle, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(small));
+  // The display learns of a window's icon from these, not from its class.
+  SendMessageA(FHandle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageA(FHandle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 void TApplication::SetTitle(const std::string& title) {
@@ -1526,6 +1558,14 @@ void TApplication::WndProcEntry(TMessage& m, HWND wnd) {
       break;
     case CM_SYNCHRONIZE:
       return;
+    // Whoever shows the window (ShowWindow or SetWindowPos), it shows with
+    // the program's icon.
+    case WM_SHOWWINDOW:
+      if (m.WParam) GiveWindowIcon();
+      break;
+    case WM_WINDOWPOSCHANGING:
+      if (reinterpret_cast<const WINDOWPOS*>(m.LParam)->flags & SWP_SHOWWINDOW) GiveWindowIcon();
+      break;
   }
   m.Result = DefWindowProcA(wnd, m.Msg, m.WParam, m.LParam);
 }

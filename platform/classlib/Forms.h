@@ -154,6 +154,8 @@ class TCustomForm : public TWinControl {
   void CMDialogKey(TMessage& m);
   void CMDialogChar(TMessage& m);
   void ApplyPosition();
+  // The window of a form about to show, made where the form shows.
+  void PlacedHandleNeeded();
   void ApplyWindowState();
   void CloseModal();
   // Realises the palettes of the form and its controls, the first one found
@@ -419,6 +421,8 @@ class TApplication : public TComponent {
   void HintTimerExpired();
   void DestroyOwnedForms();
   void RunDeferredCommands();
+  void GiveWindowIcon();
+  bool FWindowIconGiven = false;
   std::vector<std::function<void()>> FDeferredCommands;
   std::vector<TCustomForm*> FModalForms;
 

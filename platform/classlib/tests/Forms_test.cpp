@@ -2,6 +2,7 @@
 // and keys produce.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -259,6 +260,62 @@ TEST_F(FormTest, ModalFormReturnsItsModalResult) {
   EXPECT_EQ(Form->Events, (std::vector<std::string>{"ok", "closequery", "tick", "closequery"}));
 }
 
+// Where the thread's windows were made, by class, in the order made.
+std::vector<std::pair<std::string, POINT>>& CreatePlaces() {
+  static std::vector<std::pair<std::string, POINT>> places;
+  return places;
+}
+
+LRESULT CALLBACK RecordCreatePlace(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_CREATEWND) {
+    const CREATESTRUCTA* cs = reinterpret_cast<CBT_CREATEWNDA*>(lp)->lpcs;
+    if (HIWORD(reinterpret_cast<UINT_PTR>(cs->lpszClass)))
+      CreatePlaces().emplace_back(cs->lpszClass, POINT{cs->x, cs->y});
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+TEST_F(FormTest, AFormGetsItsWindowInThePlaceItShowsAt) {
+  struct Case {
+    TPosition position;
+    bool modal;
+  };
+  for (const Case& c : {Case{poScreenCenter, false}, Case{poScreenCenter, true}, Case{poDesigned, false}}) {
+    SCOPED_TRACE(std::string(c.modal ? "modal, " : "") + "position " + std::to_string(c.position));
+    std::unique_ptr<TTestForm> form(NewForm<TTestForm>(Application));
+    form->SetPosition(c.position);
+    form->SetBounds(30, 40, form->GetWidth(), form->GetHeight());
+    const RECT wa = Screen->WorkAreaRect();
+    const POINT expected = c.position == poDesigned
+                               ? POINT{30, 40}
+                               : POINT{wa.left + (wa.right - wa.left - form->GetWidth()) / 2,
+                                       wa.top + (wa.bottom - wa.top - form->GetHeight()) / 2};
+    CreatePlaces().clear();
+    HHOOK hook = SetWindowsHookExA(WH_CBT, RecordCreatePlace, nullptr, GetCurrentThreadId());
+    if (c.modal) {
+      form->OnShow = [&form](TObject*) {
+        form->ModalResult = mrOk;
+        PostMessageA(form->Handle(), WM_NULL, 0, 0);
+      };
+      EXPECT_EQ(form->ShowModal(), mrOk);
+    } else {
+      form->Show();
+    }
+    UnhookWindowsHookEx(hook);
+    const auto made = std::find_if(CreatePlaces().begin(), CreatePlaces().end(),
+                                   [](const auto& p) { return p.first == "TTestForm"; });
+    ASSERT_NE(made, CreatePlaces().end());
+    EXPECT_EQ(made->second.x, expected.x);
+    EXPECT_EQ(made->second.y, expected.y);
+    EXPECT_EQ(form->GetLeft(), expected.x);
+    EXPECT_EQ(form->GetTop(), expected.y);
+    RECT shown{};
+    GetWindowRect(form->Handle(), &shown);
+    EXPECT_EQ(shown.left, expected.x);
+    EXPECT_EQ(shown.top, expected.y);
+  }
+}
+
 TEST_F(FormTest, StateSurvivesRecreateWnd) {
   Form->Show();
   Form->Edit1->SetText("kept text");
@@ -427,6 +484,20 @@ TEST_F(FormTest, TheHintOfTheControlUnderTheMouseShows) {
   EXPECT_EQ(wintest::WindowText(hint), "check it");
   Application->CancelHint();
   EXPECT_FALSE(IsWindowVisible(hint));
+}
+
+TEST_F(FormTest, TheApplicationWindowShowsWithTheProgramsIcon) {
+  // This program has no icon of its own: the system's stands for it.
+  const HICON big = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  const HICON small = ClassSmallIcon(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  HWND app = Application->Handle();
+  const bool wasVisible = IsWindowVisible(app);
+  ShowWindow(app, SW_SHOWNOACTIVATE);
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrA(app, GCLP_HICON)), big);
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrA(app, GCLP_HICONSM)), small);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(app, WM_GETICON, ICON_BIG, 0)), big);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(app, WM_GETICON, ICON_SMALL, 0)), small);
+  if (!wasVisible) ShowWindow(app, SW_HIDE);
 }
 
 TEST_F(FormTest, TheApplicationMinimisesAndRestores) {
