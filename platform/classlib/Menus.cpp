@@ -322,6 +322,9 @@ void TMenuItem::RebuildParent() {
 
 void TMenuItem::MenuChanged() {
   RebuildParent();
+  // Only the bar's own items change what the bar shows: a drop-down is
+  // read anew each time it opens.
+  if (FParent) return;
   if (TMenu* m = RootMenu()) m->MenuChanged();
 }
 

@@ -270,4 +270,67 @@ TEST_F(MenusTest, OwnerDrawnMenuBarItemsAreDrawnThroughTheForm) {
             MNC_IGNORE);
 }
 
+// A drop-down's items change in place; only a change of the bar's own items
+// makes the window lay out its frame again (a main window sets dozens of
+// checks and enablings as it starts, each of which did that before).
+int g_frameCalcs = 0;
+WNDPROC g_formProc = nullptr;
+LRESULT CALLBACK CountFrameCalcs(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCALCSIZE) ++g_frameCalcs;
+  return CallWindowProcA(g_formProc, wnd, msg, wp, lp);
+}
+
+TEST_F(MenusTest, DropDownChangesReachTheirItemsWithoutReframingTheWindow) {
+  auto* menu = new TMainMenu(Form.get());
+  TMenuItem* file = Item(menu->Items(), "&File");
+  TMenuItem* open = Item(file, "&Open");
+  TMenuItem* recent = Item(file, "&Recent");
+  TMenuItem* deeper = Item(recent, "&First");
+  Form->SetMenu(menu);
+  Form->Show();
+  wintest::PumpPending();
+  const HWND wnd = Form->Handle();
+  g_formProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountFrameCalcs)));
+  auto state = [](TMenuItem* parent, int position) {
+    MENUITEMINFOA mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_STATE;
+    GetMenuItemInfoA(parent->Handle(), static_cast<UINT>(position), TRUE, &mi);
+    return mi.fState;
+  };
+  auto caption = [](TMenuItem* parent, int position) {
+    char text[64] = {};
+    GetMenuStringA(parent->Handle(), static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+    return std::string(text);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> shows;
+    bool reframes;
+  };
+  const Case cases[] = {
+      {"a check", [&] { open->SetChecked(true); }, [&] { return (state(file, 0) & MFS_CHECKED) != 0; }, false},
+      {"a disabling", [&] { open->SetEnabled(false); }, [&] { return (state(file, 0) & MFS_GRAYED) != 0; }, false},
+      {"a caption", [&] { recent->SetCaption("Re&cent files"); }, [&] { return caption(file, 1) == "Re&cent files"; },
+       false},
+      {"an item two levels down", [&] { deeper->SetChecked(true); },
+       [&] { return (state(recent, 0) & MFS_CHECKED) != 0; }, false},
+      {"a new drop-down item", [&] { Item(file, "E&xit"); }, [&] { return GetMenuItemCount(file->Handle()) == 3; },
+       false},
+      {"a caption on the bar", [&] { file->SetCaption("&Book"); },
+       [&] { return caption(menu->Items(), 0) == "&Book"; }, true},
+      {"a new item on the bar", [&] { Item(menu->Items(), "&Help"); },
+       [&] { return GetMenuItemCount(GetMenu(wnd)) == 2; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_frameCalcs = 0;
+    c.change();
+    EXPECT_TRUE(c.shows());
+    EXPECT_EQ(g_frameCalcs > 0, c.reframes);
+  }
+  SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_formProc));
+}
+
 }  // namespace
