@@ -37,6 +37,16 @@ int TGlyphList::TakeFreeSlot() {
 }
 
 int TGlyphList::AddWithMask(TBitmap* image, TBitmap* mask) {
+  // Without a free entry the picture is appended as it is: a blank entry
+  // replaced at once would cost every button at the start twice over.
+  if (std::find(FUsed.begin(), FUsed.end(), false) == FUsed.end()) {
+    const int index = Add(image, mask);
+    if (index < 0) throw EInvalidOperation("Unable to Add Image");
+    FUsed.resize(static_cast<size_t>(index) + 1, false);
+    FUsed[static_cast<size_t>(index)] = true;
+    ++FUsedCount;
+    return index;
+  }
   const int index = TakeFreeSlot();
   Replace(index, image, mask);
   return index;

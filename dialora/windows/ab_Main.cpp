@@ -36,6 +36,9 @@ bool IsIndexLetter(char c) { return c == '@' || (c >= 'A' && c <= 'Z'); }
 // The six pages whose order the tab-order setting keeps, and the seventh.
 constexpr int StoredTabCount = 6;
 
+// Posted at the end of the start: it arrives once the window shows.
+constexpr UINT WM_STARTED = WM_APP + 0x120;
+
 }  // namespace
 
 void SetNodeBold(TTreeExNode* node, bool bold) {
@@ -81,6 +84,8 @@ void TForm_Main::FormCreate(TObject*) {
   Application->OnMinimize = [this](TObject* sender) { AppMinimize(sender); };
   Application->OnRestore = [this](TObject* sender) { AppRestore(sender); };
   TrayIcon = new TTrayIcon(this);
+  // The shell takes the icon after the window has shown (WMStarted).
+  TrayIcon->SetActive(false);
   TrayIcon->SetIcon(Application->Icon());
   TrayIcon->SetPopupMenu(TrayMenu);
   TrayIcon->OnClick = [this](TObject* sender, TMouseButton button, TShiftState, int, int) {
@@ -154,7 +159,6 @@ void TForm_Main::FormCreate(TObject*) {
       item->Hint = "Feature disabled: Import/Export module not found";
     }
   }
-  InitFieldList();
   MakeTabbedView();
   AttachValueLabels();
   FirstRun = !FileExists(IniFileName);
@@ -245,6 +249,7 @@ void TForm_Main::FormCreate(TObject*) {
   else
     NewAddressBook();
   CheckFileAssociation();
+  PostMessageA(Handle(), WM_STARTED, 0, 0);
 }
 
 void TForm_Main::CheckFileAssociation() {
@@ -585,7 +590,8 @@ void TForm_Main::LoadLanguageFile() {
   for (auto& [label, key] : LanguageLabels()) *label = ini.ReadString(FactoryLocLabels.Section, key, *label);
   FieldNames = FieldCaptions;
   StripFieldAccelerators(FieldNames);
-  InitFieldList();
+  // At the start the field list stays empty until an address shows.
+  if (!Starting) InitFieldList();
   LanguageApplied = true;
 }
 
@@ -699,7 +705,7 @@ void TForm_Main::MMTabbedviewClick(TObject*) {
 }
 
 void TForm_Main::ApplyOptions() {
-  TrayIcon->SetActive(ABOptions.IconInTray);
+  if (!Starting) TrayIcon->SetActive(ABOptions.IconInTray);
   for (const TValueLabel& label : ValueLabels)
     if (label.Value->GetName() != "Label_AssocFile") label.Caption->SetCaption(FieldNames[label.Field] + ":");
   ToolBar_IDX->SetVisible(ABOptions.ShowIndexToolbar);
@@ -1952,6 +1958,10 @@ void TForm_Main::WndProc(TMessage& Message) {
     WMHotKey(Message);
     return;
   }
+  if (Message.Msg == WM_STARTED) {
+    WMStarted(Message);
+    return;
+  }
   if (Message.Msg == WM_ACTIVATE) WMActivate(Message);
   // The import/export module asks the address book to close with 0x1000; it
   // goes the way of every close, so unsaved changes are saved or asked about.
@@ -1971,6 +1981,11 @@ void TForm_Main::WMActivate(TMessage& Message) {
     ReloadChangedFile();
   }
   Closing = false;
+}
+
+void TForm_Main::WMStarted(TMessage&) {
+  UpdateWindow(Handle());
+  TrayIcon->SetActive(ABOptions.IconInTray);
 }
 
 void TForm_Main::WMHotKey(TMessage& Message) {

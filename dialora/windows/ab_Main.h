@@ -456,6 +456,9 @@ class TForm_Main : public classlib::TForm {
   void WMQueryEndSession(classlib::TMessage& Message);
   void WMActivate(classlib::TMessage& Message);
   void WMHotKey(classlib::TMessage& Message);
+  // What the first sight of the window does not need, done once it has
+  // painted: the icon in the notification area.
+  void WMStarted(classlib::TMessage& Message);
   void ShowNotice(const std::string& text) { SetPanel(4, text); }
   void SetPanel(int index, const std::string& text);
   // The field list, the memo boxes and the tabbed view's labels: what a

@@ -87,8 +87,18 @@ TEST_F(DialoraRun, ShowsTheBookOfItsCommandLine) {
   WriteSettings("[ABOptions]\r\nTipOfTheDay=0\r\n");
   const HWND wnd = Start({book}, "Dialora 1.2 - book.dlr");
   ASSERT_NE(wnd, nullptr);
-  // 27 letters, Ann under A, bob under B and his link under Z.
-  const wintest::ProbeWindow window = Probe(30);
+  // 27 letters, Ann under A, bob under B and his link under Z. The first
+  // address shows, and the notice of the open gives way to it, once the
+  // window is active, which may come a little after the window itself.
+  wintest::ProbeWindow window;
+  EXPECT_TRUE(wintest::PumpUntil(
+      [&] {
+        window = Probe(30);
+        const auto* list = window.Control("TExtListView", 0);
+        const auto* status = window.Control("TStatusBar", 0);
+        return list && !list->items.empty() && status && status->parts.size() == 5 && status->parts[4].empty();
+      },
+      20s));
   const auto* tree = window.Control("TTreeEx", 0);
   ASSERT_NE(tree, nullptr);
   std::vector<std::string> letters, names;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <classlib/Clipbrd.h>
 #include <classlib/IniFiles.h>
@@ -30,6 +31,11 @@ std::string& TrayHint() {
   static std::string hint;
   return hint;
 }
+// Sees each request to the shell, for a test that asks when one came.
+std::function<void(DWORD message)>& TrayWatch() {
+  static std::function<void(DWORD)> watch;
+  return watch;
+}
 
 class MainWindow : public ::testing::Test {
  protected:
@@ -37,6 +43,7 @@ class MainWindow : public ::testing::Test {
     // The notification-area icon stays with the test: the shell shows none.
     testing::PrepareMainWindowSuite([](DWORD message, NOTIFYICONDATAA* data) {
       if (message != NIM_DELETE) TrayHint() = data->szTip;
+      if (TrayWatch()) TrayWatch()(message);
       return TRUE;
     });
   }
@@ -774,12 +781,19 @@ TEST_F(MainWindow, LanguageFilesRelabelTheFields) {
   EXPECT_TRUE(form->ABOptions.LanguageFile.empty());
 }
 
-// The icon in the notification area names the book; minimised, the program
-// can be restored from its menu.
+// The icon in the notification area names the book; the shell gets it once
+// the window shows, not before. Minimised, the program can be restored from
+// its menu.
 TEST_F(MainWindow, TheNotificationIconNamesTheBook) {
   WriteBook(book);
   args = {book};
+  std::vector<bool> addedWhileShowing;
+  TrayWatch() = [&](DWORD message) {
+    if (message == NIM_ADD) addedWhileShowing.push_back(form && form->Showing());
+  };
   Make();
+  TrayWatch() = nullptr;
+  EXPECT_EQ(addedWhileShowing, std::vector<bool>{true});
   EXPECT_TRUE(form->TrayIcon->GetActive());
   EXPECT_EQ(TrayHint(), "Dialora (book.dlr)");
   EXPECT_FALSE(form->TMRestore->GetEnabled());

@@ -240,52 +240,6 @@ TEST_F(MenusTest, ChangingImagesOrImageIndexRemakesTheNativeItems) {
   EXPECT_EQ(NativeItem(menu->Items(), 0).hbmpItem, nullptr);
 }
 
-HWND g_framed = nullptr;
-int g_frameRecalcs = 0;
-
-LRESULT CALLBACK CountFrameRecalcs(int code, WPARAM wp, LPARAM lp) {
-  const auto* m = reinterpret_cast<const CWPSTRUCT*>(lp);
-  if (code == HC_ACTION && m->hwnd == g_framed && m->message == WM_NCCALCSIZE) ++g_frameRecalcs;
-  return CallNextHookEx(nullptr, code, wp, lp);
-}
-
-// A drop-down's items are read when it opens: changing them updates the
-// native items without redrawing the bar (which recomputes the window's
-// frame); a change to the bar's own items redraws it.
-TEST_F(MenusTest, DropDownChangesUpdateTheNativeItemsWithoutRedrawingTheBar) {
-  auto* menu = new TMainMenu(Form.get());
-  TMenuItem* file = Item(menu->Items(), "&File");
-  TMenuItem* save = Item(file, "&Save");
-  Item(file, "&Close");
-  Form->SetMenu(menu);
-  Form->Show();
-  wintest::PumpPending();
-  g_framed = Form->Handle();
-  g_frameRecalcs = 0;
-  const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountFrameRecalcs, nullptr, GetCurrentThreadId());
-  auto state = [&](int position) { return GetMenuState(file->Handle(), static_cast<UINT>(position), MF_BYPOSITION); };
-  auto text = [&](HMENU m, int position) {
-    char buffer[64] = {};
-    GetMenuStringA(m, static_cast<UINT>(position), buffer, sizeof buffer, MF_BYPOSITION);
-    return std::string(buffer);
-  };
-  save->SetEnabled(false);
-  save->SetChecked(true);
-  save->SetCaption("Save &all");
-  const int dropDownRecalcs = g_frameRecalcs;
-  file->SetCaption("F&ile");
-  const int barRecalcs = g_frameRecalcs - dropDownRecalcs;
-  UnhookWindowsHookEx(hook);
-  g_framed = nullptr;
-  EXPECT_TRUE(state(0) & MF_GRAYED);
-  EXPECT_TRUE(state(0) & MF_CHECKED);
-  EXPECT_EQ(text(file->Handle(), 0), "Save &all");
-  EXPECT_FALSE(state(1) & (MF_GRAYED | MF_CHECKED));
-  EXPECT_EQ(text(GetMenu(Form->Handle()), 0), "F&ile");
-  EXPECT_EQ(dropDownRecalcs, 0);
-  EXPECT_GT(barRecalcs, 0);
-}
-
 // The form owns its menu bar: its owner-drawn items are measured and drawn
 // as top-level items, and Alt with an accelerator finds them.
 TEST_F(MenusTest, OwnerDrawnMenuBarItemsAreDrawnThroughTheForm) {
@@ -314,6 +268,69 @@ TEST_F(MenusTest, OwnerDrawnMenuBarItemsAreDrawnThroughTheForm) {
             MAKELRESULT(1, MNC_EXECUTE));
   EXPECT_EQ(SendMessageA(Form->Handle(), WM_MENUCHAR, MAKEWPARAM('x', MF_POPUP), reinterpret_cast<LPARAM>(bar)) >> 16,
             MNC_IGNORE);
+}
+
+// A drop-down's items change in place; only a change of the bar's own items
+// makes the window lay out its frame again (a main window sets dozens of
+// checks and enablings as it starts, each of which did that before).
+int g_frameCalcs = 0;
+WNDPROC g_formProc = nullptr;
+LRESULT CALLBACK CountFrameCalcs(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCALCSIZE) ++g_frameCalcs;
+  return CallWindowProcA(g_formProc, wnd, msg, wp, lp);
+}
+
+TEST_F(MenusTest, DropDownChangesReachTheirItemsWithoutReframingTheWindow) {
+  auto* menu = new TMainMenu(Form.get());
+  TMenuItem* file = Item(menu->Items(), "&File");
+  TMenuItem* open = Item(file, "&Open");
+  TMenuItem* recent = Item(file, "&Recent");
+  TMenuItem* deeper = Item(recent, "&First");
+  Form->SetMenu(menu);
+  Form->Show();
+  wintest::PumpPending();
+  const HWND wnd = Form->Handle();
+  g_formProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountFrameCalcs)));
+  auto state = [](TMenuItem* parent, int position) {
+    MENUITEMINFOA mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_STATE;
+    GetMenuItemInfoA(parent->Handle(), static_cast<UINT>(position), TRUE, &mi);
+    return mi.fState;
+  };
+  auto caption = [](TMenuItem* parent, int position) {
+    char text[64] = {};
+    GetMenuStringA(parent->Handle(), static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+    return std::string(text);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> shows;
+    bool reframes;
+  };
+  const Case cases[] = {
+      {"a check", [&] { open->SetChecked(true); }, [&] { return (state(file, 0) & MFS_CHECKED) != 0; }, false},
+      {"a disabling", [&] { open->SetEnabled(false); }, [&] { return (state(file, 0) & MFS_GRAYED) != 0; }, false},
+      {"a caption", [&] { recent->SetCaption("Re&cent files"); }, [&] { return caption(file, 1) == "Re&cent files"; },
+       false},
+      {"an item two levels down", [&] { deeper->SetChecked(true); },
+       [&] { return (state(recent, 0) & MFS_CHECKED) != 0; }, false},
+      {"a new drop-down item", [&] { Item(file, "E&xit"); }, [&] { return GetMenuItemCount(file->Handle()) == 3; },
+       false},
+      {"a caption on the bar", [&] { file->SetCaption("&Book"); },
+       [&] { return caption(menu->Items(), 0) == "&Book"; }, true},
+      {"a new item on the bar", [&] { Item(menu->Items(), "&Help"); },
+       [&] { return GetMenuItemCount(GetMenu(wnd)) == 2; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_frameCalcs = 0;
+    c.change();
+    EXPECT_TRUE(c.shows());
+    EXPECT_EQ(g_frameCalcs > 0, c.reframes);
+  }
+  SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_formProc));
 }
 
 }  // namespace
