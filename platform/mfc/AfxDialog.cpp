@@ -112,6 +112,10 @@ INT_PTR CDialog::DoModal() {
     if (!owner && main && main != this) owner = main->m_hWnd;
   }
   if (owner) owner = GetAncestor(owner, GA_ROOT);
+  // A dialog that centres on the work area (CenterWindow: no owner the
+  // user sees) is made there by the dialog manager, not moved there after
+  // it is made: a round of messages less before it shows.
+  if (!owner || !::IsWindowVisible(owner) || ::IsIconic(owner)) *style |= DS_CENTER;
   const bool disabledOwner = owner && ::IsWindowEnabled(owner);
   if (disabledOwner) ::EnableWindow(owner, FALSE);
 

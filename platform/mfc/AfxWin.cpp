@@ -299,7 +299,7 @@ void CWnd::CenterWindow() {
   int y = around.top + ((around.bottom - around.top) - height) / 2;
   x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - width));
   y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - height));
-  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (x != r.left || y != r.top) ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void CWnd::GetClientRect(RECT* r) const { ::GetClientRect(m_hWnd, r); }
 void CWnd::ScreenToClient(POINT* p) const { ::ScreenToClient(m_hWnd, p); }

@@ -510,6 +510,42 @@ TEST(CDialogTest, DialogsAreCentredOnTheirOwnerAndAParentlessOneBelongsToTheInne
   if (activeAfter) EXPECT_EQ(activeAfter, innerWnd);
 }
 
+// Where the thread's dialogs were made, in the order made.
+std::vector<POINT>& DialogPlaces() {
+  static std::vector<POINT> places;
+  return places;
+}
+
+LRESULT CALLBACK RecordDialogPlace(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_CREATEWND) {
+    const CREATESTRUCTA* cs = reinterpret_cast<CBT_CREATEWNDA*>(lp)->lpcs;
+    if (cs->lpszClass == MAKEINTATOM(0x8002)) DialogPlaces().push_back({cs->x, cs->y});
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// A dialog that centres on the work area is made in its place, not moved
+// there once made (DialogsAreCentred... holds the places themselves).
+TEST(CDialogTest, ADialogCentredOnTheWorkAreaIsMadeInItsPlace) {
+  CTestDlg dlg;
+  RECT work{}, shown{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  dlg.OnInit = [&](CTestDlg& d) {
+    GetWindowRect(d.m_hWnd, &shown);
+    d.EndDialog(IDOK);
+  };
+  DialogPlaces().clear();
+  HHOOK hook = SetWindowsHookExA(WH_CBT, RecordDialogPlace, nullptr, GetCurrentThreadId());
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  UnhookWindowsHookEx(hook);
+  ASSERT_EQ(DialogPlaces().size(), 1u);
+  EXPECT_EQ(DialogPlaces()[0].x, shown.left);
+  EXPECT_EQ(DialogPlaces()[0].y, shown.top);
+  const POINT workCentre = CentreOf(work), centre = CentreOf(shown);
+  EXPECT_LE(std::abs(centre.x - workCentre.x), 1);
+  EXPECT_LE(std::abs(centre.y - workCentre.y), 1);
+}
+
 class CHelpApp : public CWinApp {
  public:
   CHelpApp() : CWinApp("Layer help app") {}
