@@ -13,6 +13,7 @@ struct TRegistration {
   THookProc Callback;
   unsigned Count;
   THookKinds Kinds;
+  unsigned Installing = 0;  // the registrations that installed the hooks, not only counted
 };
 
 // The user-interface thread's hooks: 0 call-window-procedure, 1 computer-
@@ -106,9 +107,10 @@ void RegisterHookCallback(THookProc callback, THookKinds kinds, bool countOnly) 
   if (it != regs.end())
     ++it->Count;
   else
-    regs.push_back({callback, 1, kinds});
+    it = regs.insert(regs.end(), TRegistration{callback, 1, kinds});
   if (countOnly) return;
-  for (int h : HooksOf(kinds)) UseHook(h);
+  ++it->Installing;
+  UseHooks(kinds);
 }
 
 void UnregisterHookCallback(THookProc callback) {
@@ -117,9 +119,20 @@ void UnregisterHookCallback(THookProc callback) {
   auto it = std::find_if(regs.begin(), regs.end(), [&](const TRegistration& r) { return r.Callback == callback; });
   if (it == regs.end()) return;
   const THookKinds kinds = it->Kinds;
+  // A registration that only counted leaves the hooks to those that use them.
+  const bool installed = it->Installing > 0;
+  if (installed) --it->Installing;
   if (--it->Count == 0) regs.erase(it);
-  for (int h : HooksOf(kinds)) ReleaseHook(h);
+  if (installed) ReleaseHooks(kinds);
   if (regs.empty()) g_hooks.Registrations.reset();
+}
+
+void UseHooks(THookKinds kinds) {
+  for (int h : HooksOf(kinds)) UseHook(h);
+}
+
+void ReleaseHooks(THookKinds kinds) {
+  for (int h : HooksOf(kinds)) ReleaseHook(h);
 }
 
 THookPause::THookPause() {

@@ -20,8 +20,14 @@ using THookProc = void (*)(THookKind Kind, HWND Wnd, WPARAM WParam, LPARAM LPara
 
 // A registration counts; the hooks its kinds need are installed for the
 // calling thread while any registration needs them.
+// A registration that only counts installs nothing: its user asks for the
+// hooks with UseHooks while it needs them.
 void RegisterHookCallback(THookProc Callback, THookKinds Kinds, bool CountOnly = false);
 void UnregisterHookCallback(THookProc Callback);
+// The hooks of a set of kinds, installed from the first use to the last
+// release.
+void UseHooks(THookKinds Kinds);
+void ReleaseHooks(THookKinds Kinds);
 // Whether hook 0 (call-window-procedure), 1 (computer-based training) or 2
 // (get-message) is installed now.
 bool HookInstalled(int index);

@@ -445,6 +445,17 @@ namespace {
 TTimer* g_hotTimer = nullptr;
 TToolbarButton* g_hotButton = nullptr;
 int g_buttonCount = 0;
+
+// The hot button watches the mouse and the application's activation through
+// the thread's hooks, which cost every message under Wine: they are there
+// only while a button is hot.
+const THookKinds kHotHooks{hkActivateApp, hkMouseMove};
+
+void SetHotButton(TToolbarButton* button) {
+  if (!g_hotButton && button) UseHooks(kHotHooks);
+  if (g_hotButton && !button) ReleaseHooks(kHotHooks);
+  g_hotButton = button;
+}
 std::unique_ptr<TBitmap> g_dither;
 COLORREF g_ditherFace = 0, g_ditherLight = 0;
 std::unique_ptr<TDropdownList> g_dropdownList;
@@ -593,7 +604,7 @@ TToolbarButton::TToolbarButton(TComponent* AOwner) : TGraphicControl(AOwner), FA
     g_hotTimer->SetEnabled(false);
     g_hotTimer->SetInterval(125);
   }
-  RegisterHookCallback(ToolbarButtonHotHook, {hkActivateApp, hkMouseMove});
+  RegisterHookCallback(ToolbarButtonHotHook, kHotHooks, true);
   ControlStyle.Include(csCaptureMouse);
   ControlStyle.Include(csOpaque);
   ControlStyle.Include(csDoubleClicks);
@@ -673,7 +684,7 @@ void TToolbarButton::LeaveHot() {
 void TToolbarButton::StopHotTracking() {
   if (g_hotButton != this) return;
   if (g_hotTimer) g_hotTimer->SetEnabled(false);
-  g_hotButton = nullptr;
+  SetHotButton(nullptr);
 }
 
 void TToolbarButton::HotTimerTick(TObject*) {
@@ -734,7 +745,7 @@ void TToolbarButton::MouseMove(TShiftState shift, int x, int y) {
   if (g_hotButton == this || ControlUnder(ClientToScreen({x, y})) != this) return;
   if (g_hotButton) g_hotButton->LeaveHot();
   if (ShowBorderWhenInactive || GetActiveWindow()) {
-    g_hotButton = this;
+    SetHotButton(this);
     g_hotTimer->OnTimer = [this](TObject* s) { HotTimerTick(s); };
     g_hotTimer->SetEnabled(true);
     EnterHot();

@@ -21,6 +21,11 @@ namespace {
 
 std::vector<TCustomToolWindow*>* g_floating = nullptr;
 
+// What the floating bars watch: the hooks are installed only while one
+// floats. Under Wine a call-window hook costs every message sent in the
+// thread two round trips to the server, and docked bars need none.
+const THookKinds kFloatingHooks{hkActivateApp, hkWindowPosChanged, hkDestroying};
+
 bool Loading(const TComponent* c) { return c->ComponentState.Contains(csLoading); }
 bool IsDestroying(const TComponent* c) { return c->ComponentState.Contains(csDestroying); }
 
@@ -650,7 +655,7 @@ TCustomToolWindow::TCustomToolWindow(TComponent* AOwner) : TCustomControl(AOwner
   ControlStyle.Exclude(csCaptureMouse);
   ControlStyle.Exclude(csOpaque);
   DockPositionOfControlProc = DockPositionOfToolControl;
-  RegisterHookCallback(FloatingHookCallback, {hkActivateApp, hkWindowPosChanged, hkDestroying});
+  RegisterHookCallback(FloatingHookCallback, kFloatingHooks, true);
   FillWindowTraits(FTraits);
   SetColor(clBtnFace);
 }
@@ -949,7 +954,10 @@ void TCustomToolWindow::SetParent(TWinControl* aParent) {
 void TCustomToolWindow::UpdateFloatingList() {
   const bool floating = !IsDestroying(this) && FFloatParent && GetParent() == FFloatParent;
   if (floating) {
-    if (!g_floating) g_floating = new std::vector<TCustomToolWindow*>();
+    if (!g_floating) {
+      g_floating = new std::vector<TCustomToolWindow*>();
+      UseHooks(kFloatingHooks);
+    }
     if (std::find(g_floating->begin(), g_floating->end(), this) == g_floating->end()) g_floating->push_back(this);
     SetBounds(FloatingPosition.x, FloatingPosition.y, FWidth, FHeight);
     return;
@@ -959,6 +967,7 @@ void TCustomToolWindow::UpdateFloatingList() {
   if (g_floating->empty()) {
     delete g_floating;
     g_floating = nullptr;
+    ReleaseHooks(kFloatingHooks);
   }
 }
 

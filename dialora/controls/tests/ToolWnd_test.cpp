@@ -466,6 +466,29 @@ TEST_F(ToolWndTest, AFloatingBarSizesByItsFrameAndStopsAtItsMinimum) {
   EXPECT_EQ(bar->GetLeft() + bar->GetWidth(), left + width + 40);
 }
 
+// Docked bars need no window hooks, which cost every message of the thread
+// under Wine; a floating one has them, and they go when it docks again.
+TEST_F(ToolWndTest, TheWindowHooksLiveOnlyWhileABarFloats) {
+  TTestBar* bar = form->Bar1;
+  ASSERT_EQ(bar->GetDockedTo(), form->DockTop);
+  EXPECT_FALSE(HookInstalled(0));
+  EXPECT_FALSE(HookInstalled(1));
+  bar->SetDockedTo(nullptr);
+  ASSERT_TRUE(bar->Floating());
+  EXPECT_TRUE(HookInstalled(0));
+  EXPECT_TRUE(HookInstalled(1));
+  bar->SetDockedTo(form->DockTop);
+  ASSERT_FALSE(bar->Floating());
+  EXPECT_FALSE(HookInstalled(0));
+  EXPECT_FALSE(HookInstalled(1));
+  // A bar that goes while floating takes its hooks with it.
+  bar->SetDockedTo(nullptr);
+  ASSERT_TRUE(bar->Floating());
+  delete bar;
+  EXPECT_FALSE(HookInstalled(0));
+  EXPECT_FALSE(HookInstalled(1));
+}
+
 int g_moves = 0;
 void CountMoves(THookKind kind, HWND, WPARAM, LPARAM) {
   if (kind == hkMouseMove) ++g_moves;

@@ -329,10 +329,16 @@ TEST_F(ToolbarButtonTest, AGroupLatchesOneButtonAndADoubleClickCountsOnlyWhenDow
   EXPECT_EQ(Clicks(), (std::vector<std::string>{"BPlain click", "BLeft click", "BLeft dblclick", "BLeft click"}));
 }
 
+// The thread's hooks that watch the mouse and the activation for the hot
+// button live only while one is hot: under Wine they cost every message.
 TEST_F(ToolbarButtonTest, HotTrackingMovesFromButtonToButtonAndEndsOffThem) {
   TToolbarButton *plain = form->BPlain, *left = form->BLeft;
+  EXPECT_FALSE(HookInstalled(0));
+  EXPECT_FALSE(HookInstalled(2));
   Send(WM_MOUSEMOVE, At(plain));
   EXPECT_TRUE(plain->Hot());
+  EXPECT_TRUE(HookInstalled(0));
+  EXPECT_TRUE(HookInstalled(2));
   EXPECT_EQ(plain->PaintState(), psHot);
   // Straight onto the next: the first leaves before the second lights.
   Send(WM_MOUSEMOVE, At(left));
@@ -345,6 +351,8 @@ TEST_F(ToolbarButtonTest, HotTrackingMovesFromButtonToButtonAndEndsOffThem) {
   PostMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 200));
   wintest::PumpPending();
   EXPECT_FALSE(left->Hot());
+  EXPECT_FALSE(HookInstalled(0));
+  EXPECT_FALSE(HookInstalled(2));
 
   // With the cursor away, the hot timer ends it within a tick.
   Send(WM_MOUSEMOVE, At(plain));

@@ -23,6 +23,10 @@ namespace {
 
 using namespace classlib;
 
+// Stands for a floating bar or a hot button, which need the call-window hook;
+// the main window's docked bars need none.
+void LikeAFloatingBar(THookKind, HWND, WPARAM, LPARAM) {}
+
 class MainOpen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -34,11 +38,13 @@ class MainOpen : public ::testing::Test {
     MainArguments = [] { return std::vector<std::string>{"-nso"}; };
     book = folder + "book.dlr";
     ASSERT_TRUE(testing::WriteFixtureBook(book, false));
+    RegisterHookCallback(LikeAFloatingBar, {hkActivateApp});
     form = testing::ShowMainWindow();
   }
   void TearDown() override {
     delete form;
     form = nullptr;
+    UnregisterHookCallback(LikeAFloatingBar);
     DriveTypeOf = [](const std::string& root) { return GetDriveTypeA(root.c_str()); };
     InitFieldTables();
     std::filesystem::remove_all(folder);
