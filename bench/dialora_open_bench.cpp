@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <classlib/Forms.h>
@@ -14,6 +15,7 @@
 #include "ab_Chest.h"
 #include "ab_Main.h"
 #include "ab_entry.h"
+#include "ToolCmn.h"
 #include "gen_misc.h"
 
 namespace {
@@ -79,8 +81,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       classlib::Application->ProcessMessages();
     });
     std::printf("%9d %12.4f %12.4f %7.1fx\n", count, reader, window, window / reader);
-    // With OPEN_BENCH_PARTS set, the steps of an open one by one.
+    // With OPEN_BENCH_PARTS set, the steps of an open one by one, with the
+    // tool bars' message hook standing aside as it does for the open itself
+    // (under Wine each message that passes it costs a call to the server);
+    // the pump and the paint after the open run with it, as they do then.
     if (getenv("OPEN_BENCH_PARTS")) {
+      auto pause = std::make_unique<THookPause>();
       auto t = [&](const char* what, const std::function<void()>& f) {
         const auto start = Clock::now();
         f();
@@ -107,6 +113,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       t("show", [&] { form->SelectionChanged(); });
       t("entry", [&] { form->ShowEntry(form->SelectedEntry()); });
       t("commands", [&] { form->UpdateEntryCommands(form->TV->GetSelected()); });
+      pause.reset();
       t("pump", [&] { classlib::Application->ProcessMessages(); });
       t("paint", [&] {
         RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -1413,6 +1413,11 @@ int TForm_Main::OpenAddressBook(const std::string& fileName) {
   // Selecting the first node empties the notices; the outcome of the open
   // stays in view unless the address shown has one of its own.
   if (StatusBar->Panels()->Items(4)->GetText().empty()) ShowNotice(notice);
+  // The opened book is drawn before the hook comes back: a paint takes no
+  // activation or move the hook would have to see, and each message it
+  // sends would pass the hook, which Wine asks its server about every time.
+  if (HandleAllocated() && IsWindowVisible(Handle()))
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   hookPause.reset();
 
   if (Book->Warnings.Count() > 0) {

@@ -148,6 +148,19 @@ TEST_F(MainOpen, TheLettersWithAddressesOpenOnceWithAutoExpand) {
   }
 }
 
+// The opened book is drawn before the open returns, while the tool bars'
+// hook still stands aside: no part of the tree, the field list or the status
+// bar is left waiting for a paint.
+TEST_F(MainOpen, TheOpenedBookIsDrawnBeforeTheOpenReturns) {
+  ASSERT_TRUE(IsWindowVisible(form->Handle()));
+  ASSERT_EQ(form->OpenAddressBook(book), 0);
+  for (HWND wnd : {form->TV->Handle(), form->LV->Handle(), form->StatusBar->Handle()}) {
+    SCOPED_TRACE(wintest::WindowClass(wnd));
+    EXPECT_FALSE(GetUpdateRect(wnd, nullptr, FALSE));
+  }
+  EXPECT_TRUE(HookInstalled(0));
+}
+
 // Each move shows its address once; a move past the last address, which
 // selects nothing new, still shows the one selected.
 TEST_F(MainOpen, EachMoveShowsItsAddressOnce) {
