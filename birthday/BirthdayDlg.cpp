@@ -713,6 +713,7 @@ namespace {
 CString ShortcutTarget(const CString& path) {
   CString target;
   IShellLinkA* link = nullptr;
+  AfxComNeeded();
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
                               reinterpret_cast<void**>(&link))))
     return target;
