@@ -1,7 +1,6 @@
 #include "BirthdayApp.h"
 
-#include <objbase.h>
-
+#include "AfxDlgs.h"
 #include "BirthdayDlg.h"
 #include "CsvOptionsDlg.h"
 #include "EditDlg.h"
@@ -13,7 +12,6 @@ CBirthdayApp::CBirthdayApp() : CWinApp("TQ birthday reminder") {
 }
 
 BOOL CBirthdayApp::InitInstance() {
-  CoInitialize(nullptr);
   SetCsvOptionsAsker(AskCsvOptions);
   AfxEnableControlContainer();
   CBirthdayDlg dlg;
@@ -32,6 +30,6 @@ const std::vector<CAppCommand>& CBirthdayApp::GetCommandMap() const {
 }
 
 int CBirthdayApp::ExitInstance() {
-  CoUninitialize();
+  AfxComEnd();
   return CWinApp::ExitInstance();
 }

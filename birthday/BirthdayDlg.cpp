@@ -267,8 +267,11 @@ BOOL CBirthdayDlg::OnInitDialog() {
 
   WindowIcon = static_cast<HICON>(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 0,
                                              0, LR_DEFAULTSIZE | LR_SHARED));
+  // The large picture only: the system makes the caption's small one from
+  // it, as it would scale this one if it were given as the small picture
+  // too, and each picture given costs Wine a conversion for the display
+  // before the window shows.
   SetIcon(WindowIcon, true);
-  SetIcon(WindowIcon, false);
 
   ReadOnly = AutoStarted = StayOnTop = MagnetEnabled = false;
   SnapDistance = 20;
@@ -713,6 +716,7 @@ namespace {
 CString ShortcutTarget(const CString& path) {
   CString target;
   IShellLinkA* link = nullptr;
+  AfxComNeeded();
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
                               reinterpret_cast<void**>(&link))))
     return target;

@@ -139,6 +139,12 @@ TEST_F(BirthdayDlgTest, ListsTheEventsAroundTodayFromTheFileOnTheCommandLine) {
     EXPECT_FALSE(menu->GetMenuState(IDM_ALWAYSONTOP, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_EQ(menu->GetMenuString(IDM_ABOUTBOX, MF_BYCOMMAND), "&About birthday reminder...");
     EXPECT_TRUE(menu->GetMenuState(2, MF_BYPOSITION) & MF_GRAYED) << "no sizing";
+    const auto icon = [&](WPARAM which) { return reinterpret_cast<HICON>(d.SendMessage(WM_GETICON, which)); };
+    EXPECT_EQ(icon(ICON_BIG), d.WindowIcon);
+    EXPECT_EQ(d.WindowIcon, LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 0, 0,
+                                       LR_DEFAULTSIZE | LR_SHARED))
+        << "the program's own picture";
+    EXPECT_NE(icon(ICON_SMALL2), nullptr) << "the caption has its small picture";
   });
   EXPECT_TRUE(shown);
   EXPECT_TRUE(prompts.Requests().empty()) << prompts.Requests()[0].Text.GetString();

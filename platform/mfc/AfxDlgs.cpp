@@ -1,8 +1,27 @@
 #include "AfxDlgs.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 
 #include "AfxSeam.h"
+
+namespace {
+thread_local bool t_comStarted = false;
+}  // namespace
+
+void AfxComNeeded() {
+  if (t_comStarted) return;
+  // S_FALSE (already started by someone else) still counts once and is
+  // ended once; a thread in another apartment keeps its own.
+  t_comStarted = SUCCEEDED(CoInitialize(nullptr));
+}
+
+void AfxComEnd() {
+  if (!t_comStarted) return;
+  t_comStarted = false;
+  CoUninitialize();
+}
 
 CFileDialog::CFileDialog(bool open, const char* defaultExt, const char* fileName, DWORD flags, const char* filter,
                          CWnd* parent)
@@ -32,6 +51,7 @@ CFileDialog::CFileDialog(bool open, const char* defaultExt, const char* fileName
 }
 
 INT_PTR CFileDialog::DoModal() {
+  AfxComNeeded();
   CFileDialogRequest request;
   request.Open = m_open;
   request.DefaultExt = m_defaultExt;
@@ -82,6 +102,8 @@ CAfxSeam<AfxBeepProvider>& Beep() {
 const char* OrNull(const CString& text) { return text.IsEmpty() ? nullptr : text.GetString(); }
 
 INT_PTR RunShell(const CShellRequest& request) {
+  // A verb may be carried out by a shell extension.
+  AfxComNeeded();
   const AfxShellProvider provider = Shell().Get();
   if (provider) return provider(request);
   if (request.Verb.IsEmpty() && !request.CommandLine.IsEmpty())

@@ -35,6 +35,13 @@ class CFileDialog {
   CString m_path;
 };
 
+// The common file dialogs and the shell's objects want COM on the calling
+// thread. The layer starts it there the first time one of them is used
+// rather than at start-up, where it would hold back the first window;
+// AfxComEnd ends it on a thread where the layer started it.
+void AfxComNeeded();
+void AfxComEnd();
+
 // A request to the shell: ShellExecute's arguments, or (Verb empty and
 // CommandLine set) a command line to start as WinExec starts it.
 struct CShellRequest {

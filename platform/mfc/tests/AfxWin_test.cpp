@@ -5,7 +5,10 @@
 // the prompt script, the profile and the application's start.
 #include <gtest/gtest.h>
 
+#include <objbase.h>
+
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "AfxCtrl.h"
@@ -432,6 +435,58 @@ TEST(CShellScriptTest, RecordsWhatTheShellWasAsked) {
   EXPECT_EQ(shell.Requests()[0].Verb, "open");
   EXPECT_EQ(shell.Requests()[0].File, "mailto:anna");
   EXPECT_EQ(shell.Requests()[1].CommandLine, "viewer.exe page.htm");
+}
+
+// COM is started on first use, on the thread that uses it, before the file
+// dialog or the shell is asked (also when that is the first thing a program
+// shows), and once: AfxComEnd balances it.
+TEST(AfxComTest, StartsOnTheThreadBeforeAFileDialogOrTheShellNeedsIt) {
+  // Whether COM runs on the calling thread: starting it again says so.
+  const auto comRunning = [] {
+    const HRESULT again = CoInitialize(nullptr);
+    if (SUCCEEDED(again)) CoUninitialize();
+    return again == S_FALSE;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(bool& seen)> use;
+  };
+  const Case cases[] = {
+      {"file dialog",
+       [&](bool& seen) {
+         const AfxFileDialogProvider previous = AfxSetFileDialogProvider([&](const CFileDialogRequest&) {
+           seen = comRunning();
+           return CFileDialogAnswer{};
+         });
+         CFileDialog dialog(true, "*.bdf");
+         dialog.DoModal();
+         AfxSetFileDialogProvider(previous);
+       }},
+      {"shell", [&](bool& seen) {
+         const AfxShellProvider previous = AfxSetShellProvider([&](const CShellRequest&) {
+           seen = comRunning();
+           return INT_PTR(42);
+         });
+         AfxShellExecute(nullptr, "open", "mailto:anna", "", "", SW_SHOWNORMAL);
+         AfxSetShellProvider(previous);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A thread of its own, where nothing has started COM yet.
+    bool before = true, seen = false, second = false, afterEnd = true;
+    std::thread([&] {
+      before = comRunning();
+      c.use(seen);
+      c.use(second);
+      AfxComEnd();
+      afterEnd = comRunning();
+    }).join();
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(seen) << "COM runs when the system is asked";
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(afterEnd) << "started once, ended once";
+  }
 }
 
 class CTestApp : public CWinApp {
