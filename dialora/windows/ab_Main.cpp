@@ -190,14 +190,18 @@ void TForm_Main::FormCreate(TObject*) {
   else
     ReadBarPlacesFromRegistry(this, "Software\\Varnholt\\Dialora\\FormPos");
   MRU = new TMRUFileList(this);
+  // Set up whole before the one read of the stored list and the one filling
+  // of both its menus.
+  MRU->AutoSave = false;
   MRU->SetSubmenuName("Recent Files");
   MRU->UseRegistry = !PositionsInIni;
   MRU->SetAutoSaveName(PositionsInIni ? ChangeFileExt(IniFileName, ".mru") : "\\Software\\Varnholt\\Dialora");
   MRU->SetAutoSaveKey("MRU");
   MRU->SetFileMenu(MMSepMRU);
-  MRU->OnMRUItemClick = [this](TObject* sender, const std::string& name) { MRUMRUItemClick(sender, name); };
-  MRU->LoadFromStorage();
   MRU->SetPopupMenu(PopupMenu_MRU);
+  MRU->OnMRUItemClick = [this](TObject* sender, const std::string& name) { MRUMRUItemClick(sender, name); };
+  MRU->AutoSave = true;
+  MRU->LoadFromStorage();
 
   if (DebugMode) {
     auto* debug = new TMenuItem(MainMenu);
