@@ -83,14 +83,8 @@ void TForm_Main::FormCreate(TObject*) {
   Application->OnException = [this](TObject* sender, Exception& e) { AppException(sender, e); };
   Application->OnMinimize = [this](TObject* sender) { AppMinimize(sender); };
   Application->OnRestore = [this](TObject* sender) { AppRestore(sender); };
-  TrayIcon = new TTrayIcon(this);
-  // The shell takes the icon after the window has shown (WMStarted).
-  TrayIcon->SetActive(false);
-  TrayIcon->SetIcon(Application->Icon());
-  TrayIcon->SetPopupMenu(TrayMenu);
-  TrayIcon->OnClick = [this](TObject* sender, TMouseButton button, TShiftState, int, int) {
-    if (button == mbLeft) TMRestoreClick(sender);
-  };
+  // The notification-area icon is made after the window has shown
+  // (WMStarted): nothing the first window shows needs it.
   // The hints of menus and buttons show in the last panel, their short part.
   Application->OnHint = [this](TObject*) {
     const std::string& hint = Application->Hint;
@@ -196,14 +190,18 @@ void TForm_Main::FormCreate(TObject*) {
   else
     ReadBarPlacesFromRegistry(this, "Software\\Varnholt\\Dialora\\FormPos");
   MRU = new TMRUFileList(this);
+  // Set up whole before the one read of the stored list and the one filling
+  // of both its menus.
+  MRU->AutoSave = false;
   MRU->SetSubmenuName("Recent Files");
   MRU->UseRegistry = !PositionsInIni;
   MRU->SetAutoSaveName(PositionsInIni ? ChangeFileExt(IniFileName, ".mru") : "\\Software\\Varnholt\\Dialora");
   MRU->SetAutoSaveKey("MRU");
   MRU->SetFileMenu(MMSepMRU);
-  MRU->OnMRUItemClick = [this](TObject* sender, const std::string& name) { MRUMRUItemClick(sender, name); };
-  MRU->LoadFromStorage();
   MRU->SetPopupMenu(PopupMenu_MRU);
+  MRU->OnMRUItemClick = [this](TObject* sender, const std::string& name) { MRUMRUItemClick(sender, name); };
+  MRU->AutoSave = true;
+  MRU->LoadFromStorage();
 
   if (DebugMode) {
     auto* debug = new TMenuItem(MainMenu);
@@ -248,9 +246,23 @@ void TForm_Main::FormCreate(TObject*) {
     OpenAddressBook(book);
   else
     NewAddressBook();
-  CheckFileAssociation();
+  // The file type is checked, and its question asked, once the window shows.
   PostMessageA(Handle(), WM_STARTED, 0, 0);
 }
+
+void TForm_Main::MakeTrayIcon() {
+  if (TrayIcon) return;
+  TrayIcon = new TTrayIcon(this);
+  TrayIcon->SetActive(false);
+  TrayIcon->SetIcon(Application->Icon());
+  TrayIcon->SetPopupMenu(TrayMenu);
+  TrayIcon->OnClick = [this](TObject* sender, TMouseButton button, TShiftState, int, int) {
+    if (button == mbLeft) TMRestoreClick(sender);
+  };
+  if (Book) TrayIcon->SetHint(TrayHint());
+}
+
+std::string TForm_Main::TrayHint() const { return "Dialora (" + BookName() + ")"; }
 
 void TForm_Main::CheckFileAssociation() {
   auto sameForm = [](const std::string& path) { return AnsiLowerCase(ExpandFileName(GetShortName(path))); };
@@ -705,7 +717,7 @@ void TForm_Main::MMTabbedviewClick(TObject*) {
 }
 
 void TForm_Main::ApplyOptions() {
-  if (!Starting) TrayIcon->SetActive(ABOptions.IconInTray);
+  if (TrayIcon && !Starting) TrayIcon->SetActive(ABOptions.IconInTray);
   for (const TValueLabel& label : ValueLabels)
     if (label.Value->GetName() != "Label_AssocFile") label.Caption->SetCaption(FieldNames[label.Field] + ":");
   ToolBar_IDX->SetVisible(ABOptions.ShowIndexToolbar);
@@ -1017,7 +1029,7 @@ void TForm_Main::SetPanel(int index, const std::string& text) { StatusBar->Panel
 void TForm_Main::UpdateStatusInfo(int flags) {
   if (!Book) return;
   const std::string name = BookName();
-  if (flags & (usNew | usOpened | usSaved)) TrayIcon->SetHint("Dialora (" + name + ")");
+  if (TrayIcon && (flags & (usNew | usOpened | usSaved))) TrayIcon->SetHint(TrayHint());
   if (flags & usNew) {
     SetCaption("Dialora 1.2 - (untitled)");
     SetPanel(0, " " + name);
@@ -1990,7 +2002,9 @@ void TForm_Main::WMActivate(TMessage& Message) {
 
 void TForm_Main::WMStarted(TMessage&) {
   UpdateWindow(Handle());
+  MakeTrayIcon();
   TrayIcon->SetActive(ABOptions.IconInTray);
+  CheckFileAssociation();
 }
 
 void TForm_Main::WMHotKey(TMessage& Message) {

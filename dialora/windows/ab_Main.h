@@ -200,6 +200,8 @@ class TForm_Main : public classlib::TForm {
   // registry could not be written.
   bool RegisterFileType();
   void CheckFileAssociation();
+  void MakeTrayIcon();
+  std::string TrayHint() const;
 
   // --- settings file
   void LoadOptions();

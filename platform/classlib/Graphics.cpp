@@ -951,7 +951,35 @@ void TBitmap::Draw(TCanvas* canvas, const RECT& r) {
   if (oldPalette) ::SelectPalette(dst, oldPalette, TRUE);
 }
 
+namespace {
+// A bitmap resource as the image holds it: a header, its colours, its bits.
+// Read in place, it makes no bitmap of the system's on the way.
+bool FindDibResource(HINSTANCE instance, LPCSTR name, const char*& data, size_t& size, size_t& bitsOffset) {
+  HRSRC found = FindResourceA(instance, name, MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+  HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+  data = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+  size = found ? SizeofResource(instance, found) : 0;
+  if (!data || size < sizeof(BITMAPINFOHEADER)) return false;
+  BITMAPINFOHEADER ih;
+  std::memcpy(&ih, data, sizeof ih);
+  // Only the forms read straight from their bytes; the system reads the rest.
+  if (ih.biSize != sizeof ih || ih.biCompression != BI_RGB || ih.biPlanes != 1) return false;
+  const int bpp = ih.biBitCount;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24) return false;
+  const size_t colors = bpp == 24 ? ih.biClrUsed : ih.biClrUsed ? std::min<size_t>(ih.biClrUsed, size_t{1} << bpp)
+                                                                  : size_t{1} << bpp;
+  bitsOffset = ih.biSize + colors * sizeof(RGBQUAD);
+  return bitsOffset <= size;
+}
+}  // namespace
+
 void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
+  const char* data;
+  size_t size, bitsOffset;
+  if (FindDibResource(instance, name.c_str(), data, size, bitsOffset)) {
+    LoadDib(data, size, bitsOffset);
+    return;
+  }
   HBITMAP bmp = static_cast<HBITMAP>(LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (!bmp) throw EInvalidGraphic("Bitmap resource " + name + " not found");
   SetHandle(bmp);
@@ -963,6 +991,12 @@ void TBitmap::LoadFromResourceName(const std::string& name) {
 }
 
 void TBitmap::LoadFromResourceID(HINSTANCE instance, int id) {
+  const char* data;
+  size_t size, bitsOffset;
+  if (FindDibResource(instance, MAKEINTRESOURCEA(id), data, size, bitsOffset)) {
+    LoadDib(data, size, bitsOffset);
+    return;
+  }
   HBITMAP bmp = static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (!bmp) throw EInvalidGraphic("Bitmap resource " + std::to_string(id) + " not found");
   SetHandle(bmp);
@@ -992,6 +1026,27 @@ void TBitmap::LoadDib(const char* data, size_t size, size_t bitsOffset) {
     throw EInvalidGraphic("Bitmap image is not valid");
   const auto* info = reinterpret_cast<const BITMAPINFO*>(data);
   const TPixelFormat format = bpp == 1 ? pf1bit : bpp == 4 ? pf4bit : bpp == 8 ? pf8bit : bpp == 32 ? pf32bit : pf24bit;
+  auto copyRows = [&] {
+    const size_t rowBytes = static_cast<size_t>(stride);
+    for (int row = 0; row < FHeight; ++row) {
+      // Top-down files (negative height) hold their first row first.
+      const int from = ih.biHeight > 0 ? row : FHeight - 1 - row;
+      std::memcpy(static_cast<char*>(FBits) + row * rowBytes, data + bitsOffset + from * rowBytes, rowBytes);
+    }
+  };
+  if (bpp == 24 && ih.biCompression == BI_RGB) {
+    // The rows are those of the section made for them: copied, not drawn
+    // through a bitmap of the screen's.
+    FResourceName.clear();
+    FreeImage();
+    FWidth = FHeight = 0;
+    TFillHold hold(FFilling);
+    Recreate(ih.biWidth, std::abs(ih.biHeight), format, false);
+    GdiFlush();
+    copyRows();
+    Changed();
+    return;
+  }
   if (bpp == 1 || bpp == 4 || bpp == 8) {
     // Indexed images keep their colour table and their pixel values.
     const size_t maxColors = size_t{1} << bpp;
@@ -1007,12 +1062,7 @@ void TBitmap::LoadDib(const char* data, size_t size, size_t bitsOffset) {
              static_cast<int>(count));
     GdiFlush();
     if (ih.biCompression == BI_RGB) {
-      const size_t rowBytes = static_cast<size_t>(stride);
-      for (int row = 0; row < FHeight; ++row) {
-        // Top-down files (negative height) hold their first row first.
-        const int from = ih.biHeight > 0 ? row : FHeight - 1 - row;
-        std::memcpy(static_cast<char*>(FBits) + row * rowBytes, data + bitsOffset + from * rowBytes, rowBytes);
-      }
+      copyRows();
     } else {
       HDC dc = GetDC(nullptr);
       const int lines = SetDIBits(dc, FBitmap, 0, FHeight, data + bitsOffset, info, DIB_RGB_COLORS);

@@ -71,10 +71,14 @@ class MainWindow : public ::testing::Test {
     lines.SetText(text);
     lines.SaveToFile(folder + "dialora.ini");
   }
-  void Make(bool tipAtStart = false) {
+  // The window made, not yet shown.
+  void Create(bool tipAtStart = false) {
     form = new TForm_Main(Application);
     form->TipAtFirstActivation = tipAtStart;
     form->FinishCreate();
+  }
+  void Make(bool tipAtStart = false) {
+    Create(tipAtStart);
     form->Show();
     ASSERT_TRUE(wintest::PumpUntil([&] { return form->Showing(); }));
     wintest::PumpPending();
@@ -716,7 +720,8 @@ TEST_F(MainWindow, TheHandOverReachesTheMainWindow) {
 }
 
 // The book file type is made to open with the program, its path quoted;
-// with the question on, No leaves the registry alone.
+// with the question on, No leaves the registry alone. The question comes
+// once the window shows, not before its first paint.
 TEST_F(MainWindow, TheBookFileTypeOpensWithTheProgram) {
   WriteSettings("[ABOptions]\r\nAutoRegisterPrompt=1\r\n");
   {
@@ -728,8 +733,11 @@ TEST_F(MainWindow, TheBookFileTypeOpensWithTheProgram) {
   program.Add("MZ");
   program.SaveToFile(folder + "dialora.exe");
   script.Answer(mrNo);
-  Make();
-  ASSERT_EQ(script.Requests.size(), 1u);
+  Create();
+  EXPECT_TRUE(script.Requests.empty());
+  form->Show();
+  ASSERT_TRUE(wintest::PumpUntil([&] { return script.Requests.size() == 1; }));
+  EXPECT_TRUE(form->Showing());
   EXPECT_EQ(script.Requests[0].Text.rfind("Register Dialora data file type?\r\rCurrent association is: \r", 0), 0u);
   EXPECT_TRUE(form->NeedsRegistration);
   delete form;

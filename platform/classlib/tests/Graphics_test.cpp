@@ -288,3 +288,35 @@ TEST(Graphics, ABitmapTellsOfANewPictureOnceItIsComplete) {
   EXPECT_EQ(seen, (std::vector<TColor>{clBlue}));
   EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clBlue);
 }
+
+// A bitmap resource read from the image's bytes holds the same picture, in
+// the same pixel format, as the system's own reading of it; rows bottom-up.
+TEST(Graphics, ABitmapResourceReadsAsTheSystemReadsIt) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  struct Case {
+    const char* name;
+    TPixelFormat format;
+  };
+  for (const Case& c : {Case{"TESTRGBGLYPH", pf24bit}, Case{"TESTGLYPH", pf4bit}}) {
+    SCOPED_TRACE(c.name);
+    TBitmap read;
+    read.LoadFromResourceName(c.name);
+    EXPECT_EQ(read.ResourceName(), c.name);
+    TBitmap system;
+    system.SetHandle(static_cast<HBITMAP>(LoadImageA(instance, c.name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    ASSERT_FALSE(system.Empty());
+    EXPECT_EQ(read.GetPixelFormat(), c.format);
+    ASSERT_EQ(read.GetWidth(), system.GetWidth());
+    ASSERT_EQ(read.GetHeight(), system.GetHeight());
+    for (int y = 0; y < read.GetHeight(); ++y)
+      for (int x = 0; x < read.GetWidth(); ++x)
+        ASSERT_EQ(read.Canvas()->Pixels(x, y), system.Canvas()->Pixels(x, y)) << x << "," << y;
+  }
+  TBitmap rgb;
+  rgb.LoadFromResourceName("TESTRGBGLYPH");
+  EXPECT_EQ(rgb.Canvas()->Pixels(0, 0), 0x112233);
+  EXPECT_EQ(rgb.Canvas()->Pixels(2, 0), 0x778899);
+  EXPECT_EQ(rgb.Canvas()->Pixels(0, 1), 0xAABBCC);
+  EXPECT_EQ(rgb.Canvas()->Pixels(2, 1), 0xFEFDFC);
+  EXPECT_THROW(rgb.LoadFromResourceName("NOSUCHGLYPH"), EInvalidGraphic);
+}
