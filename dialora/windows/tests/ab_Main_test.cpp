@@ -293,7 +293,9 @@ TEST_F(MainWindow, SaveNamesAndBacksUp) {
     const std::string old = FileExists(c.written) ? Bytes(c.written) : "";
     EXPECT_EQ(form->SaveAddressBook(c.given), 0);
     EXPECT_TRUE(FileExists(c.written));
-    if (!c.backup.empty()) EXPECT_EQ(Bytes(c.backup), old);
+    if (!c.backup.empty()) {
+      EXPECT_EQ(Bytes(c.backup), old);
+    }
   }
   EXPECT_EQ(script.Unexpected, 0);
 }
@@ -943,8 +945,9 @@ TEST_F(MainWindow, AHotKeyHeldElsewhereIsReportedOnlyWhenAskedFor) {
     Make();
     EXPECT_FALSE(form->HotKeyRegistered);
     ASSERT_EQ(script.Requests.size(), before + (c.told ? 1 : 0));
-    if (c.told)
+    if (c.told) {
       EXPECT_EQ(script.Requests.back().Text, "Unable to assign " + ShortCutToText(0x607A) + " as activation hotkey.");
+    }
     delete form;
     form = nullptr;
   }
