@@ -20,36 +20,38 @@ bool TGlyphList::Used(int index) const {
   return index >= 0 && index < static_cast<int>(FUsed.size()) && FUsed[static_cast<size_t>(index)];
 }
 
-int TGlyphList::TakeFreeSlot() {
-  auto it = std::find(FUsed.begin(), FUsed.end(), false);
-  int index;
-  if (it != FUsed.end()) {
-    index = static_cast<int>(it - FUsed.begin());
-  } else {
-    TBitmap blank(GetWidth(), GetHeight()), mask(GetWidth(), GetHeight());
-    mask.SetMonochrome(true);
-    index = Add(&blank, &mask);
-    FUsed.resize(static_cast<size_t>(index) + 1, false);
-  }
+int TGlyphList::FirstFree() const {
+  const auto it = std::find(FUsed.begin(), FUsed.end(), false);
+  return it == FUsed.end() ? -1 : static_cast<int>(it - FUsed.begin());
+}
+
+int TGlyphList::Take(int index) {
   FUsed[static_cast<size_t>(index)] = true;
   ++FUsedCount;
   return index;
 }
 
+int TGlyphList::Append(TBitmap* image, TBitmap* mask) {
+  const int index = Add(image, mask);
+  if (index < 0) throw EInvalidOperation("Unable to Add Image");
+  FUsed.resize(static_cast<size_t>(index) + 1, false);
+  return Take(index);
+}
+
+int TGlyphList::TakeFreeSlot() {
+  if (const int free = FirstFree(); free >= 0) return Take(free);
+  TBitmap blank(GetWidth(), GetHeight()), mask(GetWidth(), GetHeight());
+  mask.SetMonochrome(true);
+  return Append(&blank, &mask);
+}
+
 int TGlyphList::AddWithMask(TBitmap* image, TBitmap* mask) {
   // Without a free entry the picture is appended as it is: a blank entry
   // replaced at once would cost every button at the start twice over.
-  if (std::find(FUsed.begin(), FUsed.end(), false) == FUsed.end()) {
-    const int index = Add(image, mask);
-    if (index < 0) throw EInvalidOperation("Unable to Add Image");
-    FUsed.resize(static_cast<size_t>(index) + 1, false);
-    FUsed[static_cast<size_t>(index)] = true;
-    ++FUsedCount;
-    return index;
-  }
-  const int index = TakeFreeSlot();
-  Replace(index, image, mask);
-  return index;
+  const int free = FirstFree();
+  if (free < 0) return Append(image, mask);
+  Replace(Take(free), image, mask);
+  return free;
 }
 
 int TGlyphList::AddWithColorKey(TBitmap* image, TColor transparentColor) {

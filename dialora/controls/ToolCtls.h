@@ -37,6 +37,10 @@ class TGlyphList : public classlib::TImageList {
   bool Used(int index) const;
 
  private:
+  int FirstFree() const;  // -1 when every entry is used
+  int Take(int index);
+  // Appended as it is and taken.
+  int Append(classlib::TBitmap* image, classlib::TBitmap* mask);
   std::vector<bool> FUsed;
   int FUsedCount = 0;
 };

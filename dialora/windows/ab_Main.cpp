@@ -717,7 +717,8 @@ void TForm_Main::MMTabbedviewClick(TObject*) {
 }
 
 void TForm_Main::ApplyOptions() {
-  if (TrayIcon && !Starting) TrayIcon->SetActive(ABOptions.IconInTray);
+  // Until the window has shown there is no icon yet (WMStarted makes it).
+  if (TrayIcon) TrayIcon->SetActive(ABOptions.IconInTray);
   for (const TValueLabel& label : ValueLabels)
     if (label.Value->GetName() != "Label_AssocFile") label.Caption->SetCaption(FieldNames[label.Field] + ":");
   ToolBar_IDX->SetVisible(ABOptions.ShowIndexToolbar);

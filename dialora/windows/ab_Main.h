@@ -459,7 +459,8 @@ class TForm_Main : public classlib::TForm {
   void WMActivate(classlib::TMessage& Message);
   void WMHotKey(classlib::TMessage& Message);
   // What the first sight of the window does not need, done once it has
-  // painted: the icon in the notification area.
+  // painted: the icon in the notification area and the file type's check
+  // (whose question then comes with the window on screen).
   void WMStarted(classlib::TMessage& Message);
   void ShowNotice(const std::string& text) { SetPanel(4, text); }
   void SetPanel(int index, const std::string& text);

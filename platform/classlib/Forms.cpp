@@ -1263,7 +1263,8 @@ void TApplication::Initialize() {
 
 HWND TApplication::Handle() {
   if (FHandle) return FHandle;
-  WNDCLASSEXA wc{sizeof wc};
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
   if (!GetClassInfoExA(HInstance(), kAppClass, &wc)) {
     wc.lpfnWndProc = AppWndProc;
     wc.hInstance = HInstance();

@@ -968,8 +968,11 @@ bool FindDibResource(HINSTANCE instance, LPCSTR name, const char*& data, size_t&
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24) return false;
   const size_t colors = bpp == 24 ? ih.biClrUsed : ih.biClrUsed ? std::min<size_t>(ih.biClrUsed, size_t{1} << bpp)
                                                                   : size_t{1} << bpp;
+  // Counted against the bytes there are before multiplying: a colour count
+  // out of reason must not wrap around to a small offset.
+  if (colors > (size - ih.biSize) / sizeof(RGBQUAD)) return false;
   bitsOffset = ih.biSize + colors * sizeof(RGBQUAD);
-  return bitsOffset <= size;
+  return true;
 }
 }  // namespace
 
