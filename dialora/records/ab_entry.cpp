@@ -102,28 +102,48 @@ std::string TEntry::GetFieldByName(const std::string& name) const {
   return "";
 }
 
+namespace {
+
+// Trims as Trim does, without a copy.
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::string JoinedNames(std::string_view a, std::string_view b) {
+  std::string names;
+  names.reserve(a.size() + 1 + b.size());
+  names.append(a).append(1, ' ').append(b);
+  return names;
+}
+
+}  // namespace
+
+// The texts are read as views: a book read from its file would otherwise
+// make a string of its own of four texts an entry the first time its tree
+// is filled, and free them again with the book.
 std::string TEntry::GetDisplayName(bool firstNameFirst) const {
-  const std::string& first = Text[fiFirstName];
-  const std::string& last = Text[fiLastName];
-  const std::string& nick = Text[fiNickname];
-  const std::string& company = Text[fiCompany];
-  const std::string names = firstNameFirst ? first + " " + last : last + " " + first;
-  const bool noNames = Trim(names).empty();
-  std::string result;
+  const std::string_view first = Text[fiFirstName].View();
+  const std::string_view last = Text[fiLastName].View();
+  const std::string_view nick = Text[fiNickname].View();
+  const std::string_view company = Text[fiCompany].View();
+  const std::string names = firstNameFirst ? JoinedNames(first, last) : JoinedNames(last, first);
+  const bool noNames = Trimmed(names).empty();
+  std::string_view result;
   switch (DisplayBy) {
-    case 0: result = !noNames ? names : !nick.empty() ? nick : company; break;
-    case 1: result = !nick.empty() ? nick : !noNames ? names : company; break;
-    case 2: result = !company.empty() ? company : !noNames ? names : nick; break;
+    case 0: result = !noNames ? std::string_view(names) : !nick.empty() ? nick : company; break;
+    case 1: result = !nick.empty() ? nick : !noNames ? std::string_view(names) : company; break;
+    case 2: result = !company.empty() ? company : !noNames ? std::string_view(names) : nick; break;
     default: break;
   }
-  return Trim(result);
+  return std::string(Trimmed(result));
 }
 
 std::string TEntry::GetRealName() const {
-  const std::string& first = Text[fiFirstName];
-  const std::string names = first + " " + Text[fiLastName];
-  if (!Trim(names).empty()) return Trim(names);
-  return Trim(!Text[fiNickname].empty() ? Text[fiNickname].View() : Text[fiCompany].View());
+  const std::string names = JoinedNames(Text[fiFirstName].View(), Text[fiLastName].View());
+  if (!Trimmed(names).empty()) return std::string(Trimmed(names));
+  return std::string(Trimmed(!Text[fiNickname].empty() ? Text[fiNickname].View() : Text[fiCompany].View()));
 }
 
 void TEntry::SetCustom(int index, const std::string& text) {

@@ -43,6 +43,11 @@ TEST(Entry, DisplayNames) {
       {"Ann", "Lee", "Bo", "Acme", 2, true, "Acme"},
       {"", "", "Bo", "", 2, true, "Bo"},
       {"Ann", "Lee", "Bo", "Acme", 3, true, ""},
+      // Blanks go from the ends of the whole name only.
+      {" Ann ", " Lee ", "", "", 0, true, "Ann   Lee"},
+      {"\tAnn", "Lee\t", "", "", 0, false, "Lee\t \tAnn"},
+      {"  ", " ", " Bo ", "Acme", 0, true, "Bo"},
+      {"", "", "", " Acme ", 1, true, "Acme"},
   };
   for (const auto& c : cases) {
     TEntry entry;
