@@ -635,15 +635,24 @@ void TTreeExNode::ToggleCheck() {
 // sort key is made once; a locale compare at every comparison would cost a
 // conversion of both texts each time, a tenth of a second for 10,000 names.
 // Stable, as the list's own sort: equal texts keep their order.
+TTreeExSortPlace TTreeExSortPlace::Of(const std::string& text, std::intptr_t data) {
+  return {AnsiSortKey(text), data};
+}
+
+bool TreeSortsBefore(const TTreeExSortPlace& a, const TTreeExSortPlace& b, bool thenByData) {
+  if (const int byText = a.Key.compare(b.Key); byText != 0 || !thenByData) return byText < 0;
+  return a.Data < b.Data;
+}
+
 void TTreeExNode::SortChildrenByText(bool thenByData) {
   const int n = children_.Count();
   if (n < 2) return;
-  std::vector<std::pair<std::string, TTreeExNode*>> keyed;
+  std::vector<std::pair<TTreeExSortPlace, TTreeExNode*>> keyed;
   keyed.reserve(std::size_t(n));
-  for (int i = 0; i < n; ++i) keyed.emplace_back(AnsiSortKey(children_[i]->text_), children_[i]);
+  for (int i = 0; i < n; ++i)
+    keyed.emplace_back(TTreeExSortPlace::Of(children_[i]->text_, children_[i]->data_), children_[i]);
   std::stable_sort(keyed.begin(), keyed.end(), [thenByData](const auto& a, const auto& b) {
-    if (const int byText = a.first.compare(b.first); byText != 0 || !thenByData) return byText < 0;
-    return a.second->data_ < b.second->data_;
+    return TreeSortsBefore(a.first, b.first, thenByData);
   });
   for (int i = 0; i < n; ++i) children_.Put(i, keyed[std::size_t(i)].second);
 }

@@ -139,6 +139,18 @@ struct TTreeExFont {
   friend bool operator==(const TTreeExFont&, const TTreeExFont&) = default;
 };
 
+// A sibling's place in the tree's sort by text (stText, and stBoth, which
+// orders namesakes by their data): the one definition of that order, for the
+// tree's own sort and for a caller that adds its nodes already in it.
+struct TTreeExSortPlace {
+  std::string Key;  // the text's sort key in the user's locale
+  std::intptr_t Data = 0;
+  static TTreeExSortPlace Of(const std::string& text, std::intptr_t data);
+};
+// Whether `a` goes before `b`; a stable sort by it keeps namesakes (or, with
+// `thenByData`, equal text and data) in the order they came.
+bool TreeSortsBefore(const TTreeExSortPlace& a, const TTreeExSortPlace& b, bool thenByData);
+
 // ---------------------------------------------------------------------------
 // TTreeExHost: what the nodes need of the tree control and its window.
 

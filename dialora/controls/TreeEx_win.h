@@ -127,6 +127,9 @@ class TCustomTreeEx : public classlib::TWinControl, public TTreeExHost {
   std::string GetSearchString();
   TSortType GetSortType() const { return SortType; }
   void SetSortType(TSortType value);
+  // For a caller that added every node in the order of `value` already
+  // (TreeSortsBefore): the sort type is taken without sorting them again.
+  void SetSortTypeInOrder(TSortType value) { SortType = value; }
 
   TTreeExNode* GetSelected();
   void SetSelected(TTreeExNode* node);

@@ -29,7 +29,6 @@ std::function<std::vector<std::string>()> MainArguments = [] {
 namespace {
 
 constexpr char LetterOrder[] = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr char NoNameText[] = "__no data!__";
 
 bool IsIndexLetter(char c) { return c == '@' || (c >= 'A' && c <= 'Z'); }
 
@@ -792,34 +791,20 @@ TTreeExNode* TForm_Main::FindIndexNode(char letter) {
 
 TTreeExNode* TForm_Main::AddEntryNode(TEntry* entry) {
   if (!entry) return nullptr;
-  std::string name = entry->GetDisplayName(ABOptions.FirstNameFirst);
-  const char letter = IndexLetterOf(name);
-  if (name.empty()) name = NoNameText;
+  char letter = 0;
+  const std::string name = EntryNodeText(*entry, letter);
   TTreeExNode* parent = FindIndexNode(letter);
   if (!parent) {
     Application->MessageBox("Parent node not assigned in AddEntryNode for " + name, "Dialora", MB_OK);
     return nullptr;
   }
-  TTreeExNodes& nodes = TV->Items();
-  const int image = CategoryList->IconIndexOfID(entry->CategoryID) + CategoryImageOffset;
-  auto place = [&](TTreeExNode* under, const std::string& text) {
-    TTreeExNode* node = nodes.AddChild(under, text);
-    node->SetData(reinterpret_cast<std::intptr_t>(entry));
-    node->SetImageIndex(image);
-    node->SetSelectedIndex(image);
-    if (entry->Bold) SetNodeBold(node, true);
-    if (ABOptions.TVCheckBoxes && entry->Checked) node->SetCheckState(ckChecked);
-    return node;
-  };
   // The marks come from the address: setting them raises no check event.
   const TTVCheckedEvent checked = TV->OnChecked;
   TV->OnChecked = nullptr;
-  TTreeExNode* own = place(parent, name);
+  TTreeExNode* own = PlaceEntryNode(parent, name, entry, false);
   if (!entry->LinkName.empty())
-    if (TTreeExNode* linkParent = FindIndexNode(IndexLetterOf(entry->LinkName))) {
-      TTreeExNode* link = place(linkParent, entry->LinkName + ABOptions.LinkMarker);
-      link->SetOverlayIndex(0);
-    }
+    if (TTreeExNode* linkParent = FindIndexNode(IndexLetterOf(entry->LinkName)))
+      PlaceEntryNode(linkParent, entry->LinkName + ABOptions.LinkMarker, entry, true);
   TV->OnChecked = checked;
   return own;
 }
@@ -831,11 +816,13 @@ void TForm_Main::FillTree() {
   TV->Items().BeginUpdate();
   Screen->SetCursor(crHourGlass);
   Busy = true;
-  for (int i = 0; i < Book->Count(); ++i) {
-    TEntry* entry = Book->GetEntry(i);
-    if (!FilterActive || entry->Shown) AddEntryNode(entry);
+  if (!FillTreeInOrder(sort)) {
+    for (int i = 0; i < Book->Count(); ++i) {
+      TEntry* entry = Book->GetEntry(i);
+      if (!FilterActive || entry->Shown) AddEntryNode(entry);
+    }
+    TV->SetSortType(sort);
   }
-  TV->SetSortType(sort);
   TV->Items().EndUpdate();
   Screen->SetCursor(crDefault);
   Busy = false;

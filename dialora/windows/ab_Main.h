@@ -494,6 +494,12 @@ class TForm_Main : public classlib::TForm {
   HWND FFocusBeforeBusy = nullptr;
   std::vector<std::string> FHandOversWaiting;
   bool FHotLabelTransparent = false;
+
+  // --- the tree filled in its own order (ab_MainFill.cpp)
+  // The text of an address's own node, and the letter it stands under.
+  std::string EntryNodeText(const TEntry& entry, char& letter) const;
+  TTreeExNode* PlaceEntryNode(TTreeExNode* parent, const std::string& text, TEntry* entry, bool link);
+  bool FillTreeInOrder(TSortType sort);
 };
 
 // The control classes the main window's form resource names.

@@ -1,0 +1,99 @@
+// The tree filled with a book's addresses already in the order its sort by
+// text gives them: the window then has no thousands of names to sort after
+// they are in, and the order is the one the tree's own sort would make.
+#include <algorithm>
+#include <array>
+
+#include "ab_CategoryObj.h"
+#include "ab_Chest.h"
+#include "ab_Main.h"
+
+namespace dialora {
+
+using namespace classlib;
+
+namespace {
+constexpr char NoNameText[] = "__no data!__";
+}  // namespace
+
+std::string TForm_Main::EntryNodeText(const TEntry& entry, char& letter) const {
+  std::string name = entry.GetDisplayName(ABOptions.FirstNameFirst);
+  letter = IndexLetterOf(name);
+  if (name.empty()) name = NoNameText;
+  return name;
+}
+
+TTreeExNode* TForm_Main::PlaceEntryNode(TTreeExNode* parent, const std::string& text, TEntry* entry, bool link) {
+  const int image = CategoryList->IconIndexOfID(entry->CategoryID) + CategoryImageOffset;
+  TTreeExNode* node = TV->Items().AddChild(parent, text);
+  node->SetData(reinterpret_cast<std::intptr_t>(entry));
+  node->SetImageIndex(image);
+  node->SetSelectedIndex(image);
+  if (entry->Bold) SetNodeBold(node, true);
+  if (ABOptions.TVCheckBoxes && entry->Checked) node->SetCheckState(ckChecked);
+  if (link) node->SetOverlayIndex(0);
+  return node;
+}
+
+// Only into letters that are empty, and only for the sorts by text with no
+// compare handler of the tree's own: other orders are left to the tree.
+bool TForm_Main::FillTreeInOrder(TSortType sort) {
+  if ((sort != stText && sort != stBoth) || TV->HasCompareHandler()) return false;
+  // A letter's node and its place among the letters, as FindIndexNode finds it.
+  std::array<TTreeExNode*, 256> letters{};
+  std::array<int, 256> letterRank{};
+  int rank = 0;
+  for (TTreeExNode* node = TV->Items().GetFirstNode(); node; node = node->GetNextSibling(), ++rank) {
+    if (node->Count() > 0) return false;
+    const auto c = static_cast<unsigned char>(node->Text().size() == 1 ? node->Text()[0] : 0);
+    if (c && !letters[c]) {
+      letters[c] = node;
+      letterRank[c] = rank;
+    }
+  }
+  struct TPlanned {
+    TTreeExSortPlace Place;
+    int Letter;
+    std::string Text;
+    TEntry* Entry;
+    bool Link;
+  };
+  std::vector<TPlanned> planned;
+  planned.reserve(static_cast<std::size_t>(Book->Count()));
+  for (int i = 0; i < Book->Count(); ++i) {
+    TEntry* entry = Book->GetEntry(i);
+    if (FilterActive && !entry->Shown) continue;
+    char c = 0;
+    std::string name = EntryNodeText(*entry, c);
+    const auto letter = static_cast<unsigned char>(c);
+    if (!letters[letter]) {
+      Application->MessageBox("Parent node not assigned in AddEntryNode for " + name, "Dialora", MB_OK);
+      continue;
+    }
+    const auto data = reinterpret_cast<std::intptr_t>(entry);
+    planned.push_back({TTreeExSortPlace::Of(name, data), letter, std::move(name), entry, false});
+    if (entry->LinkName.empty()) continue;
+    const auto linkLetter = static_cast<unsigned char>(IndexLetterOf(entry->LinkName));
+    if (!letters[linkLetter]) continue;
+    std::string link = entry->LinkName + ABOptions.LinkMarker;
+    planned.push_back({TTreeExSortPlace::Of(link, data), linkLetter, std::move(link), entry, true});
+  }
+  // Stable, as the tree's sort: each letter's names in the tree's order,
+  // namesakes in the order they come.
+  const bool byData = sort == stBoth;
+  std::stable_sort(planned.begin(), planned.end(), [&](const TPlanned& a, const TPlanned& b) {
+    if (a.Letter != b.Letter) return letterRank[a.Letter] < letterRank[b.Letter];
+    return TreeSortsBefore(a.Place, b.Place, byData);
+  });
+  // The marks come from the addresses: setting them raises no check event.
+  const TTVCheckedEvent checked = TV->OnChecked;
+  TV->OnChecked = nullptr;
+  for (const TPlanned& p : planned) PlaceEntryNode(letters[p.Letter], p.Text, p.Entry, p.Link);
+  TV->OnChecked = checked;
+  TV->SetSortTypeInOrder(sort);
+  // The letters themselves, as the tree's sort leaves them.
+  TV->Items().Root()->AlphaSort();
+  return true;
+}
+
+}  // namespace dialora
