@@ -96,13 +96,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       t("options", [&] { form->ApplyTreeOptions(); });
       t("fill", [&] { form->FillTree(); });
       t("expand", [&] { form->TV->FullExpand(); });
-      t("sort", [&] {
-        const TSortType sort = form->TV->GetSortType();
-        form->TV->Items().BeginUpdate();
-        form->TV->SetSortType(stNone);
-        form->TV->SetSortType(sort);
-        form->TV->Items().EndUpdate();
-      });
+      // The fill puts the names in in the tree's order: no sort follows it.
       t("recent", [&] { form->MRU->AddItem(name); });
       t("buttons", [&] { form->UpdateIndexButtons(); });
       t("menus", [&] { form->BuildQuickMenus(); });

@@ -889,14 +889,39 @@ void TForm_Main::UpdateEntryCommands(TTreeExNode* node) {
 
 namespace {
 
-// One change of the memo's text, none when it holds these lines already:
-// under Wine each change of a visible memo redraws its scroll bar at once.
+// A shown view counts as hidden while its contents change, and is drawn
+// whole with the next paint: under Wine a visible memo or list draws its
+// scroll bars at once, more than once, for each change of its text or rows
+// (milliseconds each time).
+class TUndrawn {
+ public:
+  explicit TUndrawn(TWinControl* control)
+      : Wnd(control->HandleAllocated() && (GetWindowLongPtrA(control->Handle(), GWL_STYLE) & WS_VISIBLE)
+                ? control->Handle()
+                : nullptr) {
+    if (Wnd) DefWindowProcA(Wnd, WM_SETREDRAW, FALSE, 0);
+  }
+  ~TUndrawn() {
+    if (!Wnd) return;
+    DefWindowProcA(Wnd, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+  TUndrawn(const TUndrawn&) = delete;
+  TUndrawn& operator=(const TUndrawn&) = delete;
+
+ private:
+  HWND Wnd;
+};
+
+// One change of the memo's text, none when it holds these lines already.
 void SetMemoLines(TMemo* memo, const TStrings* lines) {
   std::string text;
   for (int i = 0, n = lines ? lines->Count() : 0; i < n; ++i) {
     if (i) text += "\r\n";
     text += lines->Get(i);
   }
+  if (memo->GetText() == text) return;
+  const TUndrawn undrawn(memo);
   memo->SetText(text);
 }
 
@@ -949,6 +974,7 @@ void TForm_Main::FillEntryViews(TEntry* entry) {
 void TForm_Main::FillFieldRows(const std::vector<std::pair<std::string, std::string>>& wanted) {
   TListItems* rows = LV->Items();
   if (rows->Count() != static_cast<int>(wanted.size())) {
+    const TUndrawn undrawn(LV);
     rows->BeginUpdate();
     rows->Clear();
     for (const auto& [caption, text] : wanted) {

@@ -219,6 +219,43 @@ TEST_F(MainOpen, EachShowLeavesTheViewAsAFreshShowWould) {
   }
 }
 
+// A show that changes the memo or the field list's rows leaves both shown,
+// and what changed (frames too) is drawn with the next paint; a view the
+// tabbed view hides stays hidden, and shows the right address when it
+// comes back.
+TEST_F(MainOpen, TheViewsStayShownAndAreDrawnWithTheNextPaint) {
+  ASSERT_EQ(form->OpenAddressBook(book), 0);
+  const std::vector<TTreeExNode*> nodes = AddressNodes();
+  ASSERT_GE(nodes.size(), 2u);
+  TTreeExNode* const letter = form->TV->Items().GetFirstNode();
+  const HWND views[] = {form->Memo_LV->Handle(), form->LV->Handle()};
+  for (TTreeExNode* target : {letter, nodes[0], nodes[1], letter, nodes[1]}) {
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const TView before = View();
+    form->TV->SetSelected(target);
+    form->SelectionChanged();
+    const TView after = View();
+    ASSERT_NE(before, after) << "each step changes the view";
+    for (HWND wnd : views) {
+      SCOPED_TRACE(wintest::WindowClass(wnd));
+      EXPECT_TRUE(IsWindowVisible(wnd));
+      if (wnd == form->Memo_LV->Handle() && before.Memo == after.Memo) continue;
+      if (wnd == form->LV->Handle() && before.Rows == after.Rows) continue;
+      EXPECT_TRUE(GetUpdateRect(wnd, nullptr, FALSE));
+    }
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (HWND wnd : views) EXPECT_FALSE(GetUpdateRect(wnd, nullptr, FALSE));
+  }
+  form->MMTabbedviewClick(nullptr);
+  ASSERT_FALSE(IsWindowVisible(form->Memo_LV->Handle()));
+  form->TV->SetSelected(nodes[0]);
+  form->SelectionChanged();
+  EXPECT_FALSE(IsWindowVisible(form->Memo_LV->Handle()));
+  form->MMTabbedviewClick(nullptr);
+  EXPECT_TRUE(IsWindowVisible(form->Memo_LV->Handle()));
+  EXPECT_EQ(form->Memo_LV->GetText(), "likes tea");
+}
+
 // The notice of a read-only open is a dialog that pumps messages: the hook
 // watches meanwhile, and after the open too.
 TEST_F(MainOpen, TheHookWatchesWhileTheOpensNoticeShows) {
