@@ -862,11 +862,23 @@ TTreeExNode* TTreeExNodes::AddChild(TTreeExNode* parent, const std::string& text
   return InternalAdd(parent ? parent : root_, text, 0, TInsertAt::Last, nullptr);
 }
 
+TTreeExNode* TTreeExNodes::AddChild(TTreeExNode* parent, const std::string& text, const TNodePrepare& prepare) {
+  return InternalAdd(parent ? parent : root_, text, 0, TInsertAt::Last, nullptr, &prepare);
+}
+
 TTreeExNode* TTreeExNodes::InternalAdd(TTreeExNode* parent, const std::string& text, std::intptr_t data,
-                                       TInsertAt at, TTreeExNode* sibling) {
+                                       TInsertAt at, TTreeExNode* sibling, const TNodePrepare* prepare) {
   TTreeExNode* node = owner_->CreateNode(this);
   node->SetData(data);
   node->SetText(text);
+  if (prepare && *prepare) {
+    try {
+      (*prepare)(*node);
+    } catch (...) {
+      delete node;
+      throw;
+    }
+  }
   node->inserted_ = true;
   node->parent_ = parent;
   // The mark goes into the window with the item itself.

@@ -163,9 +163,10 @@ class TTreeExHost {
   // The window, made on demand.
   virtual bool HandleAllocated() const = 0;
   virtual void HandleNeeded() = 0;
-  // A new item with text and image callbacks, no children, the node as its
-  // data, under `parent` (0: the root) at `after` (TreeInsertFirst,
-  // TreeInsertLast or a sibling item); 0 when the window refused.
+  // A new item with text and image callbacks, the node's overlay and state
+  // pictures, no children, the node as its data, under `parent` (0: the
+  // root) at `after` (TreeInsertFirst, TreeInsertLast or a sibling item); 0
+  // when the window refused.
   virtual TTreeItemId InsertItem(TTreeItemId parent, TTreeItemId after, TTreeExNode* node) = 0;
   // Deletes the item and its descendants; for each deleted item, children
   // first, the control calls TTreeExNodes::ItemDeleted.
@@ -390,6 +391,12 @@ class TTreeExNodes : public classlib::TPersistent {
 
   TTreeExNode* Add(TTreeExNode* sibling, const std::string& text);
   TTreeExNode* AddChild(TTreeExNode* parent, const std::string& text);
+  // As AddChild, with `prepare` run on the new node before the window makes
+  // its item: the data, pictures and overlay it gives go in with the item,
+  // instead of each changing the item after (which the window pays for by
+  // measuring the item again).
+  using TNodePrepare = std::function<void(TTreeExNode& node)>;
+  TTreeExNode* AddChild(TTreeExNode* parent, const std::string& text, const TNodePrepare& prepare);
   void Delete(TTreeExNode* node);
   void Clear();
   void BeginUpdate();
@@ -430,7 +437,7 @@ class TTreeExNodes : public classlib::TPersistent {
   friend class TTreeExNode;
   enum class TInsertAt { First, Last, After };
   TTreeExNode* InternalAdd(TTreeExNode* parent, const std::string& text, std::intptr_t data,
-                           TInsertAt at, TTreeExNode* sibling);
+                           TInsertAt at, TTreeExNode* sibling, const TNodePrepare* prepare = nullptr);
   void Select(TTreeExNode* node, bool select);
   const TTreeNodeList& FlatList() const;
 

@@ -309,6 +309,11 @@ TTreeItemId TCustomTreeEx::InsertItem(TTreeItemId parent, TTreeItemId after, TTr
     insert.item.state = IndexToStateImageMask(node->StateIndex());
     insert.item.stateMask = tvis::StateImageMask;
   }
+  if (node->OverlayIndex() >= 0) {
+    insert.item.mask |= TVIF_STATE;
+    insert.item.state |= IndexToOverlayMask(node->OverlayIndex() + 1);
+    insert.item.stateMask |= tvis::OverlayMask;
+  }
   // A change waiting to be reported is older than the new node.
   changeTimer_->SetEnabled(false);
   return Id(cc::InsertItem(Wnd(), insert));

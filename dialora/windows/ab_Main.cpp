@@ -801,10 +801,11 @@ TTreeExNode* TForm_Main::AddEntryNode(TEntry* entry) {
   // The marks come from the address: setting them raises no check event.
   const TTVCheckedEvent checked = TV->OnChecked;
   TV->OnChecked = nullptr;
-  TTreeExNode* own = PlaceEntryNode(parent, name, entry, false);
+  const int image = EntryImage(*entry);
+  TTreeExNode* own = PlaceEntryNode(parent, name, entry, image, false);
   if (!entry->LinkName.empty())
     if (TTreeExNode* linkParent = FindIndexNode(IndexLetterOf(entry->LinkName)))
-      PlaceEntryNode(linkParent, entry->LinkName + ABOptions.LinkMarker, entry, true);
+      PlaceEntryNode(linkParent, entry->LinkName + ABOptions.LinkMarker, entry, image, true);
   TV->OnChecked = checked;
   return own;
 }

@@ -498,7 +498,9 @@ class TForm_Main : public classlib::TForm {
   // --- the tree filled in its own order (ab_MainFill.cpp)
   // The text of an address's own node, and the letter it stands under.
   std::string EntryNodeText(const TEntry& entry, char& letter) const;
-  TTreeExNode* PlaceEntryNode(TTreeExNode* parent, const std::string& text, TEntry* entry, bool link);
+  // The picture of an address's nodes, from its category.
+  int EntryImage(const TEntry& entry) const;
+  TTreeExNode* PlaceEntryNode(TTreeExNode* parent, const std::string& text, TEntry* entry, int image, bool link);
   bool FillTreeInOrder(TSortType sort);
 };
 

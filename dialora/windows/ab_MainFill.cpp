@@ -3,6 +3,7 @@
 // they are in, and the order is the one the tree's own sort would make.
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "ab_CategoryObj.h"
 #include "ab_Chest.h"
@@ -23,15 +24,20 @@ std::string TForm_Main::EntryNodeText(const TEntry& entry, char& letter) const {
   return name;
 }
 
-TTreeExNode* TForm_Main::PlaceEntryNode(TTreeExNode* parent, const std::string& text, TEntry* entry, bool link) {
-  const int image = CategoryList->IconIndexOfID(entry->CategoryID) + CategoryImageOffset;
-  TTreeExNode* node = TV->Items().AddChild(parent, text);
-  node->SetData(reinterpret_cast<std::intptr_t>(entry));
-  node->SetImageIndex(image);
-  node->SetSelectedIndex(image);
+int TForm_Main::EntryImage(const TEntry& entry) const {
+  return CategoryList->IconIndexOfID(entry.CategoryID) + CategoryImageOffset;
+}
+
+TTreeExNode* TForm_Main::PlaceEntryNode(TTreeExNode* parent, const std::string& text, TEntry* entry, int image,
+                                        bool link) {
+  TTreeExNode* node = TV->Items().AddChild(parent, text, [&](TTreeExNode& n) {
+    n.SetData(reinterpret_cast<std::intptr_t>(entry));
+    n.SetImageIndex(image);
+    n.SetSelectedIndex(image);
+    if (link) n.SetOverlayIndex(0);
+  });
   if (entry->Bold) SetNodeBold(node, true);
   if (ABOptions.TVCheckBoxes && entry->Checked) node->SetCheckState(ckChecked);
-  if (link) node->SetOverlayIndex(0);
   return node;
 }
 
@@ -56,7 +62,15 @@ bool TForm_Main::FillTreeInOrder(TSortType sort) {
     int Letter;
     std::string Text;
     TEntry* Entry;
+    int Image;
     bool Link;
+  };
+  // A book has few categories and thousands of addresses.
+  std::unordered_map<std::int32_t, int> images;
+  auto imageOf = [&](const TEntry& entry) {
+    auto [at, added] = images.try_emplace(entry.CategoryID, 0);
+    if (added) at->second = EntryImage(entry);
+    return at->second;
   };
   std::vector<TPlanned> planned;
   planned.reserve(static_cast<std::size_t>(Book->Count()));
@@ -71,12 +85,13 @@ bool TForm_Main::FillTreeInOrder(TSortType sort) {
       continue;
     }
     const auto data = reinterpret_cast<std::intptr_t>(entry);
-    planned.push_back({TTreeExSortPlace::Of(name, data), letter, std::move(name), entry, false});
+    const int image = imageOf(*entry);
+    planned.push_back({TTreeExSortPlace::Of(name, data), letter, std::move(name), entry, image, false});
     if (entry->LinkName.empty()) continue;
     const auto linkLetter = static_cast<unsigned char>(IndexLetterOf(entry->LinkName));
     if (!letters[linkLetter]) continue;
     std::string link = entry->LinkName + ABOptions.LinkMarker;
-    planned.push_back({TTreeExSortPlace::Of(link, data), linkLetter, std::move(link), entry, true});
+    planned.push_back({TTreeExSortPlace::Of(link, data), linkLetter, std::move(link), entry, image, true});
   }
   // Stable, as the tree's sort: each letter's names in the tree's order,
   // namesakes in the order they come.
@@ -88,7 +103,7 @@ bool TForm_Main::FillTreeInOrder(TSortType sort) {
   // The marks come from the addresses: setting them raises no check event.
   const TTVCheckedEvent checked = TV->OnChecked;
   TV->OnChecked = nullptr;
-  for (const TPlanned& p : planned) PlaceEntryNode(letters[p.Letter], p.Text, p.Entry, p.Link);
+  for (const TPlanned& p : planned) PlaceEntryNode(letters[p.Letter], p.Text, p.Entry, p.Image, p.Link);
   TV->OnChecked = checked;
   TV->SetSortTypeInOrder(sort);
   // The letters themselves, as the tree's sort leaves them.

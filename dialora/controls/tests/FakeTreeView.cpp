@@ -37,6 +37,7 @@ TTreeItemId TFakeTreeView::InsertItem(TTreeItemId parent, TTreeItemId after, TTr
   item.Parent = parent;
   item.Node = node;
   if (node->StateIndex() > 0) item.State = IndexToStateImageMask(node->StateIndex());
+  if (node->OverlayIndex() >= 0) item.State |= IndexToOverlayMask(node->OverlayIndex() + 1);
   items_[id] = item;
   auto& list = ChildList(parent);
   if (after == TreeInsertFirst) {
@@ -93,6 +94,7 @@ std::uint32_t TFakeTreeView::ItemState(TTreeItemId item, std::uint32_t mask) {
 }
 
 void TFakeTreeView::SetItemState(TTreeItemId item, std::uint32_t state, std::uint32_t mask) {
+  ++StateChanges;
   if (TItem* i = Find(item)) i->State = (i->State & ~mask) | (state & mask);
 }
 

@@ -78,6 +78,7 @@ class TFakeTreeView : public TTreeExHost {
   TTreeExCompare OnCompare;
   bool RedrawOn = true;
   int Invalidations = 0;
+  int StateChanges = 0;  // SetItemState calls after the items were made
 
  private:
   void Note(const char* what, const TTreeExNode* node);

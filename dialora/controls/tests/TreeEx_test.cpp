@@ -199,6 +199,47 @@ TEST_F(TreeTest, AFailedInsertLeavesTheTreeAsItWas) {
   EXPECT_EQ(b->GetNext(), c);
 }
 
+// What a prepared child is given goes into the window with its item, which
+// is changed no more after; it is then a node as any other added and set up
+// after. A prepare that throws leaves no node and no item behind.
+TEST_F(TreeTest, APreparedChildGoesInWithItsDataPicturesAndOverlay) {
+  for (const bool withOverlay : {true, false}) {
+    SCOPED_TRACE(withOverlay ? "overlay" : "no overlay");
+    tree.Log.clear();
+    const int changes = tree.StateChanges;
+    TTreeExNode* x = nodes.AddChild(b, "X", [&](TTreeExNode& n) {
+      n.SetData(42);
+      n.SetImageIndex(5);
+      n.SetSelectedIndex(6);
+      if (withOverlay) n.SetOverlayIndex(1);
+    });
+    EXPECT_EQ(tree.StateChanges, changes);
+    EXPECT_EQ(tree.Find(x->ItemId())->State & tvis::OverlayMask, withOverlay ? IndexToOverlayMask(2) : 0u);
+    TTreeExNode* y = nodes.AddChild(b, "Y");
+    y->SetData(42);
+    y->SetImageIndex(5);
+    y->SetSelectedIndex(6);
+    if (withOverlay) y->SetOverlayIndex(1);
+    EXPECT_EQ(tree.Find(y->ItemId())->State, tree.Find(x->ItemId())->State);
+    for (TTreeExNode* n : {x, y}) {
+      EXPECT_EQ(n->Parent(), b);
+      EXPECT_EQ(n->Data(), 42);
+      EXPECT_EQ(n->ImageIndex(), 5);
+      EXPECT_EQ(n->SelectedIndex(), 6);
+      EXPECT_EQ(n->OverlayIndex(), withOverlay ? 1 : -1);
+    }
+    EXPECT_EQ(tree.Log, (Texts{"Change X", "Change Y"}));
+    EXPECT_EQ(tree.WindowOrder(b->ItemId()), (Texts{"X", "Y"}));
+    nodes.Delete(x);
+    nodes.Delete(y);
+  }
+  const int items = tree.ItemCount();
+  EXPECT_THROW(nodes.AddChild(b, "X", [](TTreeExNode&) { throw ETreeExError("no"); }), ETreeExError);
+  EXPECT_EQ(b->Count(), 0);
+  EXPECT_EQ(tree.ItemCount(), items);
+  EXPECT_EQ(nodes.Count(), 8);
+}
+
 TEST_F(TreeTest, DeletingTheLastChildCollapsesTheParent) {
   a->Expand(true);
   tree.Log.clear();

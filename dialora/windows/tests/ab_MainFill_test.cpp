@@ -120,8 +120,14 @@ class MainFill : public ::testing::Test {
     TShownTree tree;
     for (HTREEITEM letter = next(nullptr, TVGN_ROOT); letter; letter = next(letter, TVGN_NEXT)) {
       tree.emplace_back(nodeOf(letter)->Text(), std::vector<TShownNode>{});
-      for (HTREEITEM item = next(letter, TVGN_CHILD); item; item = next(item, TVGN_NEXT))
-        tree.back().second.push_back(Shown(nodeOf(item)));
+      for (HTREEITEM item = next(letter, TVGN_CHILD); item; item = next(item, TVGN_NEXT)) {
+        TShownNode shown = Shown(nodeOf(item));
+        // The link's mark as the window draws it.
+        const auto state = static_cast<UINT>(SendMessageA(tv, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item),
+                                                          TVIS_OVERLAYMASK));
+        shown.Link = (state & TVIS_OVERLAYMASK) == INDEXTOOVERLAYMASK(1);
+        tree.back().second.push_back(shown);
+      }
     }
     return tree;
   }
