@@ -93,17 +93,24 @@ bool TForm_Main::FillTreeInOrder(TSortType sort) {
     std::string link = entry->LinkName + ABOptions.LinkMarker;
     planned.push_back({TTreeExSortPlace::Of(link, data), linkLetter, std::move(link), entry, image, true});
   }
-  // Stable, as the tree's sort: each letter's names in the tree's order,
-  // namesakes in the order they come.
+  // Each letter's names apart, then in the tree's order; stable, as the
+  // tree's sort: namesakes in the order they come.
   const bool byData = sort == stBoth;
-  std::stable_sort(planned.begin(), planned.end(), [&](const TPlanned& a, const TPlanned& b) {
-    if (a.Letter != b.Letter) return letterRank[a.Letter] < letterRank[b.Letter];
-    return TreeSortsBefore(a.Place, b.Place, byData);
-  });
+  std::vector<std::vector<std::uint32_t>> byLetter(static_cast<std::size_t>(rank));
+  for (std::size_t i = 0; i < planned.size(); ++i)
+    byLetter[static_cast<std::size_t>(letterRank[planned[i].Letter])].push_back(static_cast<std::uint32_t>(i));
   // The marks come from the addresses: setting them raises no check event.
   const TTVCheckedEvent checked = TV->OnChecked;
   TV->OnChecked = nullptr;
-  for (const TPlanned& p : planned) PlaceEntryNode(letters[p.Letter], p.Text, p.Entry, p.Image, p.Link);
+  for (std::vector<std::uint32_t>& order : byLetter) {
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return TreeSortsBefore(planned[a].Place, planned[b].Place, byData);
+    });
+    for (const std::uint32_t i : order) {
+      const TPlanned& p = planned[i];
+      PlaceEntryNode(letters[p.Letter], p.Text, p.Entry, p.Image, p.Link);
+    }
+  }
   TV->OnChecked = checked;
   TV->SetSortTypeInOrder(sort);
   // The letters themselves, as the tree's sort leaves them.
