@@ -518,9 +518,13 @@ TDropdownList::~TDropdownList() {
 
 void TDropdownList::RegisterMenu(TPopupMenu* menu) {
   if (!menu || std::find(FMenus.begin(), FMenus.end(), menu) != FMenus.end()) return;
-  if (!FWindow) FWindow = AllocateHWnd([this](TMessage& m) { RouteMenuMessage(m); });
   menu->FreeNotification(this);
   FMenus.push_back(menu);
+}
+
+HWND TDropdownList::Window() {
+  if (!FWindow && !FMenus.empty()) FWindow = AllocateHWnd([this](TMessage& m) { RouteMenuMessage(m); });
+  return FWindow;
 }
 
 void TDropdownList::Notification(TComponent* component, TOperation operation) {
