@@ -651,33 +651,21 @@ TEST_F(ToolbarButtonTest, AFailingMenuItemIsReportedAndTheMenuStaysUsable) {
   Application->OnException = old;
 }
 
-BOOL CALLBACK CountWindow(HWND, LPARAM lp) {
-  ++*reinterpret_cast<int*>(lp);
-  return TRUE;
-}
-
-// The windows of this thread, hidden ones too.
-int ThreadWindowCount() {
-  int count = 0;
-  EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
-  return count;
-}
-
 // The owner window of the dropped-down menus costs a program's start
 // nothing: it is made when a menu is first dropped down, and goes with the
 // last menu.
 TEST(DropdownList, ItsWindowIsMadeWhenFirstAskedForAndGoesWithTheLastMenu) {
   auto* menu = new TPopupMenu(nullptr);
   TDropdownList list(nullptr);
-  const int before = ThreadWindowCount();
+  const size_t before = wintest::ThreadWindows().size();
   list.RegisterMenu(menu);
   list.RegisterMenu(menu);
   EXPECT_EQ(list.Menus().size(), 1u);
-  EXPECT_EQ(ThreadWindowCount(), before);
+  EXPECT_EQ(wintest::ThreadWindows().size(), before);
   const HWND window = list.Window();
   ASSERT_TRUE(IsWindow(window));
   EXPECT_EQ(list.Window(), window);
-  EXPECT_EQ(ThreadWindowCount(), before + 1);
+  EXPECT_EQ(wintest::ThreadWindows().size(), before + 1);
   delete menu;
   EXPECT_TRUE(list.Menus().empty());
   EXPECT_FALSE(IsWindow(window));
