@@ -2,6 +2,7 @@
 #include "ToolCtls.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "ToolWnd.h"
 #include "classlib/Forms.h"
@@ -109,26 +110,31 @@ DWORD RefToPixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8)
 
 DWORD& PixelAt(TBitmap& b, int x, int y) { return static_cast<DWORD*>(b.ScanLine(y))[x]; }
 
-// A 32-bit copy of part of a picture.
+// A 32-bit copy of part of a picture. Its device context goes again: the
+// copy is read pixel by pixel and handed to an image list, which takes a
+// bitmap that no context holds without copying it once more.
 void CopyInto(TBitmap& target, int width, int height, TBitmap* source, int sourceX) {
   target.SetPixelFormat(pf32bit);
   target.SetSize(width, height);
   BitBlt(target.Canvas()->Handle(), 0, 0, width, height, source->Canvas()->Handle(), sourceX, 0, SRCCOPY);
+  target.Dormant();
   GdiFlush();
 }
 
-// A monochrome mask: white where `transparent` says so.
+// A monochrome mask: white where `transparent` says so. Its bits are
+// written directly (1 is the white of its colour table), not one pixel
+// call each through a device context.
 void MakeMask(TBitmap& mask, int width, int height, const std::vector<bool>& transparent, int stride) {
   mask.SetMonochrome(true);
   mask.SetSize(width, height);
-  TCanvas* c = mask.Canvas();
-  c->Brush()->SetColor(clBlack);
-  c->FillRect({0, 0, width, height});
-  for (int y = 0; y < height; ++y)
+  for (int y = 0; y < height; ++y) {
+    auto* row = static_cast<std::uint8_t*>(mask.ScanLine(y));
+    std::fill(row, row + (width + 7) / 8, std::uint8_t{0});
     for (int x = 0; x < width; ++x)
       if (x >= stride || y * stride + x >= static_cast<int>(transparent.size()) ||
           transparent[static_cast<size_t>(y * stride + x)])
-        c->SetPixels(x, y, clWhite);
+        row[x / 8] |= std::uint8_t(0x80u >> (x % 8));
+  }
 }
 
 }  // namespace
@@ -512,9 +518,13 @@ TDropdownList::~TDropdownList() {
 
 void TDropdownList::RegisterMenu(TPopupMenu* menu) {
   if (!menu || std::find(FMenus.begin(), FMenus.end(), menu) != FMenus.end()) return;
-  if (!FWindow) FWindow = AllocateHWnd([this](TMessage& m) { RouteMenuMessage(m); });
   menu->FreeNotification(this);
   FMenus.push_back(menu);
+}
+
+HWND TDropdownList::Window() {
+  if (!FWindow && !FMenus.empty()) FWindow = AllocateHWnd([this](TMessage& m) { RouteMenuMessage(m); });
+  return FWindow;
 }
 
 void TDropdownList::Notification(TComponent* component, TOperation operation) {

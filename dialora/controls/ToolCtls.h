@@ -145,7 +145,9 @@ class TDropdownList : public classlib::TComponent {
   explicit TDropdownList(classlib::TComponent* AOwner);
   ~TDropdownList() override;
   void RegisterMenu(classlib::TPopupMenu* menu);
-  HWND Window() const { return FWindow; }
+  // The window that owns the dropped-down menus; made when a menu first
+  // drops down, not when a button gets its menu at the start.
+  HWND Window();
   const std::vector<classlib::TPopupMenu*>& Menus() const { return FMenus; }
 
  protected:

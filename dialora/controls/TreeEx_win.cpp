@@ -45,11 +45,12 @@ void BuildCheckImages(TCustomImageList& images, std::uint32_t shadow, std::uint3
   images.SetWidth(size);
   images.SetHeight(size);
   const TColor transparent = strip.Canvas()->Pixels(0, 0);
-  for (int i = 0; size > 0 && i < strip.GetWidth() / size; ++i) {
-    TBitmap picture(size, size);
-    BitBlt(picture.Canvas()->Handle(), 0, 0, size, size, strip.Canvas()->Handle(), i * size, 0, SRCCOPY);
-    images.AddMasked(&picture, transparent);
-  }
+  // The list cuts the strip into its pictures itself, in one masked add of
+  // the strip in true colour: a bitmap and an add for each picture cost the
+  // tree's first window a few milliseconds.
+  if (size <= 0 || strip.GetWidth() < size) return;
+  strip.SetPixelFormat(pf32bit);
+  images.AddMasked(&strip, transparent);
 }
 
 TCustomImageList* CheckImages() {

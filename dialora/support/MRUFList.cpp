@@ -94,16 +94,20 @@ TMRUMenuItem::~TMRUMenuItem() {
 
 // --- TMRUFileList -----------------------------------------------------------------
 
-TMRUFileList::TMRUFileList(TComponent* owner) : TComponent(owner) {
-  ++listCount;
+TMRUFileList::TMRUFileList(TComponent* owner) : TComponent(owner) { ++listCount; }
+
+void TMRUFileList::PostClick(int itemNumber) {
   // A click is handled once the menu has let go of the item: handling it may
-  // rebuild the menu and free the very item that was clicked.
-  clickWnd_ = AllocateHWnd([this](TMessage& m) {
-    if (m.Msg == MRUClickMsg)
-      ItemClick(int(m.WParam));
-    else
-      m.Result = DefWindowProcA(clickWnd_, m.Msg, m.WParam, m.LParam);
-  });
+  // rebuild the menu and free the very item that was clicked. The window
+  // comes with the first click, not with the program's start.
+  if (!clickWnd_)
+    clickWnd_ = AllocateHWnd([this](TMessage& m) {
+      if (m.Msg == MRUClickMsg)
+        ItemClick(int(m.WParam));
+      else
+        m.Result = DefWindowProcA(clickWnd_, m.Msg, m.WParam, m.LParam);
+    });
+  PostMessageA(clickWnd_, MRUClickMsg, WPARAM(itemNumber), 0);
 }
 
 TMRUFileList::~TMRUFileList() {
@@ -116,7 +120,7 @@ TMRUFileList::~TMRUFileList() {
     }
   }
   RemoveMenuItems();
-  DeallocateHWnd(clickWnd_);
+  if (clickWnd_) DeallocateHWnd(clickWnd_);
   if (--listCount == 0) measureBitmap.reset();
 }
 
@@ -239,7 +243,7 @@ void TMRUFileList::PopulateMenu() {
     TMRUMenuItem* item = NewItem(Caption(i), i + 1);
     item->FullCaption = AcceleratorPrefix(i) + items_[i];
     const int number = i + 1;
-    item->OnClick = [this, number](TObject*) { PostMessageA(clickWnd_, MRUClickMsg, WPARAM(number), 0); };
+    item->OnClick = [this, number](TObject*) { PostClick(number); };
     made.push_back(item);
     return item;
   };
@@ -272,13 +276,13 @@ void TMRUFileList::PopulateMenu() {
     }
     if (ShowClearItem) {
       TMRUMenuItem* clear = NewItem(ClearItemName.empty() ? "&Clear MRU List" : ClearItemName, 0);
-      clear->OnClick = [this](TObject*) { PostMessageA(clickWnd_, MRUClickMsg, WPARAM(-1), 0); };
+      clear->OnClick = [this](TObject*) { PostClick(-1); };
       made.push_back(clear);
       insert(clear);
     }
     if (ShowRemoveObsolete) {
       TMRUMenuItem* obsolete = NewItem(RemoveObsoleteName.empty() ? "&Remove Obsolete" : RemoveObsoleteName, 0);
-      obsolete->OnClick = [this](TObject*) { PostMessageA(clickWnd_, MRUClickMsg, WPARAM(-2), 0); };
+      obsolete->OnClick = [this](TObject*) { PostClick(-2); };
       made.push_back(obsolete);
       insert(obsolete);
     }

@@ -103,6 +103,8 @@ class TMRUFileList : public classlib::TComponent {
   virtual void DoDestroyMRUItem(classlib::TMenuItem* item);
   TMRUMenuItem* NewItem(const std::string& caption, int number);
   void ItemClick(int itemNumber);
+  // Hands a click over to the list's own window, made with the first click.
+  void PostClick(int itemNumber);
   void Trim();
   void Reload();
   std::string Caption(int index);

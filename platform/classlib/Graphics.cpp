@@ -1,6 +1,8 @@
 #include "classlib/Graphics.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -629,6 +631,21 @@ int BitsOf(TPixelFormat f) {
 
 int StrideOf(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
+// The pixels of a fresh 24- or 32-bit DIB made white; the ends of the rows
+// stay as they are.
+void FillWhite(void* bits, int width, int height, int depth) {
+  const int stride = StrideOf(width, depth);
+  for (int row = 0; row < height; ++row) {
+    char* line = static_cast<char*>(bits) + static_cast<size_t>(row) * stride;
+    if (depth == 24) {
+      std::memset(line, 0xFF, static_cast<size_t>(width) * 3);
+    } else {
+      auto* pixels = reinterpret_cast<std::uint32_t*>(line);
+      std::fill(pixels, pixels + width, 0x00FFFFFFu);
+    }
+  }
+}
+
 // A DIB section; indexed formats take the given colour table, or else the
 // standard one of their depth (black and white for one bit, the 16 VGA
 // colours, the system colours and a colour cube for 8 bits).
@@ -676,9 +693,9 @@ HBITMAP MakeDib(int width, int height, TPixelFormat format, void** bits, const R
       }
     }
   }
-  HDC screen = GetDC(nullptr);
-  HBITMAP bmp = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS, bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
+  // A DIB of RGB colours needs no device context: the screen's would cost
+  // every bitmap a visit to the display.
+  HBITMAP bmp = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS, bits, nullptr, 0);
   if (!bmp) throw EOutOfResources("Out of system resources");
   return bmp;
 }
@@ -713,29 +730,35 @@ void TBitmap::Recreate(int width, int height, TPixelFormat format, bool keep, co
   if (width > 0 && height > 0) {
     FBitmap = MakeDib(width, height, format, &FBits, colors, colorCount);
     FColorCount = colors && BitsOf(format) <= 8 ? std::min(colorCount, 1 << BitsOf(format)) : 0;
-    HDC dst = CreateCompatibleDC(nullptr);
-    HGDIOBJ o1 = SelectObject(dst, FBitmap);
-    RECT all{0, 0, width, height};
-    FillRect(dst, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const int bits = BitsOf(format);
-    if (keep && old && oldBits && oldFormat == format && bits <= 8) {
-      // Indexed pixels are copied as they are: a copy through the colours
-      // could pick another entry of the same colour.
-      const int oldStride = StrideOf(oldW, bits), stride = StrideOf(width, bits);
-      const size_t bytes = (std::min(width, oldW) * bits + 7) / 8;
-      GdiFlush();
-      for (int row = 0; row < std::min(height, oldH); ++row)
-        std::memcpy(static_cast<char*>(FBits) + static_cast<size_t>(height - 1 - row) * stride,
-                    static_cast<const char*>(oldBits) + static_cast<size_t>(oldH - 1 - row) * oldStride, bytes);
-    } else if (keep && old) {
-      HDC src = CreateCompatibleDC(nullptr);
-      HGDIOBJ o2 = SelectObject(src, old);
-      BitBlt(dst, 0, 0, std::min(width, oldW), std::min(height, oldH), src, 0, 0, SRCCOPY);
-      SelectObject(src, o2);
-      DeleteDC(src);
+    if ((bits == 24 || bits == 32) && !(keep && old)) {
+      // A new true-colour picture is made white in its memory, as the white
+      // brush would leave it, without a device context of its own.
+      FillWhite(FBits, width, height, bits);
+    } else {
+      HDC dst = CreateCompatibleDC(nullptr);
+      HGDIOBJ o1 = SelectObject(dst, FBitmap);
+      RECT all{0, 0, width, height};
+      FillRect(dst, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      if (keep && old && oldBits && oldFormat == format && bits <= 8) {
+        // Indexed pixels are copied as they are: a copy through the colours
+        // could pick another entry of the same colour.
+        const int oldStride = StrideOf(oldW, bits), stride = StrideOf(width, bits);
+        const size_t bytes = (std::min(width, oldW) * bits + 7) / 8;
+        GdiFlush();
+        for (int row = 0; row < std::min(height, oldH); ++row)
+          std::memcpy(static_cast<char*>(FBits) + static_cast<size_t>(height - 1 - row) * stride,
+                      static_cast<const char*>(oldBits) + static_cast<size_t>(oldH - 1 - row) * oldStride, bytes);
+      } else if (keep && old) {
+        HDC src = CreateCompatibleDC(nullptr);
+        HGDIOBJ o2 = SelectObject(src, old);
+        BitBlt(dst, 0, 0, std::min(width, oldW), std::min(height, oldH), src, 0, 0, SRCCOPY);
+        SelectObject(src, o2);
+        DeleteDC(src);
+      }
+      SelectObject(dst, o1);
+      DeleteDC(dst);
     }
-    SelectObject(dst, o1);
-    DeleteDC(dst);
   }
   if (old) DeleteObject(old);
   if (FFilling == 0) Changed();
@@ -758,6 +781,12 @@ TCanvas* TBitmap::Canvas() {
 }
 
 HBITMAP TBitmap::Handle() { return FBitmap; }
+
+void TBitmap::Dormant() {
+  if (FCanvas) FCanvas->FreeContext();
+}
+
+bool TBitmap::CanvasAllocated() const { return FCanvas && FCanvas->HandleAllocated(); }
 
 HBITMAP TBitmap::ReleaseHandle() {
   if (FCanvas) FCanvas->FreeContext();

@@ -320,7 +320,11 @@ class TBitmap : public TGraphic, public IFormResourceImage {
   HBITMAP ReleaseHandle();
   // Takes a bitmap handle (copied into a DIB section of its format).
   void SetHandle(HBITMAP bitmap);
-  void Dormant() {}
+  // Frees the canvas's DC, so that the handle can be selected elsewhere;
+  // the canvas makes a new one when it is next drawn on.
+  void Dormant();
+  // Whether the canvas holds the bitmap selected into its DC.
+  bool CanvasAllocated() const;
   void* ScanLine(int row);
   // Indexed images (1, 4 and 8 bits) have a palette made from their colour
   // table; setting one rewrites the colour table with its first entries.

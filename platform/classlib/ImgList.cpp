@@ -25,16 +25,24 @@ struct TStreamHeader {
 
 // A handle of a bitmap's image that no device context holds: a bitmap's
 // canvas keeps its own selected, and the list must select what it copies.
+// A list that only reads the picture is lent the bitmap's own handle when
+// no canvas holds it: a copy of each image added would cost as much again.
 class TLooseBitmap {
  public:
-  explicit TLooseBitmap(TBitmap* bitmap) {
+  enum TUse { Read, Written };
+  explicit TLooseBitmap(TBitmap* bitmap, TUse use = Read) {
     if (!bitmap || bitmap->Empty()) return;
+    if (use == Read && !bitmap->CanvasAllocated()) {
+      FHandle = bitmap->Handle();
+      return;
+    }
     TBitmap copy;
     copy.Assign(bitmap);
     FHandle = copy.ReleaseHandle();
+    FOwned = true;
   }
   ~TLooseBitmap() {
-    if (FHandle) DeleteObject(FHandle);
+    if (FOwned && FHandle) DeleteObject(FHandle);
   }
   TLooseBitmap(const TLooseBitmap&) = delete;
   TLooseBitmap& operator=(const TLooseBitmap&) = delete;
@@ -42,6 +50,7 @@ class TLooseBitmap {
 
  private:
   HBITMAP FHandle = nullptr;
+  bool FOwned = false;
 };
 
 }  // namespace
@@ -142,7 +151,7 @@ int TCustomImageList::AddMasked(TBitmap* image, TColor maskColor) {
   if (!FMasked) return Add(image, nullptr);
   if (maskColor == clDefault) maskColor = image->GetTransparentColor();
   // The list blacks out the masked pixels of the bitmap it is given: it gets a copy.
-  const TLooseBitmap copy(image);
+  const TLooseBitmap copy(image, TLooseBitmap::Written);
   const int index = ImageList_AddMasked(Handle(), copy.Handle(), ColorToRGB(maskColor));
   if (index >= 0) Change();
   return index;

@@ -139,6 +139,19 @@ std::vector<HWND> ChildWindows(HWND parent) {
   return c.second;
 }
 
+namespace {
+BOOL CALLBACK CollectWindow(HWND wnd, LPARAM lp) {
+  if (WindowClass(wnd) != "IME") reinterpret_cast<std::vector<HWND>*>(lp)->push_back(wnd);
+  return TRUE;
+}
+}  // namespace
+
+std::vector<HWND> ThreadWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
 // ---- input ---------------------------------------------------------------
 
 namespace {

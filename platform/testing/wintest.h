@@ -67,6 +67,11 @@ std::string SystemClass(HWND wnd);
 // The direct children of a window, in z-order.
 std::vector<HWND> ChildWindows(HWND parent);
 
+// The top-level windows of the calling thread, hidden ones too: what a
+// component made (or left) behind the user's back. The system's input
+// method window, which comes with a thread's first window, is not counted.
+std::vector<HWND> ThreadWindows();
+
 // ---- input ---------------------------------------------------------------
 
 // Presses a button the way a click does (BM_CLICK). For a button of this

@@ -651,6 +651,28 @@ TEST_F(ToolbarButtonTest, AFailingMenuItemIsReportedAndTheMenuStaysUsable) {
   Application->OnException = old;
 }
 
+// The owner window of the dropped-down menus costs a program's start
+// nothing: it is made when a menu is first dropped down, and goes with the
+// last menu.
+TEST(DropdownList, ItsWindowIsMadeWhenFirstAskedForAndGoesWithTheLastMenu) {
+  auto* menu = new TPopupMenu(nullptr);
+  TDropdownList list(nullptr);
+  const size_t before = wintest::ThreadWindows().size();
+  list.RegisterMenu(menu);
+  list.RegisterMenu(menu);
+  EXPECT_EQ(list.Menus().size(), 1u);
+  EXPECT_EQ(wintest::ThreadWindows().size(), before);
+  const HWND window = list.Window();
+  ASSERT_TRUE(IsWindow(window));
+  EXPECT_EQ(list.Window(), window);
+  EXPECT_EQ(wintest::ThreadWindows().size(), before + 1);
+  delete menu;
+  EXPECT_TRUE(list.Menus().empty());
+  EXPECT_FALSE(IsWindow(window));
+  // Without a menu there is nothing to own.
+  EXPECT_EQ(list.Window(), nullptr);
+}
+
 TEST_F(ToolbarButtonTest, HelpOnADropdownMenusItemAsksForItsContext) {
   // The system's help request for an item of the open menu, as F1 sends it
   // to the menu's owner window: a pop-up for a form with the help icon, the

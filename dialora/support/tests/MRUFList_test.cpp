@@ -188,6 +188,26 @@ TEST_F(MRUTest, ClicksAreReportedAfterTheMenuLetsGo) {
   EXPECT_EQ(list->Items().Count(), 1);
 }
 
+// A list costs the program's start no window: its own comes with the
+// first click, and goes with the list.
+TEST(MRUWindow, ComesWithTheFirstClickAndGoesWithTheList) {
+  const size_t before = wintest::ThreadWindows().size();
+  TPopupMenu popup(nullptr);
+  auto list = std::make_unique<TMRUFileList>(nullptr);
+  list->AutoSave = false;
+  list->SetPopupMenu(&popup);
+  list->AddItem("a.dlr");
+  EXPECT_EQ(wintest::ThreadWindows().size(), before);
+  std::vector<std::string> clicked;
+  list->OnMRUItemClick = [&](TObject*, const std::string& name) { clicked.push_back(name); };
+  popup.Items()->Items(0)->Click();
+  EXPECT_EQ(wintest::ThreadWindows().size(), before + 1);
+  wintest::PumpPending();
+  EXPECT_EQ(clicked, (Texts{"a.dlr"}));
+  list.reset();
+  EXPECT_EQ(wintest::ThreadWindows().size(), before);
+}
+
 TEST_F(MRUTest, TheCommandsClearAndRemoveObsoleteEntries) {
   const std::string existing = ExpandFileName("mru_exists_" + std::to_string(GetCurrentProcessId()) + ".dlr");
   TStringList().SaveToFile(existing);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 #include <string>
@@ -51,6 +52,30 @@ TEST(Graphics, BitmapKeepsItsImageWhenResizedAndThroughAStream) {
   // The default transparent colour is the bottom-left pixel.
   copy.Canvas()->SetPixels(0, 5, clFuchsia);
   EXPECT_EQ(copy.GetTransparentColor(), clFuchsia);
+}
+
+// A new picture of any format starts white, as the white brush leaves it;
+// the odd widths have rows that end in padding.
+TEST(Graphics, ANewBitmapStartsWhiteInEveryFormat) {
+  struct Case {
+    TPixelFormat format;
+    int width;
+  };
+  for (const Case& c : {Case{pf1bit, 13}, Case{pf4bit, 5}, Case{pf8bit, 7}, Case{pf24bit, 5}, Case{pf24bit, 8},
+                        Case{pf32bit, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "format " << int(c.format) << ", width " << c.width);
+    TBitmap bmp;
+    bmp.SetPixelFormat(c.format);
+    bmp.SetSize(c.width, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < c.width; ++x) ASSERT_EQ(bmp.Canvas()->Pixels(x, y), clWhite) << x << "," << y;
+    if (c.format == pf32bit) EXPECT_EQ(static_cast<const std::uint32_t*>(bmp.ScanLine(3))[2], 0x00FFFFFFu);
+    // Grown, the new part is white and the old keeps what was drawn.
+    bmp.Canvas()->SetPixels(0, 0, clBlack);
+    bmp.SetSize(c.width + 2, 5);
+    EXPECT_EQ(bmp.Canvas()->Pixels(0, 0), clBlack);
+    EXPECT_EQ(bmp.Canvas()->Pixels(c.width + 1, 4), clWhite);
+  }
 }
 
 TEST(Graphics, TransparentBitmapLeavesItsKeyColourOut) {

@@ -101,6 +101,52 @@ TEST(ImageList, AWideBitmapAddsOneImagePerWidthAndImagesMoveAndGo) {
   EXPECT_EQ(image.Canvas()->Pixels(8, 8), clRed);
 }
 
+// A bitmap that no canvas holds is lent to the list, not copied: the list
+// must still take the picture, and the bitmap must stay the caller's whole
+// (neither deleted nor changed), its canvas drawing again afterwards.
+TEST(ImageList, ABitmapLentToTheListStaysTheCallers) {
+  TImageList list(nullptr);
+  TBitmap picture(16, 16), mask(16, 16);
+  picture.Canvas()->Brush()->SetColor(clLime);
+  picture.Canvas()->FillRect({0, 0, 16, 16});
+  mask.Canvas()->Brush()->SetColor(clBlack);
+  mask.Canvas()->FillRect({0, 0, 16, 16});
+  mask.Canvas()->Brush()->SetColor(clWhite);
+  mask.Canvas()->FillRect({0, 0, 8, 8});
+  struct Case {
+    const char* what;
+    bool dormant;
+  };
+  for (const Case& c : {Case{"held by its canvas", false}, Case{"dormant", true}}) {
+    SCOPED_TRACE(c.what);
+    const HBITMAP handle = picture.Handle();
+    if (c.dormant) {
+      picture.Dormant();
+      mask.Dormant();
+      EXPECT_FALSE(picture.CanvasAllocated());
+    }
+    const int index = list.Add(&picture, &mask);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(DrawOnBlue(list, index), std::make_pair(clBlue, clLime));
+    list.Replace(index, &picture, &mask);
+    EXPECT_EQ(DrawOnBlue(list, index), std::make_pair(clBlue, clLime));
+    EXPECT_EQ(picture.Handle(), handle);
+    EXPECT_EQ(GetObjectType(handle), static_cast<DWORD>(OBJ_BITMAP));
+    EXPECT_EQ(picture.Canvas()->Pixels(2, 2), clLime);
+    EXPECT_EQ(mask.Canvas()->Pixels(2, 2), clWhite);
+    picture.Canvas()->SetPixels(3, 3, clRed);
+    EXPECT_EQ(picture.Canvas()->Pixels(3, 3), clRed);
+    picture.Canvas()->SetPixels(3, 3, clLime);
+  }
+  // The masked add blacks out what it is given: it still gets a copy.
+  picture.Dormant();
+  picture.Canvas()->Brush()->SetColor(clFuchsia);
+  picture.Canvas()->FillRect({0, 0, 8, 8});
+  picture.Dormant();
+  ASSERT_GE(list.AddMasked(&picture, clFuchsia), 0);
+  EXPECT_EQ(picture.Canvas()->Pixels(2, 2), clFuchsia);
+}
+
 TEST(ImageList, AnOverlayDrawsOverItsImage) {
   TImageList list(nullptr);
   TBitmap base(16, 16), mark(16, 16);
