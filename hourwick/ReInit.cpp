@@ -1,5 +1,6 @@
 #include "ReInit.h"
 
+#include <string_view>
 #include <vector>
 
 #include "LanguageText.h"
@@ -95,10 +96,67 @@ bool ReloadInherited(const TClass& Class, TCustomForm* Form) {
   return ReloadChain(Class, Form, FindLibModule(HInstance()).ResInstance);
 }
 
-void ReloadAllForms() {
+namespace {
+
+std::string_view ResourceBytes(HINSTANCE module, const char* name, LPCSTR type) {
+  HRSRC found = FindResourceA(module, name, type);
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  return data ? std::string_view(static_cast<const char*>(data), SizeofResource(module, found)) : std::string_view();
+}
+
+// The names of the pictures a form text loads from resources.
+void CollectPictures(const TFormValue& value, std::vector<std::string>& names) {
+  if (value.kind == TFormValue::Resource) names.push_back(value.Text);
+  for (const TFormValue& item : value.Items) CollectPictures(item, names);
+  for (const TFormProperty& p : value.Properties) CollectPictures(p.Value, names);
+}
+
+void CollectPictures(const TFormObject& node, std::vector<std::string>& names) {
+  for (const TFormProperty& p : node.Properties) CollectPictures(p.Value, names);
+  for (const TFormObject& child : node.Children) CollectPictures(child, names);
+}
+
+// Whether reading `module`'s resources for the form class gives what the
+// program's own give: the same text, naming bitmaps of the same bytes.
+// An icon is not compared (its pictures lie in resources of their own): a
+// form that names one counts as changed.
+bool ReadsAsProgram(HINSTANCE module, const std::string& className) {
+  const HINSTANCE program = HInstance();
+  const std::string_view text = ResourceBytes(module, className.c_str(), reinterpret_cast<LPCSTR>(RT_RCDATA));
+  if (text.empty() || text != ResourceBytes(program, className.c_str(), reinterpret_cast<LPCSTR>(RT_RCDATA)))
+    return false;
+  std::vector<std::string> pictures;
+  try {
+    CollectPictures(ParseFormText(text), pictures);
+  } catch (const Exception&) {
+    return false;
+  }
+  for (const std::string& name : pictures) {
+    if (FindResourceA(module, name.c_str(), reinterpret_cast<LPCSTR>(RT_GROUP_ICON)) ||
+        FindResourceA(program, name.c_str(), reinterpret_cast<LPCSTR>(RT_GROUP_ICON)))
+      return false;
+    if (ResourceBytes(module, name.c_str(), reinterpret_cast<LPCSTR>(RT_BITMAP)) !=
+        ResourceBytes(program, name.c_str(), reinterpret_cast<LPCSTR>(RT_BITMAP)))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ReloadAllForms(bool readFromProgram) {
   std::vector<TCustomForm*> forms;
   for (int i = 0; i < Screen->FormCount(); ++i) forms.push_back(Screen->Forms(i));
+  const HINSTANCE module = FindLibModule(HInstance()).ResInstance;
   for (TCustomForm* form : forms) {
+    if (readFromProgram && module != HInstance()) {
+      bool same = true;
+      for (const TClass* c = &form->ClassType(); same && c && c != &TForm::StaticClass() && c != &TCustomForm::StaticClass();
+           c = c->Parent)
+        same = ReadsAsProgram(module, ResourceNameOfClass(*c));
+      if (same) continue;
+    }
     try {
       ReloadInherited(form->ClassType(), form);
     } catch (const Exception&) {

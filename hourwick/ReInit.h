@@ -53,6 +53,10 @@ bool ReloadInherited(const classlib::TClass& Class, classlib::TCustomForm* Form)
 // ReloadInherited for every form of the screen, in the screen's order. A
 // form whose resource in the module cannot be read is read again from the
 // program's own resources, so that it never stays half translated.
-void ReloadAllForms();
+// With `readFromProgram` (forms read from the program's own resources and
+// changed by nothing since), a form that the module describes with the same
+// text, naming the same pictures, is left as it is: reading it again would
+// give it back unchanged.
+void ReloadAllForms(bool readFromProgram = false);
 
 }  // namespace hourwick

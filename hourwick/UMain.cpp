@@ -13,6 +13,7 @@
 #include "USettingsDlg.h"
 #include "WindowSnap.h"
 #include "classlib/Registry.h"
+#include "classlib/ResourceModule.h"
 
 namespace hourwick {
 
@@ -416,7 +417,7 @@ void TFMain::LoadSettings() {
   AutoStart = reg.OpenKeyReadOnly(RunKey) && reg.ValueExists(RunValue);
   reg.CloseKey();
   if (read.damaged) SaveSettings();
-  ApplyLanguage();
+  ApplyLanguage(true);
 }
 
 void TFMain::SaveSettings() {
@@ -448,14 +449,18 @@ void TFMain::SaveSettings() {
   }
 }
 
-void TFMain::ApplyLanguage() {
+void TFMain::ApplyLanguage(bool starting) {
   const int left = GetLeft(), top = GetTop();
   const bool hidden = !GetVisible();
   // The forms' resources switch the timers off, as they are at creation:
   // counting and blinking go on as they were.
   const bool counting = Timer1->GetEnabled(), blinking = Timer2->GetEnabled();
   Hide();
-  if (LoadLanguageModule(Language != 0 ? LocaleGerman : LocaleEnglish)) ReloadAllForms();
+  // At the start the window is as the program's own form made it; a module
+  // that describes it the same way (the English one) is not read into it
+  // a second time.
+  const bool asReadFromProgram = starting && FindLibModule(HInstance()).ResInstance == HInstance();
+  if (LoadLanguageModule(Language != 0 ? LocaleGerman : LocaleEnglish)) ReloadAllForms(asReadFromProgram);
   Timer1->SetEnabled(counting);
   Timer2->SetEnabled(blinking);
   SetBounds(left, top, GetWidth(), GetHeight());

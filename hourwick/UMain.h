@@ -95,7 +95,8 @@ class TFMain : public classlib::TForm, public TTimeAccount {
   void RestoreFromTray();
   void LoadSettings();
   void SaveSettings();
-  void ApplyLanguage();
+  // `starting`: from the start, before anything changed the window.
+  void ApplyLanguage(bool starting = false);
 
   // Whether the window sits in the notification area.
   bool InTray() const { return FInTray; }

@@ -520,6 +520,7 @@ TPmCustomImageList::~TPmCustomImageList() = default;
 
 void TPmCustomImageList::SetBitmap(TBitmap* bitmap) {
   FBitmap->Assign(bitmap);
+  SetImagesPending(false);
   CutImages();
 }
 
@@ -530,8 +531,12 @@ void TPmCustomImageList::CutImages() {
 
 void TPmCustomImageList::Loaded() {
   TImageList::Loaded();
-  if (!FBitmap->Empty() && Count() == 0) CutImages();
+  // Most lists are first drawn from in a menu or a window that comes later:
+  // the images are cut when they are first asked for.
+  if (!FBitmap->Empty() && !HandleAllocated()) SetImagesPending(true);
 }
+
+void TPmCustomImageList::MakePendingImages() { CutImages(); }
 
 void TPmCustomImageList::Notification(TComponent* component, TOperation operation) {
   TImageList::Notification(component, operation);

@@ -288,10 +288,11 @@ class TPmCustomImageList : public classlib::TImageList {
  protected:
   void Notification(classlib::TComponent* component, classlib::TOperation operation) override;
   // A form resource loads the picture into the bitmap in place: the images
-  // are cut from it once the form is read.
+  // are cut from it when they are first asked for.
   void Loaded() override;
 
  private:
+  void MakePendingImages() override;
   void CutImages();
   std::unique_ptr<classlib::TBitmap> FBitmap;
 };

@@ -148,14 +148,6 @@ void TReminderMainForm::SetTrayIcon(DWORD action) {
   FTrayPicture = -2;
   FData->TodayCount = FData->CountTodayReminders();
   FFilled = FData->TodayCount > 0;
-  if (!FEmptyIcon) {
-    FEmptyIcon = LoadIconA(HInstance(), "TRAYEMPTY");
-    if (!FEmptyIcon) FEmptyIcon = CopyIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION)));
-  }
-  if (!FFilledIcon) {
-    FFilledIcon = LoadIconA(HInstance(), "TRAYFILLED");
-    if (!FFilledIcon) FFilledIcon = CopyIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_INFORMATION)));
-  }
   FTray.cbSize = NOTIFYICONDATAA_V1_SIZE;
   FTray.hWnd = Handle();
   FTray.uID = kTrayIconId;

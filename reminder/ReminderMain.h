@@ -235,6 +235,7 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
 
   // The tray icon as last given to the shell.
   bool TrayIconPresent() const { return FTray.hIcon != nullptr; }
+  HICON TrayIconPicture() const { return FTray.hIcon; }
   std::string TrayTipText() const { return FTray.szTip; }
   bool HoldsSemaphore() const { return FHoldsSemaphore; }
   bool OptionDefaultAdd() const { return FDefaultAdd; }
@@ -291,7 +292,7 @@ class TReminderMainForm : public classlib::TForm, public TReminderHost {
   void ShowTrayPicture(bool filled);
   void ShowPendingTrayPictures();
   void ChangeTrayPicture(bool filled);
-  HICON TrayPictureOf(bool filled) const;
+  HICON TrayPictureOf(bool filled);
   void EndFromEmptyList();
   classlib::TComboBox* HotKeyBox(int which) const;
 

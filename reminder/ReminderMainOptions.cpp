@@ -274,16 +274,23 @@ void TReminderMainForm::ActionDoWhenWin95Execute() {
 
 // ---- tray pictures -------------------------------------------------------------------
 
-HICON TReminderMainForm::TrayPictureOf(bool filled) const {
+HICON TReminderMainForm::TrayPictureOf(bool filled) {
   if (FChosenIcon[filled]) return FChosenIcon[filled];
-  return filled ? FFilledIcon : FEmptyIcon;
+  // The built-in pictures are first wanted by the notification area and the
+  // options page, both filled once the window shows: converting them for
+  // the display is no part of the wait for the window.
+  HICON& picture = filled ? FFilledIcon : FEmptyIcon;
+  if (!picture) {
+    picture = LoadIconA(HInstance(), filled ? "TRAYFILLED" : "TRAYEMPTY");
+    if (!picture)
+      picture = CopyIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(filled ? IDI_INFORMATION : IDI_APPLICATION)));
+  }
+  return picture;
 }
 
 void TReminderMainForm::SetTrayPictureOption(bool filled, bool useDefault) {
   TPmItem* item = filled ? MenuUseDefaultFilledIcon : MenuUseDefaultEmptyIcon;
   item->SetChecked(useDefault);
-  if (!FEmptyIcon) FEmptyIcon = LoadIconA(HInstance(), "TRAYEMPTY");
-  if (!FFilledIcon) FFilledIcon = LoadIconA(HInstance(), "TRAYFILLED");
   HICON chosen = nullptr;
   if (!useDefault) {
     TIniFile options(FData->OptionsFileName);

@@ -225,6 +225,31 @@ TEST_F(LanguageTest, AStoredGermanChoiceStartsInGerman) {
   EXPECT_FALSE(main->Paused);
 }
 
+TEST_F(LanguageTest, AtTheStartTheMainWindowTakesWhatTheModuleSaysUnlessItSaysWhatTheProgramDoes) {
+  // The English module describes the window as the program does.
+  Place(English, ".ENU");
+  Start(NewAndLoad);
+  EXPECT_EQ(main->Label4->GetCaption(), "hours");
+  EXPECT_EQ(main->day->GetCaption(), "&day");
+  EXPECT_EQ(MenuCaption(main, "Settings1"), "Settings");
+  EXPECT_EQ(main->GetCaption(), "Hourwick 1.4 - Projectname");
+  EXPECT_TRUE(main->Timer1->GetEnabled());
+  const std::vector<TColor> pin = GlyphPixels(main->BPin);
+  Close();
+  InstallResourceModule(nullptr);
+  RemoveModules();
+
+  // A module of the English name with other texts is read into the window.
+  Place(German, ".ENU");
+  Start([](TFOpenTable& table) {
+    EXPECT_EQ(table.GetCaption(), "Projekt \xF6" "ffnen");
+    NewAndLoad(table);
+  });
+  EXPECT_EQ(main->Label4->GetCaption(), "Std.");
+  EXPECT_EQ(MenuCaption(main, "Settings1"), "Einstellungen");
+  EXPECT_EQ(GlyphPixels(main->BPin), pin);
+}
+
 TEST_F(LanguageTest, AModuleThatIsNoModuleChangesNothing) {
   WriteFile(stem + ".DEU", "MZ and nothing more");
   Start(NewAndLoad);

@@ -81,13 +81,35 @@ void TCustomImageList::FreeHandle() {
 }
 
 HIMAGELIST TCustomImageList::Handle() {
+  ImagesNeeded();
   if (!FHandle) CreateImageList(4);
   return FHandle;
 }
 
-int TCustomImageList::Count() { return FHandle ? ImageList_GetImageCount(FHandle) : 0; }
+int TCustomImageList::Count() {
+  ImagesNeeded();
+  return FHandle ? ImageList_GetImageCount(FHandle) : 0;
+}
+
+void TCustomImageList::ImagesNeeded() {
+  if (!FImagesPending) return;
+  FImagesPending = false;
+  // Nobody has seen the list without its images: there is no change to tell.
+  const bool changed = FChanged;
+  ++FUpdateCount;
+  try {
+    MakePendingImages();
+  } catch (...) {
+    --FUpdateCount;
+    FChanged = changed;
+    throw;
+  }
+  --FUpdateCount;
+  FChanged = changed;
+}
 
 void TCustomImageList::SetWidth(int width) {
+  ImagesNeeded();
   if (width == FWidth || width <= 0) return;
   // Images of another size cannot be kept.
   FWidth = width;
@@ -96,6 +118,7 @@ void TCustomImageList::SetWidth(int width) {
 }
 
 void TCustomImageList::SetHeight(int height) {
+  ImagesNeeded();
   if (height == FHeight || height <= 0) return;
   FHeight = height;
   FreeHandle();
@@ -103,6 +126,7 @@ void TCustomImageList::SetHeight(int height) {
 }
 
 void TCustomImageList::SetMasked(bool masked) {
+  ImagesNeeded();
   if (masked == FMasked) return;
   FMasked = masked;
   Rebuild();
@@ -245,6 +269,7 @@ void TCustomImageList::Put(int index, TBitmap& image, TBitmap& mask) {
 }
 
 void TCustomImageList::Clear() {
+  ImagesNeeded();
   if (FHandle) ImageList_Remove(FHandle, -1);
   for (int& overlay : FOverlays) overlay = -1;
   Change();
@@ -382,6 +407,7 @@ void TCustomImageList::WriteData(TStream* stream) {
 }
 
 void TCustomImageList::ReadData(TStream* stream) {
+  ImagesNeeded();
   TStreamHeader header{};
   if (stream->Read(&header, sizeof header) != static_cast<int>(sizeof header) ||
       std::memcmp(header.Magic, kStreamMagic, sizeof header.Magic) != 0 || header.Width <= 0 || header.Height <= 0 ||

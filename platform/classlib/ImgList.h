@@ -83,11 +83,17 @@ class TCustomImageList : public TComponent {
  protected:
   void Change();
   void DefineProperties(TFiler& filer) override;
+  // A list whose images cost time to make (cut from a picture) may leave
+  // that until someone first asks for them: while pending, the first member
+  // that reads or changes the images calls MakePendingImages, once.
+  void SetImagesPending(bool pending) { FImagesPending = pending; }
+  virtual void MakePendingImages() {}
 
  private:
   friend class TChangeLink;
   void CreateImageList(int initial);
   void FreeHandle();
+  void ImagesNeeded();
   // Re-makes the list with the images it holds (after Masked changed).
   void Rebuild();
   UINT DrawFlags(TDrawingStyle style, TImageType type) const;
@@ -101,6 +107,7 @@ class TCustomImageList : public TComponent {
   TColor FBkColor = clNone;
   int FUpdateCount = 0;
   bool FChanged = false;
+  bool FImagesPending = false;
   std::vector<TChangeLink*> FLinks;
   // The image of each overlay number, put again into a re-made list.
   int FOverlays[15] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -107,6 +107,27 @@ TEST_F(MainWindow, AFirstRunShowsTheWindowUnlessItStartsMinimised) {
   EXPECT_FALSE(Form->Showing());
 }
 
+TEST_F(MainWindow, TheTrayAndTheOptionsPageShowTheBuiltInPicturesUnlessOthersWereChosen) {
+  Create();
+  EXPECT_EQ(Form->TrayIconPicture(), LoadIconA(HInstance(), "TRAYEMPTY")) << "no reminder today";
+  EXPECT_FALSE(Form->ImageIconEmpty->Picture()->Icon()->Empty());
+  EXPECT_FALSE(Form->ImageIcon->Picture()->Icon()->Empty());
+  delete Form;
+  Form = nullptr;
+  // A picture of a file instead of the built-in one for the filled tray.
+  TIniFile options(Options());
+  options.WriteBool("Icon", "UseDefaultFilledIcon", false);
+  options.WriteString("Icon", "FilledIconFile", ParamStr(0));
+  options.WriteInteger("Icon", "FilledIconIdx", 0);
+  const TDateTime today = EncodeDate(2026, 12, 27);
+  WriteRecords(DataFile(), {MakeRecord("Dentist", today + EncodeTime(15, 0, 0, 0), today + EncodeTime(15, 0, 0, 0))});
+  Create();
+  EXPECT_TRUE(Form->TrayIconFilled());
+  EXPECT_NE(Form->TrayIconPicture(), nullptr);
+  EXPECT_NE(Form->TrayIconPicture(), LoadIconA(HInstance(), "TRAYFILLED")) << "the chosen picture";
+  EXPECT_FALSE(Form->ImageIcon->Picture()->Icon()->Empty());
+}
+
 TEST_F(MainWindow, ASecondInstanceAsksAndEndsBeforeTouchingTheFilesOnNo) {
   WriteRecords(DataFile(), {MakeRecord("Dentist", Clock.Time + 1, Clock.Time + 1)});
   HANDLE first = CreateSemaphoreA(nullptr, 0, 1, kReminderSemaphore);

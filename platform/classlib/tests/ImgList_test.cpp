@@ -2,6 +2,7 @@
 // the images through a stream; the clipboard's text, formats and pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -185,6 +186,55 @@ TEST(ImageList, UsersHearOfChangesAndOfTheListsEnd) {
   delete list;
   EXPECT_EQ(changes, 3);
   EXPECT_EQ(link.Images(), nullptr);
+}
+
+// A list that makes its two images only when they are first asked for.
+class TLateList : public TImageList {
+ public:
+  TLateList() : TImageList(nullptr) { SetImagesPending(true); }
+  int made = 0;
+
+ protected:
+  void MakePendingImages() override {
+    ++made;
+    TBitmap sample;
+    PaintSample(sample);
+    AddMasked(&sample, clFuchsia);
+    AddMasked(&sample, clFuchsia);
+  }
+};
+
+TEST(ImageList, PendingImagesAreMadeOnceWhenFirstAskedForAndTellNoUser) {
+  struct Case {
+    const char* first;
+    std::function<void(TLateList&)> use;
+    int count;  // afterwards
+  };
+  TBitmap sample;
+  PaintSample(sample);
+  const Case cases[] = {
+      {"Count", [](TLateList& l) { l.Count(); }, 2},
+      {"Handle", [](TLateList& l) { ImageList_GetImageCount(l.Handle()); }, 2},
+      {"Draw", [](TLateList& l) { EXPECT_EQ(DrawOnBlue(l, 1), std::make_pair(clBlue, clRed)); }, 2},
+      {"AddMasked", [&](TLateList& l) { EXPECT_EQ(l.AddMasked(&sample, clFuchsia), 2) << "after the pending ones"; }, 3},
+      {"Clear", [](TLateList& l) { l.Clear(); }, 0},
+      {"SetWidth", [](TLateList& l) { l.SetWidth(32); }, 0},
+  };
+  for (const Case& c : cases) {
+    TLateList list;
+    TChangeLink link;
+    int changes = 0;
+    link.OnChange = [&] { ++changes; };
+    link.Set(&list);
+    EXPECT_FALSE(list.HandleAllocated()) << c.first;
+    EXPECT_EQ(list.made, 0) << c.first;
+    c.use(list);
+    EXPECT_EQ(list.made, 1) << c.first;
+    EXPECT_EQ(list.Count(), c.count) << c.first;
+    EXPECT_EQ(list.made, 1) << c.first;
+    // Only what the user did is told, not the making of the images.
+    EXPECT_EQ(changes, c.count == 2 ? 0 : 1) << c.first;
+  }
 }
 
 TEST(ImageList, ImagesGoThroughAStreamAndDamagedDataLeaveTheListAlone) {
