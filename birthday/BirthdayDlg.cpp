@@ -248,6 +248,17 @@ void CBirthdayDlg::StopMessage(const CString& text) {
   AfxShowPrompt(text, kBirthdayCaption, PromptIconStop, PromptOwner::Window, m_hWnd);
 }
 
+HICON CBirthdayDlg::ProgramIcon() {
+  return static_cast<HICON>(
+      LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+}
+
+INT_PTR CBirthdayDlg::DoModal() {
+  WindowIcon = ProgramIcon();
+  m_iconAtCreation = WindowIcon;
+  return CDialog::DoModal();
+}
+
 BOOL CBirthdayDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   MagnetArmed = false;
@@ -265,13 +276,13 @@ BOOL CBirthdayDlg::OnInitDialog() {
     }
   }
 
-  WindowIcon = static_cast<HICON>(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON, 0,
-                                             0, LR_DEFAULTSIZE | LR_SHARED));
   // The large picture only: the system makes the caption's small one from
   // it, as it would scale this one if it were given as the small picture
-  // too, and each picture given costs Wine a conversion for the display
-  // before the window shows.
-  SetIcon(WindowIcon, true);
+  // too, and each picture given costs Wine a conversion for the display.
+  // DoModal gives it as the window is made; a window made otherwise gets it
+  // here.
+  if (!WindowIcon) WindowIcon = ProgramIcon();
+  if (reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_BIG)) != WindowIcon) SetIcon(WindowIcon, true);
 
   ReadOnly = AutoStarted = StayOnTop = MagnetEnabled = false;
   SnapDistance = 20;

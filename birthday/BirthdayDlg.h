@@ -135,6 +135,8 @@ class CBirthdayDlg : public CDialog, public CMagnetBorder {
   static const CMessageMap& Map();
   const CMessageMap* GetMessageMap() const override { return &Map(); }
   LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+  // The window is made with the program's picture.
+  INT_PTR DoModal() override;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -142,6 +144,7 @@ class CBirthdayDlg : public CDialog, public CMagnetBorder {
   void OnOK() override;
 
  private:
+  static HICON ProgramIcon();
   void EndProgram();
   void RunAboutDialog();
   void RunEdit();

@@ -2,8 +2,9 @@
 #include "UMain.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  classlib::Application->Initialize();
+  // Named before it is made, the application window takes its title with it.
   classlib::Application->SetTitle("Hourwick");
+  classlib::Application->Initialize();
   hourwick::TFMain* main = nullptr;
   classlib::Application->CreateForm(main);
   classlib::Application->Run();

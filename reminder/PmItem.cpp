@@ -533,7 +533,7 @@ void TPmCustomImageList::Loaded() {
   TImageList::Loaded();
   // Most lists are first drawn from in a menu or a window that comes later:
   // the images are cut when they are first asked for.
-  if (!FBitmap->Empty() && !HandleAllocated()) SetImagesPending(true);
+  if (!FBitmap->Empty() && Count() == 0) SetImagesPending(true);
 }
 
 void TPmCustomImageList::MakePendingImages() { CutImages(); }

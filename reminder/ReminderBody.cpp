@@ -8,9 +8,11 @@ namespace reminder {
 
 int RunReminderProgram(const TReminderEffects& effects) {
   InitXPTheme();
+  // Named before it is made: the application window takes its title with
+  // it, instead of a change of title that the display hears of too.
+  classlib::Application->SetTitle(kReminderTitle);
   classlib::Application->Initialize();
   classlib::Application->ShowMainForm = false;
-  classlib::Application->SetTitle(kReminderTitle);
   classlib::Application->HelpFile = "Reminder.hlp";
   InstallShadowedHints();
   ReminderStart().Effects = &effects;

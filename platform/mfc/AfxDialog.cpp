@@ -47,6 +47,40 @@ HRSRC FindTemplateResource(HINSTANCE module, UINT id, unsigned language) {
   return found;
 }
 
+// The large picture the next top-level window of the thread gets the moment
+// it exists (the dialog being made), and the hook that gives it.
+thread_local HICON t_creationIcon = nullptr;
+thread_local HHOOK t_creationHook = nullptr;
+
+LRESULT CALLBACK GiveCreationIcon(int code, WPARAM wp, LPARAM lp) {
+  const HHOOK hook = t_creationHook;
+  if (code == HCBT_CREATEWND && t_creationIcon &&
+      !(reinterpret_cast<const CBT_CREATEWNDA*>(lp)->lpcs->style & WS_CHILD)) {
+    const HICON icon = t_creationIcon;
+    t_creationIcon = nullptr;
+    SendMessageA(reinterpret_cast<HWND>(wp), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  }
+  return CallNextHookEx(hook, code, wp, lp);
+}
+
+// For the time a dialog is made; a dialog made inside (from the first's
+// initialisation) has its own.
+struct CreationIcon {
+  explicit CreationIcon(HICON icon) : savedIcon(t_creationIcon), savedHook(t_creationHook) {
+    t_creationIcon = icon;
+    t_creationHook = icon ? SetWindowsHookExA(WH_CBT, GiveCreationIcon, nullptr, GetCurrentThreadId()) : nullptr;
+  }
+  ~CreationIcon() {
+    if (t_creationHook) UnhookWindowsHookEx(t_creationHook);
+    t_creationIcon = savedIcon;
+    t_creationHook = savedHook;
+  }
+  CreationIcon(const CreationIcon&) = delete;
+  CreationIcon& operator=(const CreationIcon&) = delete;
+  HICON savedIcon;
+  HHOOK savedHook;
+};
+
 }  // namespace
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
@@ -123,8 +157,12 @@ INT_PTR CDialog::DoModal() {
   m_result = IDCANCEL;
   m_modalSetup = true;
   m_focusFirstOnShow = false;
-  HWND wnd = CreateDialogIndirectParamA(module, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), owner,
-                                        AfxDlgProc, reinterpret_cast<LPARAM>(this));
+  HWND wnd;
+  {
+    const CreationIcon icon(m_iconAtCreation);
+    wnd = CreateDialogIndirectParamA(module, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), owner, AfxDlgProc,
+                                     reinterpret_cast<LPARAM>(this));
+  }
   m_modalSetup = false;
   if (wnd) {
     if (!m_ended && m_hWnd) {

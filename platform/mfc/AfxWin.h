@@ -365,6 +365,10 @@ class CDialog : public CWnd {
   DWORD GetDefID() const;
   UINT GetTemplateId() const { return m_templateId; }
   bool IsEnded() const { return m_ended; }
+  // The large picture DoModal gives the window the moment it exists, before
+  // the display knows of it: the display converts it once, as the window
+  // first shows, instead of again for a window it already has. Null: none.
+  HICON m_iconAtCreation = nullptr;
 
   static const CMessageMap& Map();
   const CMessageMap* GetMessageMap() const override { return &Map(); }

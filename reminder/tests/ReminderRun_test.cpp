@@ -37,6 +37,10 @@ TEST(ReminderRun, AFirstRunShowsTheWindowAndTheSessionsEndEndsIt) {
   ASSERT_TRUE(program.Start(SUITE_EXE_REMINDER, {folder.File("work")}));
   const HWND wnd = program.WaitForWindow("TReminderMainForm", "Orvi Reminder");
   ASSERT_NE(wnd, nullptr);
+  // The window of the task-bar button carries the program's title.
+  char title[64] = "";
+  GetWindowTextA(GetWindow(wnd, GW_OWNER), title, sizeof title);
+  EXPECT_STREQ(title, "Orvi Reminder");
   EXPECT_EQ(wintest::SendWithTimeout(wnd, WM_QUERYENDSESSION, 0, 0), 1);
   ASSERT_TRUE(program.WaitForExit());
   EXPECT_EQ(program.ExitCode(), 0u);

@@ -258,6 +258,48 @@ TEST(CDialogTest, ANestedDialogDisablesItsOwnerWhileItRuns) {
   EXPECT_TRUE(ownerEnabledAfter);
 }
 
+TEST(CDialogTest, TheIconAtCreationIsTheWindowsFromItsInitialisationOnAndGoesToNoOtherWindow) {
+  const HICON big = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_WARNING));
+  const HICON innerBig = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_QUESTION));
+  auto iconOf = [](HWND wnd, WPARAM which) { return reinterpret_cast<HICON>(SendMessageA(wnd, WM_GETICON, which, 0)); };
+  CTestDlg outer;
+  outer.m_iconAtCreation = big;
+  HICON atInit = nullptr, smallAtInit = nullptr, innerAtInit = nullptr, plainAtInit = nullptr;
+  HWND madeInside = nullptr;
+  outer.OnInit = [&](CTestDlg& o) {
+    atInit = iconOf(o.m_hWnd, ICON_BIG);
+    smallAtInit = iconOf(o.m_hWnd, ICON_SMALL2);
+    // A window the initialisation makes, and dialogs run from there: each
+    // has the icon it asks for, none the outer one's.
+    madeInside = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    CTestDlg inner(&o);
+    inner.m_iconAtCreation = innerBig;
+    inner.OnInit = [&](CTestDlg& i) {
+      innerAtInit = iconOf(i.m_hWnd, ICON_BIG);
+      i.EndDialog(IDOK);
+    };
+    inner.DoModal();
+    CTestDlg plain(&o);
+    plain.OnInit = [&](CTestDlg& p) {
+      plainAtInit = iconOf(p.m_hWnd, ICON_BIG);
+      p.EndDialog(IDOK);
+    };
+    plain.DoModal();
+    o.EndDialog(IDCANCEL);
+  };
+  EXPECT_EQ(outer.DoModal(), IDCANCEL);
+  EXPECT_EQ(atInit, big);
+  EXPECT_NE(smallAtInit, nullptr) << "the caption's small picture is made from it";
+  EXPECT_EQ(iconOf(madeInside, ICON_BIG), nullptr);
+  EXPECT_EQ(innerAtInit, innerBig);
+  EXPECT_EQ(plainAtInit, nullptr);
+  DestroyWindow(madeInside);
+  // Once DoModal is through, windows of the thread are made as ever.
+  const HWND after = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(iconOf(after, ICON_BIG), nullptr);
+  DestroyWindow(after);
+}
+
 TEST(CDialogTest, ControlsGetTheirOwnNotificationsAndTheDialogTheRest) {
   UILanguage ui(0x0409);
   CTestDlg dlg;
