@@ -937,7 +937,7 @@ HMENU NextChildId(HWND parent) {
 void TWinControl::CreateWindowHandle(const TCreateParams& p) {
   TWinControl* previous = t_creating;
   t_creating = this;
-  HMENU id = (p.Style & WS_CHILD) ? NextChildId(p.WndParent) : nullptr;
+  HMENU id = (p.Style & WS_CHILD) ? NextChildId(p.WndParent) : p.Menu;
   HWND wnd = CreateWindowExA(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X, p.Y, p.Width,
                              p.Height, p.WndParent, id, HInstance(), p.Param);
   t_creating = previous;
