@@ -598,6 +598,10 @@ void TControl::SetZOrder(bool topMost) {
 
 void TControl::InvalidateControl(bool isVisible, bool isOpaque) {
   if (!isVisible || !FParent || !FParent->HandleAllocated()) return;
+  // A window that does not show is painted whole when it comes to show:
+  // while a form is being set up, its controls' changes cost no visit to
+  // the window manager each.
+  if (!IsWindowVisible(FParent->FHandle)) return;
   RECT r = BoundsRect();
   InvalidateRect(FParent->FHandle, &r, !isOpaque);
 }
@@ -937,7 +941,7 @@ HMENU NextChildId(HWND parent) {
 void TWinControl::CreateWindowHandle(const TCreateParams& p) {
   TWinControl* previous = t_creating;
   t_creating = this;
-  HMENU id = (p.Style & WS_CHILD) ? NextChildId(p.WndParent) : nullptr;
+  HMENU id = (p.Style & WS_CHILD) ? NextChildId(p.WndParent) : p.Menu;
   HWND wnd = CreateWindowExA(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X, p.Y, p.Width,
                              p.Height, p.WndParent, id, HInstance(), p.Param);
   t_creating = previous;
@@ -1292,7 +1296,7 @@ void TWinControl::ShowControl(TControl*) {
 }
 
 void TWinControl::Invalidate() {
-  if (FHandle) InvalidateRect(FHandle, nullptr, !ControlStyle.Contains(csOpaque));
+  if (FHandle && IsWindowVisible(FHandle)) InvalidateRect(FHandle, nullptr, !ControlStyle.Contains(csOpaque));
 }
 
 void TWinControl::Update() {

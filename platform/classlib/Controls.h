@@ -186,6 +186,8 @@ struct TCreateParams {
   DWORD ExStyle = 0;
   int X = 0, Y = 0, Width = 0, Height = 0;
   HWND WndParent = nullptr;
+  // A top-level window's menu bar, given when the window is made.
+  HMENU Menu = nullptr;
   void* Param = nullptr;
   WNDCLASSA WindowClass{};
   // The caption's picture of a class with an icon (ClassSmallIcon): given,

@@ -360,6 +360,29 @@ void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
 }
 
+bool TCustomForm::HasMenuBar() const {
+  // A dialog frame takes no menu; an MDI child's goes to its frame's bar.
+  return FMenu && FMenu->Items()->Count() > 0 && FBorderStyle != bsDialog && FFormStyle != fsMDIChild;
+}
+
+RECT TCustomForm::GetClientRect() {
+  RECT r = TWinControl::GetClientRect();
+  if (!FHandle && HasMenuBar()) r.bottom = std::max<LONG>(0, r.bottom - GetSystemMetrics(SM_CYMENU));
+  return r;
+}
+
+void TCustomForm::CreateWindowHandle(const TCreateParams& params) {
+  // Made with its bar, the window has its client area from the start: a bar
+  // set afterwards would shrink it and move every control that is aligned.
+  if (!HasMenuBar() || (params.Style & WS_CHILD)) {
+    TWinControl::CreateWindowHandle(params);
+    return;
+  }
+  TCreateParams withMenu = params;
+  withMenu.Menu = FMenu->Handle();
+  TWinControl::CreateWindowHandle(withMenu);
+}
+
 void TCustomForm::CreateHandleDone() {
   if (FFormStyle == fsMDIForm && !FClientHandle) {
     // Child windows get the command numbers from 0xFF00 on, far from the
@@ -375,7 +398,10 @@ void TCustomForm::CreateHandleDone() {
     SendMessageA(FHandle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon->Handle()));
     SendMessageA(FHandle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon->Handle()));
   }
-  if (FMenu) SetMenu(FMenu);
+  if (FMenu && ::GetMenu(FHandle) == FMenu->Handle())
+    FMenu->SetWindowHandle(FHandle);
+  else if (FMenu)
+    SetMenu(FMenu);
 }
 
 void TCustomForm::DestroyWnd() {

@@ -68,6 +68,10 @@ class TCustomForm : public TWinControl {
   TIcon* Icon() const { return FIcon.get(); }
   TMainMenu* GetMenu() const { return FMenu; }
   void SetMenu(TMainMenu* menu);
+  // Before the window exists, the client area leaves room for the menu bar:
+  // the controls are laid out where they will stay once the window is made
+  // with its bar.
+  RECT GetClientRect() override;
   bool Active() const { return FActive; }
   // The monitor that holds most of the form.
   TMonitor* Monitor();
@@ -133,6 +137,7 @@ class TCustomForm : public TWinControl {
   friend class TApplication;
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
+  void CreateWindowHandle(const TCreateParams& params) override;
   void CreateHandleDone() override;
   void DestroyWnd() override;
   void DestroyWindowHandle() override;
@@ -171,6 +176,8 @@ class TCustomForm : public TWinControl {
   TWinControl* FFocusedControl = nullptr;
   std::unique_ptr<TIcon> FIcon;
   TMainMenu* FMenu = nullptr;
+  // Whether the window shows the menu component's bar.
+  bool HasMenuBar() const;
   bool FActive = false;
   bool FCreated = false;
   // OnCreate ran: OnDestroy runs only then (not after a failed read).

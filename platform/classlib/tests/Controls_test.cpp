@@ -2,6 +2,7 @@
 // control messages and timers, on forms built in code.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -564,6 +565,51 @@ class TBufferedProbe : public TCustomControl {
     Canvas()->FillRect(GetClientRect());
   }
 };
+
+// Changes made while a control's window does not show ask for no painting,
+// yet show once it comes to show: a hidden form, or a hidden panel on a
+// shown one, is painted whole then. While it shows, a change is painted.
+TEST_F(ControlsTest, ChangesWhileHiddenShowWhenTheWindowComesToShow) {
+  auto* panel = Add<TPanel>(Form.get(), 0, 0, 120, 80);
+  panel->SetBevelOuter(bvNone);
+  auto* box = Add<TPaintBox>(panel, 10, 10, 40, 30);
+  TColor colour = clRed;
+  box->OnPaint = [&](TObject*) {
+    box->Canvas()->Brush()->SetColor(colour);
+    box->Canvas()->FillRect({0, 0, 40, 30});
+  };
+  auto shown = [&] {
+    UpdateWindow(panel->Handle());
+    HDC dc = GetDC(panel->Handle());
+    const COLORREF c = GetPixel(dc, 20, 20);
+    ReleaseDC(panel->Handle(), dc);
+    return c;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> hide, show;
+  };
+  const Case cases[] = {
+      {"hidden form", [&] { Form->Hide(); }, [&] { Form->Show(); }},
+      {"hidden panel", [&] { panel->SetVisible(false); }, [&] { panel->SetVisible(true); }},
+  };
+  Form->Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    colour = clRed;
+    box->Invalidate();
+    EXPECT_EQ(shown(), static_cast<COLORREF>(clRed));
+    c.hide();
+    colour = clLime;
+    box->Invalidate();
+    panel->Invalidate();
+    c.show();
+    EXPECT_EQ(shown(), static_cast<COLORREF>(clLime));
+    colour = clBlue;
+    box->Invalidate();
+    EXPECT_EQ(shown(), static_cast<COLORREF>(clBlue));
+  }
+}
 
 TEST_F(ControlsTest, ADoubleBufferedControlErasesIntoItsBuffer) {
   auto* probe = new TBufferedProbe(Form.get());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/ExtCtrls.h"
 #include "classlib/Forms.h"
 #include "classlib/ImgList.h"
 #include "classlib/Menus.h"
@@ -268,6 +269,49 @@ TEST_F(MenusTest, OwnerDrawnMenuBarItemsAreDrawnThroughTheForm) {
             MAKELRESULT(1, MNC_EXECUTE));
   EXPECT_EQ(SendMessageA(Form->Handle(), WM_MENUCHAR, MAKEWPARAM('x', MF_POPUP), reinterpret_cast<LPARAM>(bar)) >> 16,
             MNC_IGNORE);
+}
+
+// A form with a menu bar is laid out for its bar before its window exists
+// and is made with it: once made, its client area is what the controls were
+// placed in, and none of them moves. A dialog frame has no bar.
+TEST_F(MenusTest, AFormIsMadeWithItsBarAndItsControlsStayWhereTheyWerePlaced) {
+  struct Case {
+    TFormBorderStyle border;
+    bool bar;
+  };
+  for (const Case& c : {Case{bsSizeable, true}, Case{bsDialog, false}}) {
+    SCOPED_TRACE(c.bar ? "sizeable" : "dialog");
+    std::unique_ptr<TForm> form(NewForm<TForm>(Application));
+    form->SetBorderStyle(c.border);
+    form->SetBounds(400, 400, 300, 200);
+    auto* menu = new TMainMenu(form.get());
+    Item(Item(menu->Items(), "&File"), "&Open");
+    form->SetMenu(menu);
+    auto* bottom = new TPanel(form.get());
+    bottom->SetParent(form.get());
+    bottom->SetAlign(alBottom);
+    bottom->SetHeight(20);
+    auto* rest = new TPanel(form.get());
+    rest->SetParent(form.get());
+    rest->SetAlign(alClient);
+    ASSERT_FALSE(form->HandleAllocated());
+    const int clientHeight = form->ClientHeight(), bottomTop = bottom->GetTop(), restHeight = rest->GetHeight();
+    const HWND wnd = form->Handle();
+    EXPECT_EQ(GetMenu(wnd) != nullptr, c.bar);
+    if (c.bar) EXPECT_EQ(GetMenu(wnd), menu->Handle());
+    RECT client;
+    GetClientRect(wnd, &client);
+    EXPECT_EQ(client.bottom, clientHeight);
+    EXPECT_EQ(bottom->GetTop(), bottomTop);
+    EXPECT_EQ(bottom->GetTop() + bottom->GetHeight(), client.bottom);
+    EXPECT_EQ(rest->GetHeight(), restHeight);
+    RECT placed;
+    GetWindowRect(bottom->Handle(), &placed);
+    MapWindowPoints(nullptr, wnd, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.top, bottomTop);
+    // The menu still takes its commands through the form.
+    EXPECT_EQ(menu->WindowHandle(), c.bar ? wnd : nullptr);
+  }
 }
 
 // A drop-down's items change in place; only a change of the bar's own items
