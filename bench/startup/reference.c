@@ -1,49 +1,9 @@
 /* The smallest program that shows a window and imports the same system
    libraries as the program it stands beside: the floor of a start under
-   Wine, which loads and initialises every imported library first. Each
-   REF_* macro names a library to import; one function of it is referenced
-   so that the linker keeps the import. Its manifest (reference.rc) asks
+   Wine, which loads and initialises every imported library first. The
+   imports are in imports.h. Its manifest (reference.rc) asks
    for the common controls the programs' manifests ask for. */
-#include <windows.h>
-#include <commctrl.h>
-#include <commdlg.h>
-#include <shellapi.h>
-
-#ifdef REF_MSIMG32
-#include <wingdi.h>
-#endif
-#ifdef REF_VERSION
-#include <winver.h>
-#endif
-#ifdef REF_WINSPOOL
-#include <winspool.h>
-#endif
-#ifdef REF_WINMM
-#include <mmsystem.h>
-#endif
-#ifdef REF_OLE32
-#include <objbase.h>
-#endif
-
-static void* volatile kept[] = {
-    (void*)&RegCloseKey,       (void*)&InitCommonControlsEx, (void*)&GetOpenFileNameA,
-    (void*)&ShellExecuteA,     (void*)&CreateSolidBrush,
-#ifdef REF_MSIMG32
-    (void*)&AlphaBlend,
-#endif
-#ifdef REF_VERSION
-    (void*)&GetFileVersionInfoSizeA,
-#endif
-#ifdef REF_WINSPOOL
-    (void*)&EnumPrintersA,
-#endif
-#ifdef REF_WINMM
-    (void*)&PlaySoundA,
-#endif
-#ifdef REF_OLE32
-    (void*)&CoInitialize,
-#endif
-};
+#include "imports.h"
 
 static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_DESTROY) {

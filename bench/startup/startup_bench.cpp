@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: startup_bench [runs] name program.exe reference.exe arguments ...\n");
     return 2;
   }
-  std::printf("%-10s %6s %12s %14s %7s %11s\n", "program", "runs", "program ms", "reference ms", "ratio",
+  std::printf("%-13s %6s %12s %14s %7s %11s\n", "program", "runs", "program ms", "reference ms", "ratio",
               "middle half");
   bool allFound = true;
   for (int i = first; i + 3 < argc; i += 4) {
@@ -126,12 +126,12 @@ int main(int argc, char** argv) {
       if (a >= 0 && b > 0) ratios.push_back(a / b);
     }
     if (ours.empty() || floor.empty() || ratios.empty()) {
-      std::printf("%-10s %6d %12s %14s %7s\n", name.c_str(), runs, ours.empty() ? "no window" : "",
+      std::printf("%-13s %6d %12s %14s %7s\n", name.c_str(), runs, ours.empty() ? "no window" : "",
                   floor.empty() ? "no window" : "", "-");
       allFound = false;
       continue;
     }
-    std::printf("%-10s %6d %12.1f %14.1f %7.2f %5.2f-%5.2f\n", name.c_str(), runs, Median(ours), Median(floor),
+    std::printf("%-13s %6d %12.1f %14.1f %7.2f %5.2f-%5.2f\n", name.c_str(), runs, Median(ours), Median(floor),
                 Median(ratios), Quantile(ratios, 0.25), Quantile(ratios, 0.75));
     std::fflush(stdout);
   }
