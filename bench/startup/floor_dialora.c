@@ -20,7 +20,8 @@
      its 2 columns;
    - one font of the program's face and size for each control that has one,
      as the program makes them; the 16 tool-bar glyphs loaded from the
-     program's bitmaps into one image list.
+     program's bitmaps into one image list, one masked add each; the tree's
+     pictures from the program's two strips, one masked add each.
    It leaves out what the first window does not show: the pop-up menus, the
    tabbed page (made when it is first shown), the single-instance window,
    the tool tips' tools, and the work of the program's own classes beyond
@@ -242,15 +243,13 @@ static HMENU BuildMenu(void) {
   return stack[0];
 }
 
-/* A list of pictures of 16x16, each added on its own as a program adds its
-   stock pictures one by one. */
-static HIMAGELIST Pictures(HDC screen, int count) {
+/* A list of pictures of 16x16 cut from one strip of the program's, in one
+   masked add, as the program fills its category and check-box lists. */
+static HIMAGELIST Pictures(HINSTANCE instance, const char* strip, int count) {
   HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, count, 4);
-  for (int i = 0; i < count; ++i) {
-    HBITMAP picture = CreateCompatibleBitmap(screen, 16, 16);
-    ImageList_AddMasked(list, picture, RGB(255, 0, 255));
-    DeleteObject(picture);
-  }
+  HBITMAP pictures = LoadBitmapA(instance, strip);
+  ImageList_AddMasked(list, pictures, RGB(255, 0, 255));
+  DeleteObject(pictures);
   return list;
 }
 
@@ -271,10 +270,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int sh
   HWND form = CreateWindowExA(WS_EX_WINDOWEDGE, "FloorForm", title, WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                               120, 80, 705, 402, app, BuildMenu(), instance, NULL);
 
-  HDC screen = GetDC(NULL);
-  categories = Pictures(screen, CATEGORIES);
-  HIMAGELIST states = Pictures(screen, STATES);
-  ReleaseDC(NULL, screen);
+  categories = Pictures(instance, "CATIMAGES", CATEGORIES);
+  HIMAGELIST states = Pictures(instance, "CHECK_LIGHT", STATES);
   glyphs = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, GLYPHS, 4);
   for (int i = 0; i < GLYPHS; ++i) {
     HBITMAP glyph = LoadBitmapA(instance, glyphNames[i]);
