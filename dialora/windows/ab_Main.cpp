@@ -791,21 +791,18 @@ TTreeExNode* TForm_Main::FindIndexNode(char letter) {
 
 TTreeExNode* TForm_Main::AddEntryNode(TEntry* entry) {
   if (!entry) return nullptr;
-  char letter = 0;
-  const std::string name = EntryNodeText(*entry, letter);
-  TTreeExNode* parent = FindIndexNode(letter);
-  if (!parent) {
-    Application->MessageBox("Parent node not assigned in AddEntryNode for " + name, "Dialora", MB_OK);
-    return nullptr;
-  }
+  TEntryNodePlace places[2];
+  const int count = EntryNodePlaces(*entry, [this](char letter) { return FindIndexNode(letter); }, places);
+  if (count == 0) return nullptr;
   // The marks come from the address: setting them raises no check event.
   const TTVCheckedEvent checked = TV->OnChecked;
   TV->OnChecked = nullptr;
   const int image = EntryImage(*entry);
-  TTreeExNode* own = PlaceEntryNode(parent, name, entry, image, false);
-  if (!entry->LinkName.empty())
-    if (TTreeExNode* linkParent = FindIndexNode(IndexLetterOf(entry->LinkName)))
-      PlaceEntryNode(linkParent, entry->LinkName + ABOptions.LinkMarker, entry, image, true);
+  TTreeExNode* own = nullptr;
+  for (int i = 0; i < count; ++i) {
+    TTreeExNode* node = PlaceEntryNode(places[i].Parent, places[i].Text, entry, image, places[i].Link);
+    if (!places[i].Link) own = node;
+  }
   TV->OnChecked = checked;
   return own;
 }

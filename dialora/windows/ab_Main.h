@@ -496,8 +496,16 @@ class TForm_Main : public classlib::TForm {
   bool FHotLabelTransparent = false;
 
   // --- the tree filled in its own order (ab_MainFill.cpp)
-  // The text of an address's own node, and the letter it stands under.
-  std::string EntryNodeText(const TEntry& entry, char& letter) const;
+  // Where an address's nodes go: its own under its letter and, for a link,
+  // one under the link's letter. `letterNode` finds a letter's node. None
+  // when its own letter has no node (the user is told).
+  struct TEntryNodePlace {
+    TTreeExNode* Parent = nullptr;
+    std::string Text;
+    bool Link = false;
+  };
+  int EntryNodePlaces(const TEntry& entry, const std::function<TTreeExNode*(char)>& letterNode,
+                      TEntryNodePlace (&places)[2]) const;
   // The picture of an address's nodes, from its category.
   int EntryImage(const TEntry& entry) const;
   TTreeExNode* PlaceEntryNode(TTreeExNode* parent, const std::string& text, TEntry* entry, int image, bool link);

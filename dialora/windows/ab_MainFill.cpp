@@ -17,11 +17,21 @@ namespace {
 constexpr char NoNameText[] = "__no data!__";
 }  // namespace
 
-std::string TForm_Main::EntryNodeText(const TEntry& entry, char& letter) const {
+int TForm_Main::EntryNodePlaces(const TEntry& entry, const std::function<TTreeExNode*(char)>& letterNode,
+                                TEntryNodePlace (&places)[2]) const {
   std::string name = entry.GetDisplayName(ABOptions.FirstNameFirst);
-  letter = IndexLetterOf(name);
+  TTreeExNode* parent = letterNode(IndexLetterOf(name));
   if (name.empty()) name = NoNameText;
-  return name;
+  if (!parent) {
+    Application->MessageBox("Parent node not assigned in AddEntryNode for " + name, "Dialora", MB_OK);
+    return 0;
+  }
+  places[0] = {parent, std::move(name), false};
+  if (entry.LinkName.empty()) return 1;
+  TTreeExNode* linkParent = letterNode(IndexLetterOf(entry.LinkName));
+  if (!linkParent) return 1;
+  places[1] = {linkParent, entry.LinkName + ABOptions.LinkMarker, true};
+  return 2;
 }
 
 int TForm_Main::EntryImage(const TEntry& entry) const {
@@ -47,23 +57,23 @@ bool TForm_Main::FillTreeInOrder(TSortType sort) {
   if ((sort != stText && sort != stBoth) || TV->HasCompareHandler()) return false;
   // A letter's node and its place among the letters, as FindIndexNode finds it.
   std::array<TTreeExNode*, 256> letters{};
-  std::array<int, 256> letterRank{};
+  std::unordered_map<const TTreeExNode*, int> letterRank;
   int rank = 0;
   for (TTreeExNode* node = TV->Items().GetFirstNode(); node; node = node->GetNextSibling(), ++rank) {
     if (node->Count() > 0) return false;
     const auto c = static_cast<unsigned char>(node->Text().size() == 1 ? node->Text()[0] : 0);
     if (c && !letters[c]) {
       letters[c] = node;
-      letterRank[c] = rank;
+      letterRank[node] = rank;
     }
   }
+  const auto letterNode = [&letters](char c) { return letters[static_cast<unsigned char>(c)]; };
   struct TPlanned {
     TTreeExSortPlace Place;
-    int Letter;
-    std::string Text;
+    int LetterRank;
+    TEntryNodePlace Node;
     TEntry* Entry;
     int Image;
-    bool Link;
   };
   // A book has few categories and thousands of addresses.
   std::unordered_map<std::int32_t, int> images;
@@ -77,28 +87,21 @@ bool TForm_Main::FillTreeInOrder(TSortType sort) {
   for (int i = 0; i < Book->Count(); ++i) {
     TEntry* entry = Book->GetEntry(i);
     if (FilterActive && !entry->Shown) continue;
-    char c = 0;
-    std::string name = EntryNodeText(*entry, c);
-    const auto letter = static_cast<unsigned char>(c);
-    if (!letters[letter]) {
-      Application->MessageBox("Parent node not assigned in AddEntryNode for " + name, "Dialora", MB_OK);
-      continue;
-    }
+    TEntryNodePlace places[2];
+    const int count = EntryNodePlaces(*entry, letterNode, places);
+    if (count == 0) continue;
     const auto data = reinterpret_cast<std::intptr_t>(entry);
     const int image = imageOf(*entry);
-    planned.push_back({TTreeExSortPlace::Of(name, data), letter, std::move(name), entry, image, false});
-    if (entry->LinkName.empty()) continue;
-    const auto linkLetter = static_cast<unsigned char>(IndexLetterOf(entry->LinkName));
-    if (!letters[linkLetter]) continue;
-    std::string link = entry->LinkName + ABOptions.LinkMarker;
-    planned.push_back({TTreeExSortPlace::Of(link, data), linkLetter, std::move(link), entry, image, true});
+    for (int p = 0; p < count; ++p)
+      planned.push_back({TTreeExSortPlace::Of(places[p].Text, data), letterRank[places[p].Parent],
+                         std::move(places[p]), entry, image});
   }
   // Each letter's names apart, then in the tree's order; stable, as the
   // tree's sort: namesakes in the order they come.
   const bool byData = sort == stBoth;
   std::vector<std::vector<std::uint32_t>> byLetter(static_cast<std::size_t>(rank));
   for (std::size_t i = 0; i < planned.size(); ++i)
-    byLetter[static_cast<std::size_t>(letterRank[planned[i].Letter])].push_back(static_cast<std::uint32_t>(i));
+    byLetter[static_cast<std::size_t>(planned[i].LetterRank)].push_back(static_cast<std::uint32_t>(i));
   // The marks come from the addresses: setting them raises no check event.
   const TTVCheckedEvent checked = TV->OnChecked;
   TV->OnChecked = nullptr;
@@ -108,7 +111,7 @@ bool TForm_Main::FillTreeInOrder(TSortType sort) {
     });
     for (const std::uint32_t i : order) {
       const TPlanned& p = planned[i];
-      PlaceEntryNode(letters[p.Letter], p.Text, p.Entry, p.Image, p.Link);
+      PlaceEntryNode(p.Node.Parent, p.Node.Text, p.Entry, p.Image, p.Node.Link);
     }
   }
   TV->OnChecked = checked;
